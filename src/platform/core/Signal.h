@@ -1,0 +1,84 @@
+#pragma once
+// A list of receivers for one kind of event; each receiver is held by an owning Subscription.
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Guard.h"
+
+namespace orl {
+
+namespace detail {
+struct SlotBase {
+    bool live = true;
+    virtual ~SlotBase() = default;
+};
+}  // namespace detail
+
+// Ends its receiver when destroyed or reset. Movable, not copyable.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::shared_ptr<detail::SlotBase> slot) : slot_(std::move(slot)) {}
+    Subscription(Subscription&&) noexcept = default;
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            reset();
+            slot_ = std::move(other.slot_);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { reset(); }
+
+    void reset() {
+        if (slot_) slot_->live = false;
+        slot_.reset();
+    }
+    bool connected() const { return slot_ && slot_->live; }
+
+private:
+    std::shared_ptr<detail::SlotBase> slot_;
+};
+
+template <class... Args>
+class Signal {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    [[nodiscard]] Subscription connect(Fn fn) {
+        auto slot = std::make_shared<Slot>();
+        slot->fn = std::move(fn);
+        slots_.push_back(slot);
+        return Subscription(slot);
+    }
+
+    // Receivers added during dispatch wait for the next one; receivers ended during
+    // dispatch are not called. An error in one receiver is logged and ends only that call.
+    void emit(Args... args) {
+        auto copy = slots_;
+        for (auto& slot : copy)
+            if (slot->live) guarded("event receiver", [&] { slot->fn(args...); });
+        prune();
+    }
+
+    bool empty() const {
+        for (auto& slot : slots_)
+            if (slot->live) return false;
+        return true;
+    }
+
+private:
+    struct Slot : detail::SlotBase {
+        Fn fn;
+    };
+    void prune() {
+        std::erase_if(slots_, [](const auto& s) { return !s->live; });
+    }
+    std::vector<std::shared_ptr<Slot>> slots_;
+};
+
+}  // namespace orl

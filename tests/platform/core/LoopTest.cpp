@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Lifetime.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Timer.h"
+
+using namespace orl;
+
+namespace {
+struct LoopFixture : ::testing::Test {
+    VirtualClock clock;
+    Loop loop{clock};
+};
+}  // namespace
+
+TEST_F(LoopFixture, TimerFiresOnPeriodAndStartDoesNotReset) {
+    int ticks = 0;
+    Timer t(100, 0, [&] { ++ticks; });
+    t.start();
+    loop.runFor(90);
+    t.start();  // running: must not push the next tick back
+    loop.runFor(20);
+    EXPECT_EQ(ticks, 1);
+    t.setDelay(300);
+    loop.runFor(250);
+    EXPECT_EQ(ticks, 1);
+    loop.runFor(60);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(LoopFixture, RepeatCountCompletesOnce) {
+    int ticks = 0, done = 0;
+    Timer t(50, 3, [&] { ++ticks; });
+    t.onComplete([&] { ++done; });
+    t.start();
+    loop.runFor(1000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(t.running());
+}
+
+TEST_F(LoopFixture, PostedWorkNeverRunsInsideTheCaller) {
+    bool ran = false;
+    loop.post([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    loop.step();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(LoopFixture, ErrorInOneEventEndsOnlyThatEvent) {
+    int after = 0;
+    loop.post([] { throw std::runtime_error("boom"); });
+    loop.post([&] { ++after; });
+    Timer t(10, 2, [] { throw std::runtime_error("tick"); });
+    t.start();
+    loop.runFor(100);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(t.currentCount(), 2);
+}
+
+TEST_F(LoopFixture, CompletionAfterOwnersEndDoesNothing) {
+    int calls = 0;
+    std::function<void()> completion;
+    Handle<Owner> handle;
+    {
+        Owner owner;
+        handle = owner.handle();
+        completion = owner.whileAlive([&] { ++calls; });
+        owner.after(100, [&] { ++calls; });
+        EXPECT_TRUE(handle);
+    }
+    EXPECT_FALSE(handle);
+    completion();
+    loop.runFor(500);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(LoopFixture, TimerReleasingItsOwnerInsideItsTick) {
+    auto owner = std::make_unique<Owner>();
+    int ticks = 0;
+    Timer& t = owner->makeTimer(20, 0, [&] {
+        ++ticks;
+        owner.reset();
+    });
+    t.start();
+    loop.runFor(200);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(Signal, ReceiverEndedDuringDispatchIsNotCalled) {
+    Signal<int> s;
+    int a = 0, b = 0;
+    Subscription second;
+    Subscription first = s.connect([&](int v) {
+        a += v;
+        second.reset();
+    });
+    second = s.connect([&](int v) { b += v; });
+    s.emit(2);
+    s.emit(3);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 0);
+}
