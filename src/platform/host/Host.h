@@ -31,6 +31,10 @@ public:
     Signal<>& back() { return back_; }
     Signal<const KeyEvent&>& keys() { return keys_; }
 
+    // A key or input-method event, as the platform's keyboard gives it: raised on
+    // keys() and handed to the stage's focused text input.
+    void deliverKey(const KeyEvent& e) { keys_.emit(e); }
+
     // The text input's wishes for the input method.
     virtual void setTextInput(const TextInputState& state) = 0;
     virtual void keepAwake(bool on) = 0;
