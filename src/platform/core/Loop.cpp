@@ -19,6 +19,7 @@ Loop::Loop(const Clock& clock)
 }
 
 Loop::~Loop() {
+    mailbox_->shut();
     sweep();
     for (Timer* t : timers_)
         if (t) t->running_ = false;
@@ -63,6 +64,7 @@ void Loop::step() {
     pollers_.emit();
     auto tasks = std::move(posted_);
     posted_.clear();
+    for (auto& task : mailbox_->take()) tasks.push_back(std::move(task));
     for (auto& task : tasks) guarded("posted task", task);
     runTimers();
     enterFrame_.emit();

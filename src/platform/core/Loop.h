@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Mailbox.h"
 #include "platform/core/Signal.h"
 
 namespace orl {
@@ -41,6 +42,10 @@ public:
 
     // Runs fn at the next step, never inside the caller. Errors are logged.
     void post(std::function<void()> fn);
+    // Like post(), but safe from any thread; worker threads report this way.
+    void postFromAnyThread(std::function<void()> fn) { mailbox_->post(std::move(fn)); }
+    // The same queue, for a worker that may outlive this loop.
+    std::shared_ptr<Mailbox> mailbox() const { return mailbox_; }
     // Called once per step before timers, to pump sockets and file work.
     [[nodiscard]] Subscription addPoller(std::function<void()> fn) { return pollers_.connect(std::move(fn)); }
     // Raised once per step after timers.
@@ -73,6 +78,7 @@ private:
     std::uint64_t frame_ = 0;
     std::vector<Timer*> timers_;
     std::vector<std::function<void()>> posted_;
+    std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
     Signal<> pollers_;
     Signal<> enterFrame_;
     Signal<> afterFrame_;

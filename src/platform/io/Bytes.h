@@ -15,13 +15,16 @@ class ByteWriter {
 public:
     explicit ByteWriter(ByteOrder order = ByteOrder::Little) : order_(order) {}
     void u8(std::uint8_t v);
+    void u16(std::uint16_t v);
+    void u32(std::uint32_t v);
     void i16(std::int16_t v);
     void i32(std::int32_t v);
     void i64(std::int64_t v);
     void f32(float v);
     void f64(double v);
     void raw(std::string_view bytes);
-    // UTF-8 bytes with an unsigned 16-bit length in front.
+    // UTF-8 bytes with an unsigned 16-bit length in front. A longer text is cut at
+    // the last whole character that fits, so the length always matches the bytes.
     void utf(std::string_view s);
     void patchI32(std::size_t at, std::int32_t v);
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
@@ -44,13 +47,16 @@ public:
     std::int16_t i16();
     std::uint16_t u16();
     std::int32_t i32();
+    std::uint32_t u32();
     std::int64_t i64();
     float f32();
     double f64();
+    // Exactly n bytes, or empty (and failed) when fewer remain.
     std::string raw(std::size_t n);
     std::string utf();  // unsigned 16-bit length, then bytes
 
     std::size_t position() const { return pos_; }
+    // A position past the end fails like a read would.
     void seek(std::size_t pos);
     std::size_t remaining() const { return pos_ <= size_ ? size_ - pos_ : 0; }
     // True once any read went past the end.

@@ -12,7 +12,10 @@ namespace orl {
 
 class KeyValueStore {
 public:
-    // Opens (or starts) the store "name" under folder.
+    // Opens (or starts) the store "name" under folder, as the file "name.json".
+    // Opening the same store twice gives the same object, so no two copies
+    // overwrite each other. A file that cannot be read as a store is renamed
+    // "name.json.damaged-N" and the store starts empty.
     static std::shared_ptr<KeyValueStore> open(const std::filesystem::path& folder, const std::string& name);
 
     std::optional<std::string> get(const std::string& key) const;
@@ -22,6 +25,7 @@ public:
     bool set(const std::string& key, const std::string& value);
     bool erase(const std::string& key);
     const std::map<std::string, std::string>& all() const { return values_; }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -29,15 +33,28 @@ private:
     bool save();
 };
 
+// Where secrets go. Automatic asks the environment variable
+// ORLENDIA_SECRET_STORE ("keyring" or "file") and otherwise takes the desktop
+// keyring when a Secret Service answers on the session bus, else the file.
+enum class SecretBackend { Automatic, Keyring, File };
+
 // Secrets: the desktop keyring when there is one, else a file encrypted with a
 // key kept beside it, both readable only by the user.
 class SecretStore {
 public:
-    static std::unique_ptr<SecretStore> open(const std::filesystem::path& storage, const std::string& service);
+    static std::unique_ptr<SecretStore> open(const std::filesystem::path& storage, const std::string& service,
+                                             SecretBackend backend = SecretBackend::Automatic);
     virtual ~SecretStore() = default;
     virtual std::optional<std::string> get(const std::string& key) = 0;
     virtual bool set(const std::string& key, const std::string& value) = 0;
     virtual bool erase(const std::string& key) = 0;
+    // "keyring" or "file", for the log and the tests.
+    virtual const char* kind() const = 0;
 };
+
+namespace store_detail {
+// Moves a damaged file aside as "<file>.damaged-N" (the first free N); the new name, or empty.
+std::filesystem::path setAside(const std::filesystem::path& file);
+}  // namespace store_detail
 
 }  // namespace orl

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/core/Lifetime.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Timer.h"
@@ -100,4 +103,26 @@ TEST(Signal, ReceiverEndedDuringDispatchIsNotCalled) {
     s.emit(3);
     EXPECT_EQ(a, 5);
     EXPECT_EQ(b, 0);
+}
+
+TEST_F(LoopFixture, OtherThreadsPostIntoTheNextStepInOrder) {
+    std::vector<int> ran;
+    std::thread worker([&, mailbox = loop.mailbox()] {
+        for (int i = 0; i < 100; ++i) mailbox->post([&ran, i] { ran.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    loop.step();
+    ASSERT_EQ(ran.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(ran.begin(), ran.end()));
+
+    // A worker that outlives its loop posts into nothing.
+    std::shared_ptr<Mailbox> kept;
+    {
+        VirtualClock other;
+        Loop gone(other);
+        kept = gone.mailbox();
+    }
+    kept->post([&] { ran.clear(); });
+    EXPECT_TRUE(kept->take().empty());
 }
