@@ -3,11 +3,15 @@
 // wrapping between characters, tabs and line breaks, clipped to its box. Glyphs
 // are rasterised on demand at the window's real scale; layout is cached.
 
+#include <cstdint>
 #include <string>
 
+#include "platform/display/Fonts.h"
 #include "platform/display/Node.h"
 
 namespace orl {
+
+struct TextLayout;
 
 struct TextFormat {
     std::string font = "main";  // a font registered with Fonts
@@ -31,31 +35,39 @@ public:
     void setFormat(const TextFormat& f);
     const TextFormat& format() const { return format_; }
     void setSize(double w, double h);
-    double boxWidth() const { return w_; }
-    double boxHeight() const { return h_; }
+    // The box (after autoSize has grown or shrunk it to the text).
+    double boxWidth() const;
+    double boxHeight() const;
     // Size of the laid-out text (may exceed the box; drawing clips).
-    double textWidth();
-    double textHeight();
-    bool autoSize = false;  // grow the box to the text
+    double textWidth() const;
+    double textHeight() const;
+    int numLines() const;
+    // Grow the box to the text: both ways without wrapping, only in height with it.
+    bool autoSize = false;
 
-    Rect contentBounds() const override { return {0, 0, w_, h_}; }
+    // Where a caret before code point i of the shown text stands, in this node's
+    // space: x, line top and line height in w = 0, h. i may be the text's length.
+    Rect caretRect(std::size_t i) const;
+    // The caret index nearest to a point of this node's space.
+    std::size_t indexAt(Point local) const;
+    // Times the text was laid out (the layout is kept until text, format or size change).
+    std::uint64_t layoutPasses() const { return layoutPasses_; }
+
+    Rect contentBounds() const override;
 
 protected:
     void drawSelf(Renderer& r, const Matrix& world, float alpha, BlendMode blend) override;
 
 private:
     struct Layout;
+    const TextLayout& layout() const;
+    void invalidate();
+
     std::string text_;
     TextFormat format_;
-    double w_, h_;
-    std::unique_ptr<Layout> layout_;
+    double w_, h_;  // the box as set
+    mutable std::unique_ptr<Layout> layout_;
+    mutable std::uint64_t layoutPasses_ = 0;
 };
-
-// The fonts text can use, by name: "main" is the body font, "title" the lettering.
-namespace fonts {
-bool registerFont(const std::string& name, const std::string& path);
-// The scale from design pixels to real pixels, for crisp glyphs.
-void setPixelScale(double s);
-}  // namespace fonts
 
 }  // namespace orl
