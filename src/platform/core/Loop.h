@@ -57,6 +57,8 @@ public:
     void step();
     // Steps as many times as the clock says are due since the last call (at most maxSteps).
     int catchUp(int maxSteps = 6);
+    // Milliseconds of clock time until the next step is due (negative when late).
+    double untilNextStep() const { return clockBase_ + (frame_ + 1) * kStepMs - clock_.nowMs(); }
     // Steps until pred() holds or maxMs of game time have passed; true when it held.
     bool runUntil(const std::function<bool()>& pred, double maxMs);
     void runFor(double ms);

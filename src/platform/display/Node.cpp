@@ -7,22 +7,6 @@
 
 namespace orl {
 
-namespace {
-// Blurs, glows and shadows reach past what a node draws; the layer must hold them.
-Rect withFilterReach(Rect r, const std::vector<Filter>& filters) {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    for (const Filter& f : filters) {
-        if (f.kind == Filter::Kind::Saturation) continue;
-        const double bx = 2 * std::fabs(f.blurX), by = 2 * std::fabs(f.blurY);
-        left = std::max(left, bx + std::max(-f.offsetX, 0.0));
-        right = std::max(right, bx + std::max(f.offsetX, 0.0));
-        top = std::max(top, by + std::max(-f.offsetY, 0.0));
-        bottom = std::max(bottom, by + std::max(f.offsetY, 0.0));
-    }
-    return {r.x - left, r.y - top, r.w + left + right, r.h + top + bottom};
-}
-}  // namespace
-
 Point TouchEvent::localTo(const Node& node) const {
     return node.globalToLocal(global);
 }
@@ -245,7 +229,7 @@ void Node::render(Renderer& r, const Matrix& parentWorld, float parentAlpha, Ble
     float a = parentAlpha * static_cast<float>(std::clamp(alpha, 0.0, 1.0));
     const bool layered = !filters.empty();
     if (layered) {
-        r.beginLayer(withFilterReach(world.applyBounds(localBounds()), filters));
+        r.beginLayer(Filter::expand(world.applyBounds(localBounds()), filters));
         a = 1;
     }
     if (clipRect_) r.pushClipRect(world, *clipRect_);

@@ -40,6 +40,8 @@ public:
     virtual void keepAwake(bool on) = 0;
     virtual void quit() = 0;
     virtual bool quitting() const = 0;
+    // Real pixels per design pixel, for text rasterised sharp on HiDPI screens.
+    virtual double pixelScale() const = 0;
 
     // Draws the stage now and writes it as PNG (design size × scale). False on failure.
     virtual bool picture(const std::filesystem::path& png, double scale = 1.0) = 0;

@@ -35,6 +35,10 @@ struct Filter {
         f.saturation = amount;
         return f;
     }
+    // A blur of b reaches at most this many times b beyond a picture.
+    static constexpr double kReach = 2;
+    // Bounds grown by how far these filters reach beyond a picture.
+    static Rect expand(const Rect& bounds, const std::vector<Filter>& filters);
 };
 
 // One quad with its corners already in target (design) space: top-left, top-right,

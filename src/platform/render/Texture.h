@@ -31,10 +31,9 @@ public:
     void replace(int width, int height, std::vector<std::uint8_t> pixels);
     std::uint64_t version() const { return version_; }
 
-    // GPU side, managed by the renderer.
-    unsigned gpuName = 0;
-    std::uint64_t gpuVersion = 0;
-    bool smooth = true;
+    // GPU side, managed by the renderer (which sees textures as const).
+    mutable unsigned gpuName = 0;
+    mutable std::uint64_t gpuVersion = 0;
 
     // The renderer installs this so that a texture freed anywhere frees its GPU copy.
     static void setGpuRelease(void (*fn)(unsigned));

@@ -1,0 +1,58 @@
+#pragma once
+// The host with a real window: resizable and letter-boxed, fitted to the screen
+// at first, drawn at the real pixel scale. Mouse and fingers both touch; SDL's
+// text and editing events become key events. One letterbox maps design space to
+// the window's pixels for drawing, touches and the input method.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/host/Host.h"
+#include "platform/host/SdlGl.h"
+#include "platform/render/Letterbox.h"
+
+namespace orl {
+
+class GlRenderer;
+
+class WindowHost final : public Host {
+public:
+    WindowHost() = default;
+    ~WindowHost() override;
+
+    bool open(const std::string& title, std::string& error);
+    // Steps, draws and handles events until the window closes or quit() is called.
+    int run();
+
+    void setTextInput(const TextInputState& state) override;
+    void keepAwake(bool on) override;
+    void quit() override { quitting_ = true; }
+    bool quitting() const override { return quitting_; }
+    double pixelScale() const override { return box_.scale; }
+    bool picture(const std::filesystem::path& png, double scale = 1.0) override;
+
+private:
+    void handle(const SDL_Event& e);
+    void relayout();
+    void draw();
+    void setActive(bool active);
+    // Window points (or a finger's 0..1 position) to design space.
+    Point fromWindow(double x, double y) const;
+    int fingerId(SDL_FingerID finger);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    std::unique_ptr<GlRenderer> renderer_;
+    Letterbox box_;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    int pointWidth_ = 0, pointHeight_ = 0;
+    TextInputState textInput_;
+    std::map<SDL_FingerID, int> fingers_;
+    bool mouseDown_ = false;
+    bool active_ = true;
+    bool dirty_ = true;
+    bool quitting_ = false;
+};
+
+}  // namespace orl

@@ -1,0 +1,185 @@
+// The offscreen half of GlRenderer: layers and the filter passes.
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/GlFramebuffer.h"
+#include "platform/render/GlRenderer.h"
+
+namespace orl {
+
+namespace {
+// Layer surfaces come in steps of this many pixels, so that moving nodes reuse them.
+constexpr int kSizeStep = 64;
+// Taps on each side of a blur pass; wider blurs get a wider Gaussian, not more taps.
+constexpr int kMaxRadius = 48;
+// A blur of b has a standard deviation of b / 2 and reaches three of them.
+constexpr double kSpread = 3.0;
+
+int stepUp(int v) {
+    return (std::max(v, 1) + kSizeStep - 1) / kSizeStep * kSizeStep;
+}
+}  // namespace
+
+GlFramebuffer* GlRenderer::acquire(int width, int height) {
+    const int w = stepUp(width), h = stepUp(height);
+    for (auto it = free_.begin(); it != free_.end(); ++it) {
+        if ((*it)->width() == w && (*it)->height() == h) {
+            GlFramebuffer* b = *it;
+            free_.erase(it);
+            return b;
+        }
+    }
+    pool_.push_back(std::make_unique<GlFramebuffer>(w, h));
+    boundTexture_ = ~0u;  // making it bound its texture
+    return pool_.back().get();
+}
+
+void GlRenderer::releaseBuffer(GlFramebuffer* b) {
+    if (b) free_.push_back(b);
+}
+
+void GlRenderer::beginLayer(const Rect& bounds) {
+    flush();
+    const Target& parent = targets_.back();
+    PixelRect area = toPixels(parent, bounds, true);
+    if (area.w <= 0 || area.h <= 0) area = {0, 0, 1, 1};
+    Target t;
+    t.layer.buffer = acquire(area.w, area.h);
+    t.layer.area = area;
+    t.framebuffer = t.layer.buffer->framebuffer();
+    t.width = area.w;
+    t.height = area.h;
+    t.storeWidth = t.layer.buffer->width();
+    t.storeHeight = t.layer.buffer->height();
+    t.map = parent.map;
+    t.map.x -= area.x;
+    t.map.y -= area.y;
+    t.scissor = {0, 0, area.w, area.h};
+    targets_.push_back(t);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    bindTarget(targets_.back());
+}
+
+void GlRenderer::pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to, int w, int h, BlendMode mode,
+                      double dx, double dy, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer());
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    if (clear) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    useProgram(p);
+    setProjection(p, Letterbox{}, w, h);
+    applyBlend(mode);
+    glBindTexture(GL_TEXTURE_2D, from.texture());
+    boundTexture_ = from.texture();
+    glBindSampler(0, samplers_[0]);
+    boundSampler_ = samplers_[0];
+    // A layer's rows run bottom up in its texture.
+    const float u1 = static_cast<float>(w) / static_cast<float>(from.width());
+    const float v1 = static_cast<float>(h) / static_cast<float>(from.height());
+    const float x0 = static_cast<float>(dx), y0 = static_cast<float>(dy);
+    const float x1 = x0 + static_cast<float>(w), y1 = y0 + static_cast<float>(h);
+    const Vertex quad[4] = {{x0, y0, 0, v1, ~0u}, {x1, y0, u1, v1, ~0u}, {x0, y1, 0, 0, ~0u}, {x1, y1, u1, 0, ~0u}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+}
+
+GlFramebuffer* GlRenderer::blurred(GlFramebuffer& src, int w, int h, const Filter& f, bool tint) {
+    const double scale = targets_.back().map.scale;
+    const GlProgram& p = programs_.blur;
+    useProgram(p);
+    auto axis = [&](double blur, GlFramebuffer& from, GlFramebuffer& to, float sx, float sy, bool tinted) {
+        const double sigma = std::max(0.1, blur * scale / 2);
+        const int radius = std::min(kMaxRadius, static_cast<int>(std::ceil(sigma * kSpread)));
+        const double spread = std::min(sigma, kMaxRadius / kSpread);
+        glUniform2f(p.step, sx, sy);
+        glUniform1i(p.radius, blur > 0 ? radius : 0);
+        glUniform1f(p.sigma, static_cast<float>(spread));
+        glUniform1i(p.tintMode, tinted ? 1 : 0);
+        if (tinted) {
+            const float k = f.color.a * static_cast<float>(f.strength);
+            glUniform4f(p.tint, f.color.r * k, f.color.g * k, f.color.b * k, k);
+        }
+        pass(p, from, to, w, h, BlendMode::None);
+    };
+    GlFramebuffer* across = acquire(w, h);
+    GlFramebuffer* out = acquire(w, h);
+    axis(f.blurX, src, *across, 1.0f / static_cast<float>(src.width()), 0, false);
+    axis(f.blurY, *across, *out, 0, 1.0f / static_cast<float>(across->height()), tint);
+    releaseBuffer(across);
+    return out;
+}
+
+void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, BlendMode mode) {
+    flush();
+    if (targets_.size() < 2) {
+        log::error("a layer was ended that was never begun");
+        return;
+    }
+    const Target t = targets_.back();
+    targets_.pop_back();
+    const int w = t.width, h = t.height;
+    const double scale = t.map.scale;
+    GlFramebuffer* current = t.layer.buffer;
+    for (const Filter& f : filters) {
+        GlFramebuffer* next = nullptr;
+        switch (f.kind) {
+            case Filter::Kind::Saturation: {
+                next = acquire(w, h);
+                useProgram(programs_.saturation);
+                glUniform1f(programs_.saturation.amount, static_cast<float>(1 + f.saturation));
+                pass(programs_.saturation, *current, *next, w, h, BlendMode::None);
+                break;
+            }
+            case Filter::Kind::Blur:
+                next = blurred(*current, w, h, f, false);
+                break;
+            case Filter::Kind::Glow:
+            case Filter::Kind::DropShadow: {
+                // The tinted, blurred coverage goes below the picture itself.
+                GlFramebuffer* halo = blurred(*current, w, h, f, true);
+                next = acquire(w, h);
+                const double dx = f.kind == Filter::Kind::DropShadow ? f.offsetX * scale : 0;
+                const double dy = f.kind == Filter::Kind::DropShadow ? f.offsetY * scale : 0;
+                pass(programs_.quad, *halo, *next, w, h, BlendMode::None, std::round(dx), std::round(dy));
+                pass(programs_.quad, *current, *next, w, h, BlendMode::Normal, 0, 0, false);
+                releaseBuffer(halo);
+                break;
+            }
+        }
+        releaseBuffer(current);
+        current = next;
+    }
+
+    // Composite into the parent, pixel for pixel.
+    const Target& parent = targets_.back();
+    bindTarget(parent);
+    const Rect d = parent.map.toDesign(
+        Rect{double(t.layer.area.x), double(t.layer.area.y), double(t.layer.area.w), double(t.layer.area.h)});
+    const float u1 = static_cast<float>(w) / static_cast<float>(current->width());
+    const float v1 = static_cast<float>(h) / static_cast<float>(current->height());
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    const std::uint32_t c = [&] {
+        const auto q = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+        return q | (q << 8) | (q << 16) | (q << 24);
+    }();
+    append(current->texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1);
+    pushVertex({d.x, d.y}, 0, v1, c);
+    pushVertex({d.right(), d.y}, u1, v1, c);
+    pushVertex({d.x, d.bottom()}, 0, 0, c);
+    pushVertex({d.right(), d.bottom()}, u1, 0, c);
+    // The surface goes back to the pool, so draw from it now.
+    flush();
+    releaseBuffer(current);
+}
+
+}  // namespace orl

@@ -1,0 +1,469 @@
+#include "platform/render/GlRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/GlFramebuffer.h"
+
+namespace orl {
+
+namespace {
+
+// 16-bit indices reach 65,536 vertices: 16,384 quads in one draw.
+constexpr std::size_t kMaxQuads = 16384;
+constexpr double kUpright = 1e-9;
+
+GlRenderer* active = nullptr;
+
+std::uint32_t packColor(const Color& c) {
+    auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return q(c.r) | (q(c.g) << 8) | (q(c.b) << 16) | (q(c.a) << 24);
+}
+
+}  // namespace
+
+GlRenderer::PixelRect GlRenderer::PixelRect::intersected(const PixelRect& o) const {
+    const int l = std::max(x, o.x), t = std::max(y, o.y);
+    const int r = std::min(x + w, o.x + o.w), b = std::min(y + h, o.y + o.h);
+    return {l, t, std::max(0, r - l), std::max(0, b - t)};
+}
+
+GlRenderer::GlRenderer() {
+    ok_ = programs_.ok();
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+
+    // The index buffer never changes: two triangles per quad.
+    std::vector<std::uint16_t> indices(kMaxQuads * 6);
+    for (std::size_t q = 0; q < kMaxQuads; ++q) {
+        const auto v = static_cast<std::uint16_t>(q * 4);
+        const std::uint16_t quad[6] = {v,
+                                       static_cast<std::uint16_t>(v + 1),
+                                       static_cast<std::uint16_t>(v + 2),
+                                       static_cast<std::uint16_t>(v + 2),
+                                       static_cast<std::uint16_t>(v + 1),
+                                       static_cast<std::uint16_t>(v + 3)};
+        std::copy(std::begin(quad), std::end(quad), indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+
+    const std::uint32_t white = 0xFFFFFFFF;
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+
+    glGenSamplers(2, samplers_);
+    for (int i = 0; i < 2; ++i) {
+        const GLint filter = i ? GL_LINEAR : GL_NEAREST;
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    vertices_.reserve(4096);
+    targets_.resize(1);
+    setTarget(0, static_cast<int>(Letterbox::kDesignWidth), static_cast<int>(Letterbox::kDesignHeight));
+
+    active = this;
+    Texture::setGpuRelease(&GlRenderer::releaseTexture);
+    if (glGetError() != GL_NO_ERROR) ok_ = false;
+}
+
+GlRenderer::~GlRenderer() {
+    // Textures outlive the renderer: mark them as not uploaded, so that a later
+    // renderer uploads them again and their destructors leave the GPU alone.
+    for (auto& [name, u] : uploaded_) {
+        u.texture->gpuName = 0;
+        u.texture->gpuVersion = 0;
+        glDeleteTextures(1, &name);
+    }
+    if (active == this) {
+        active = nullptr;
+        Texture::setGpuRelease(nullptr);
+    }
+    pool_.clear();
+    glDeleteSamplers(2, samplers_);
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void GlRenderer::releaseTexture(unsigned name) {
+    if (active) active->forget(name);
+}
+
+void GlRenderer::forget(unsigned name) {
+    if (batchTexture_ == name) flush();
+    if (uploaded_.erase(name)) glDeleteTextures(1, &name);
+    if (boundTexture_ == name) boundTexture_ = ~0u;
+}
+
+unsigned GlRenderer::upload(const Texture& texture) {
+    if (texture.width() <= 0 || texture.height() <= 0) return 0;
+    if (texture.gpuName && texture.gpuVersion == texture.version()) return texture.gpuName;
+    // A pending batch may still sample the old pixels.
+    if (texture.gpuName && texture.gpuName == batchTexture_) flush();
+    bool fresh = false;
+    if (!texture.gpuName) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        texture.gpuName = name;
+        uploaded_[name] = {&texture, 0, 0};
+        fresh = true;
+    }
+    Uploaded& u = uploaded_[texture.gpuName];
+    glBindTexture(GL_TEXTURE_2D, texture.gpuName);
+    boundTexture_ = texture.gpuName;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (fresh || u.width != texture.width() || u.height != texture.height()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels().data());
+        u.width = texture.width();
+        u.height = texture.height();
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.pixels().data());
+    }
+    texture.gpuVersion = texture.version();
+    return texture.gpuName;
+}
+
+void GlRenderer::setTarget(unsigned framebuffer, int pixelWidth, int pixelHeight) {
+    Target& t = targets_.front();
+    t.framebuffer = framebuffer;
+    t.width = t.storeWidth = std::max(1, pixelWidth);
+    t.height = t.storeHeight = std::max(1, pixelHeight);
+    t.map = Letterbox::fit(t.width, t.height);
+}
+
+GlRenderer::PixelRect GlRenderer::toPixels(const Target& t, const Rect& design, bool outward) const {
+    const Rect p = t.map.toPixels(design);
+    double l = p.x, top = p.y, r = p.right(), b = p.bottom();
+    if (p.w < 0) std::swap(l, r);
+    if (p.h < 0) std::swap(top, b);
+    if (outward) {
+        l = std::floor(l);
+        top = std::floor(top);
+        r = std::ceil(r);
+        b = std::ceil(b);
+    } else {
+        l = std::round(l);
+        top = std::round(top);
+        r = std::round(r);
+        b = std::round(b);
+    }
+    const PixelRect whole{0, 0, t.width, t.height};
+    // Clamp before converting, so huge bounds cannot overflow an int.
+    auto clampTo = [](double v, int lo, int hi) { return static_cast<int>(std::clamp(v, double(lo), double(hi))); };
+    const int x0 = clampTo(l, -1, t.width + 1), y0 = clampTo(top, -1, t.height + 1);
+    const int x1 = clampTo(r, -1, t.width + 1), y1 = clampTo(b, -1, t.height + 1);
+    return PixelRect{x0, y0, x1 - x0, y1 - y0}.intersected(whole);
+}
+
+void GlRenderer::bindTarget(const Target& t) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, t.width, t.height);
+    glEnable(GL_SCISSOR_TEST);
+    applyScissor(t);
+    if (t.stencilLevel > 0) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GlRenderer::applyScissor(const Target& t) {
+    const PixelRect& s = t.scissor;
+    glScissor(s.x, t.height - (s.y + s.h), s.w, s.h);
+}
+
+void GlRenderer::beginFrame(Color clear) {
+    targets_.resize(1);
+    Target& t = targets_.front();
+    t.clips.clear();
+    t.stencilLevel = 0;
+    // Another user of the context may have changed anything.
+    boundProgram_ = boundTexture_ = boundSampler_ = ~0u;
+    blendState_ = -1;
+    projections_.clear();
+    drawCalls_ = 0;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glActiveTexture(GL_TEXTURE0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, t.width, t.height);
+    // The bars first, then the design area in the clear colour.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    t.scissor = toPixels(t, {0, 0, Letterbox::kDesignWidth, Letterbox::kDesignHeight}, false);
+    bindTarget(t);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::endFrame() {
+    flush();
+    while (targets_.size() > 1) {
+        log::error("a layer was begun and never ended");
+        releaseBuffer(targets_.back().layer.buffer);
+        targets_.pop_back();
+    }
+    bindTarget(targets_.front());
+}
+
+void GlRenderer::useProgram(const GlProgram& p) {
+    if (boundProgram_ != p.id) {
+        glUseProgram(p.id);
+        boundProgram_ = p.id;
+    }
+}
+
+void GlRenderer::setProjection(const GlProgram& p, const Letterbox& map, int width, int height) {
+    const std::array<float, 4> proj{
+        static_cast<float>(2 * map.scale / width), static_cast<float>(-2 * map.scale / height),
+        static_cast<float>(2 * map.x / width - 1), static_cast<float>(1 - 2 * map.y / height)};
+    auto it = projections_.find(p.id);
+    if (it != projections_.end() && it->second == proj) return;
+    projections_[p.id] = proj;
+    glUniform4fv(p.proj, 1, proj.data());
+}
+
+void GlRenderer::applyBlend(BlendMode mode) {
+    const int state = static_cast<int>(mode);
+    if (blendState_ == state) return;
+    blendState_ = state;
+    if (mode == BlendMode::None) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    // Colours are premultiplied, so "over" is (1, 1 − source alpha).
+    switch (mode) {
+        case BlendMode::Add:
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        case BlendMode::Multiply:
+            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Screen:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+            break;
+        case BlendMode::Erase:
+            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Below:
+            glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+            break;
+        default:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+void GlRenderer::flush() {
+    if (vertices_.empty()) return;
+    const Target& t = targets_.back();
+    const GlProgram& p = batchKind_ == Batch::Mask ? programs_.mask : programs_.quad;
+    useProgram(p);
+    setProjection(p, t.map, t.width, t.height);
+    if (batchKind_ == Batch::Quads) applyBlend(batchMode_);
+    if (boundTexture_ != batchTexture_) {
+        glBindTexture(GL_TEXTURE_2D, batchTexture_);
+        boundTexture_ = batchTexture_;
+    }
+    const unsigned sampler = samplers_[batchSmooth_ ? 1 : 0];
+    if (boundSampler_ != sampler) {
+        glBindSampler(0, sampler);
+        boundSampler_ = sampler;
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void GlRenderer::append(unsigned texture, BlendMode mode, bool smooth, std::size_t count) {
+    const Batch kind = masking_ ? Batch::Mask : Batch::Quads;
+    if (!vertices_.empty() && (texture != batchTexture_ || mode != batchMode_ || smooth != batchSmooth_ ||
+                               kind != batchKind_ || vertices_.size() / 4 + count > kMaxQuads))
+        flush();
+    batchTexture_ = texture;
+    batchMode_ = mode;
+    batchSmooth_ = smooth;
+    batchKind_ = kind;
+}
+
+void GlRenderer::pushVertex(const Point& p, float u, float v, std::uint32_t color) {
+    vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), u, v, color});
+    if (masking_) {
+        maskBounds_ = maskTouched_ ? maskBounds_.united({p.x, p.y, 1e-9, 1e-9}) : Rect{p.x, p.y, 1e-9, 1e-9};
+        maskTouched_ = true;
+    }
+}
+
+void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, BlendMode mode, bool smooth) {
+    if (quads.empty()) return;
+    unsigned name = white_;
+    float iw = 1, ih = 1;
+    if (texture) {
+        name = upload(*texture);
+        if (!name) return;
+        iw = 1.0f / static_cast<float>(texture->width());
+        ih = 1.0f / static_cast<float>(texture->height());
+    } else {
+        smooth = false;
+    }
+    if (mode == BlendMode::Auto || masking_) mode = BlendMode::Normal;
+    for (std::size_t start = 0; start < quads.size(); start += kMaxQuads) {
+        const std::size_t n = std::min(kMaxQuads, quads.size() - start);
+        append(name, mode, smooth, n);
+        for (const Quad& q : quads.subspan(start, n)) {
+            const std::uint32_t c = packColor(q.color);
+            const float u0 = static_cast<float>(q.uv.x) * iw, v0 = static_cast<float>(q.uv.y) * ih;
+            const float u1 = static_cast<float>(q.uv.right()) * iw, v1 = static_cast<float>(q.uv.bottom()) * ih;
+            pushVertex(q.corner[0], u0, v0, c);
+            pushVertex(q.corner[1], u1, v0, c);
+            pushVertex(q.corner[2], u0, v1, c);
+            pushVertex(q.corner[3], u1, v1, c);
+        }
+    }
+}
+
+void GlRenderer::pushClipRect(const Matrix& transform, const Rect& rect) {
+    flush();
+    const bool upright = (std::fabs(transform.b) < kUpright && std::fabs(transform.c) < kUpright) ||
+                         (std::fabs(transform.a) < kUpright && std::fabs(transform.d) < kUpright);
+    if (upright) {
+        Target& t = targets_.back();
+        t.clips.push_back({false, t.scissor, {}});
+        t.scissor = toPixels(t, transform.applyBounds(rect), false).intersected(t.scissor);
+        applyScissor(t);
+        return;
+    }
+    Quad q;
+    q.corner[0] = transform.apply({rect.x, rect.y});
+    q.corner[1] = transform.apply({rect.right(), rect.y});
+    q.corner[2] = transform.apply({rect.x, rect.bottom()});
+    q.corner[3] = transform.apply({rect.right(), rect.bottom()});
+    q.color = Color{1, 1, 1, 1};
+    pushStencil([&] { drawQuads(nullptr, std::span<const Quad>(&q, 1), BlendMode::Normal, false); });
+}
+
+void GlRenderer::pushClipMask(const std::function<void()>& drawMask) {
+    pushStencil(drawMask);
+}
+
+void GlRenderer::pushStencil(const std::function<void()>& draw) {
+    flush();
+    const int level = targets_.back().stencilLevel;
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // Only pixels inside every outer clip step up, and each steps up once.
+    glStencilFunc(GL_EQUAL, level, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    masking_ = true;
+    maskTouched_ = false;
+    draw();
+    flush();
+    masking_ = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Target& t = targets_.back();
+    t.stencilLevel = level + 1;
+    glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    const PixelRect shape = maskTouched_ ? toPixels(t, maskBounds_, true).intersected(t.scissor) : PixelRect{};
+    t.clips.push_back({true, t.scissor, shape});
+}
+
+void GlRenderer::fillPixels(const Target& t, const PixelRect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    const Rect d = t.map.toDesign(Rect{double(r.x), double(r.y), double(r.w), double(r.h)});
+    Quad q;
+    q.corner[0] = {d.x, d.y};
+    q.corner[1] = {d.right(), d.y};
+    q.corner[2] = {d.x, d.bottom()};
+    q.corner[3] = {d.right(), d.bottom()};
+    drawQuads(nullptr, std::span<const Quad>(&q, 1), BlendMode::Normal, false);
+    flush();
+}
+
+void GlRenderer::popClip() {
+    flush();
+    Target& t = targets_.back();
+    if (t.clips.empty()) {
+        log::error("a clip was popped that was never pushed");
+        return;
+    }
+    const Clip c = t.clips.back();
+    t.clips.pop_back();
+    if (!c.stencil) {
+        t.scissor = c.scissor;
+        applyScissor(t);
+        return;
+    }
+    // Step the shape's pixels back down to the outer level.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    fillPixels(t, c.shape);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    --t.stencilLevel;
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (t.stencilLevel > 0)
+        glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
+    else
+        glDisable(GL_STENCIL_TEST);
+}
+
+std::vector<std::uint8_t> GlRenderer::readPixels(int& width, int& height) {
+    flush();
+    const Target& t = targets_.front();
+    const PixelRect v = toPixels(t, {0, 0, Letterbox::kDesignWidth, Letterbox::kDesignHeight}, false);
+    width = v.w;
+    height = v.h;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(v.w) * v.h * 4);
+    if (rows.empty()) return rows;
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(v.x, t.height - (v.y + v.h), v.w, v.h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom up; callers want top down and straight alpha.
+    std::vector<std::uint8_t> out(rows.size());
+    const std::size_t stride = static_cast<std::size_t>(v.w) * 4;
+    for (int y = 0; y < v.h; ++y) {
+        const std::uint8_t* src = rows.data() + static_cast<std::size_t>(v.h - 1 - y) * stride;
+        std::uint8_t* dst = out.data() + static_cast<std::size_t>(y) * stride;
+        for (std::size_t i = 0; i < stride; i += 4) {
+            const unsigned a = src[i + 3];
+            for (int k = 0; k < 3; ++k)
+                dst[i + k] = a ? static_cast<std::uint8_t>(std::min(255u, (src[i + k] * 255u + a / 2) / a)) : 0;
+            dst[i + 3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    return out;
+}
+
+}  // namespace orl

@@ -1,0 +1,132 @@
+#pragma once
+// The display list's renderer over OpenGL ES 3. Consecutive quads of one
+// texture, blend mode and sampling go out as one draw call; textures upload on
+// first use and again when their pixels change; clips use the scissor when they
+// are upright rectangles and the stencil otherwise; filters draw through
+// offscreen layers. Needs a current GL context for its whole life.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/render/GlPrograms.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Renderer.h"
+
+namespace orl {
+
+class GlFramebuffer;
+
+class GlRenderer final : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+    bool ok() const { return ok_; }
+
+    // Where frames go: a framebuffer (0 is the window's) of this many pixels.
+    // Design space is letter-boxed into it.
+    void setTarget(unsigned framebuffer, int pixelWidth, int pixelHeight);
+    const Letterbox& letterbox() const { return targets_.front().map; }
+
+    void beginFrame(Color clear) override;
+    void endFrame() override;
+    void drawQuads(const Texture* texture, std::span<const Quad> quads, BlendMode mode, bool smooth) override;
+    void pushClipRect(const Matrix& transform, const Rect& rect) override;
+    void pushClipMask(const std::function<void()>& drawMask) override;
+    void popClip() override;
+    void beginLayer(const Rect& bounds) override;
+    void endLayer(const std::vector<Filter>& filters, float alpha, BlendMode mode) override;
+    std::vector<std::uint8_t> readPixels(int& width, int& height) override;
+
+    // Draw calls issued since beginFrame (for tests and the benchmark).
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        std::uint32_t color;
+    };
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;  // top-down, in the target's pixels
+        PixelRect intersected(const PixelRect& o) const;
+    };
+    struct Clip {
+        bool stencil = false;
+        PixelRect scissor;  // the scissor to restore
+        PixelRect shape;    // the stencilled area, to undo it
+    };
+    struct Layer {
+        GlFramebuffer* buffer = nullptr;
+        PixelRect area;  // in the parent target
+    };
+    // A surface being drawn into: the window, a picture, or a filter layer.
+    struct Target {
+        unsigned framebuffer = 0;
+        int width = 0, height = 0;            // pixels drawn into
+        int storeWidth = 0, storeHeight = 0;  // texture size behind a layer
+        Letterbox map;
+        PixelRect scissor;
+        int stencilLevel = 0;
+        std::vector<Clip> clips;
+        Layer layer;
+    };
+    enum class Batch { Quads, Mask };
+
+    unsigned upload(const Texture& texture);
+    void forget(unsigned name);
+    static void releaseTexture(unsigned name);
+
+    void flush();
+    void append(unsigned texture, BlendMode mode, bool smooth, std::size_t count);
+    void pushVertex(const Point& p, float u, float v, std::uint32_t color);
+    void applyBlend(BlendMode mode);
+    void useProgram(const GlProgram& p);
+    void bindTarget(const Target& t);
+    void setProjection(const GlProgram& p, const Letterbox& map, int width, int height);
+    void applyScissor(const Target& t);
+    void pushStencil(const std::function<void()>& draw);
+    void fillPixels(const Target& t, const PixelRect& r);
+    PixelRect toPixels(const Target& t, const Rect& design, bool inner) const;
+
+    // Layers and filter passes.
+    GlFramebuffer* acquire(int width, int height);
+    void releaseBuffer(GlFramebuffer* b);
+    void pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to, int w, int h, BlendMode mode, double dx = 0,
+              double dy = 0, bool clear = true);
+    GlFramebuffer* blurred(GlFramebuffer& src, int w, int h, const Filter& f, bool tint);
+
+    bool ok_ = false;
+    GlPrograms programs_;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    unsigned samplers_[2] = {0, 0};  // nearest, smooth
+    std::vector<Target> targets_;
+
+    // The batch being gathered.
+    std::vector<Vertex> vertices_;
+    unsigned batchTexture_ = 0;
+    BlendMode batchMode_ = BlendMode::Normal;
+    bool batchSmooth_ = true;
+    Batch batchKind_ = Batch::Quads;
+    bool masking_ = false;
+    Rect maskBounds_;  // design space, of what the mask drew
+    bool maskTouched_ = false;
+
+    // GL state as last set, to skip redundant calls.
+    unsigned boundProgram_ = ~0u, boundTexture_ = ~0u, boundSampler_ = ~0u;
+    int blendState_ = -1;
+    std::map<unsigned, std::array<float, 4>> projections_;
+
+    struct Uploaded {
+        const Texture* texture;
+        int width, height;
+    };
+    std::map<unsigned, Uploaded> uploaded_;
+    std::vector<std::unique_ptr<GlFramebuffer>> pool_;
+    std::vector<GlFramebuffer*> free_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace orl
