@@ -120,6 +120,13 @@ Rect TextField::caretRect(std::size_t i) const {
     return {c.x, line.top, 0, L.lineHeight};
 }
 
+Rect TextField::charRect(std::size_t i) const {
+    const TextLayout& L = layout();
+    if (i >= L.chars.size()) return caretRect(i);
+    const TextLayout::Char& c = L.chars[i];
+    return {c.x, L.lines[static_cast<std::size_t>(c.line)].top, c.advance, L.lineHeight};
+}
+
 std::size_t TextField::indexAt(Point local) const {
     return layout().indexAt(local.x, local.y);
 }

@@ -48,6 +48,8 @@ public:
     // Where a caret before code point i of the shown text stands, in this node's
     // space: x, line top and line height in w = 0, h. i may be the text's length.
     Rect caretRect(std::size_t i) const;
+    // The box of code point i of the shown text: its pen, advance, line top and height.
+    Rect charRect(std::size_t i) const;
     // The caret index nearest to a point of this node's space.
     std::size_t indexAt(Point local) const;
     // Times the text was laid out (the layout is kept until text, format or size change).
