@@ -56,13 +56,26 @@ public:
         return Subscription(slot);
     }
 
+    Signal() = default;
+    // A copy shares the receivers but has a life of its own.
+    Signal(const Signal& other) : slots_(other.slots_) {}
+    Signal& operator=(const Signal& other) {
+        slots_ = other.slots_;
+        return *this;
+    }
+
     // Receivers added during dispatch wait for the next one; receivers ended during
     // dispatch are not called. An error in one receiver is logged and ends only that call.
+    // A receiver may destroy the signal itself (closing the object that owns it):
+    // dispatch then stops.
     void emit(Args... args) {
         auto copy = slots_;
-        for (auto& slot : copy)
+        const std::weak_ptr<int> alive = life_;
+        for (auto& slot : copy) {
+            if (alive.expired()) return;
             if (slot->live) guarded("event receiver", [&] { slot->fn(args...); });
-        prune();
+        }
+        if (!alive.expired()) prune();
     }
 
     bool empty() const {
@@ -79,6 +92,7 @@ private:
         std::erase_if(slots_, [](const auto& s) { return !s->live; });
     }
     std::vector<std::shared_ptr<Slot>> slots_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace orl

@@ -21,16 +21,22 @@ public:
     TcpClient(const TcpClient&) = delete;
     TcpClient& operator=(const TcpClient&) = delete;
 
-    // Starts connecting; a previous connection is closed first.
+    // Starts connecting; a previous connection is closed first. Needs a loop on
+    // this thread: the client is pumped by it from then on.
     void connect(const std::string& host, int port);
+    // How long a connect may take before it fails (default 10 s).
+    void setConnectTimeout(double ms);
     // Queues bytes; partial writes are kept and finished later. False when not connected.
     bool write(const std::vector<std::uint8_t>& bytes);
+    // Ends the connection at once; unsent bytes are dropped and no onClose follows.
     void close();
     bool connected() const;
 
     Signal<>& onConnect() { return connect_; }
-    Signal<const std::string&>& onError() { return error_; }  // connect or I/O failure
-    Signal<>& onClose() { return close_; }                    // end of stream: no longer connected
+    // A connect that failed, or an I/O failure of a connection (then onClose follows).
+    Signal<const std::string&>& onError() { return error_; }
+    // The connection ended (end of stream or failure): no longer connected.
+    Signal<>& onClose() { return close_; }
     Signal<const std::vector<std::uint8_t>&>& onData() { return data_; }
 
 private:
@@ -55,10 +61,13 @@ struct HttpRequest {
     std::string body;
     std::map<std::string, std::string> headers;
     double timeoutMs = 15000;
-    std::size_t maxBytes = 64u << 20;
+    std::size_t maxBytes = 64u << 20;  // a longer answer fails with an error
 };
 
-// Runs one request; progress (bytes received, total or 0) and the answer arrive on the loop.
+// Runs one request (http or https only); progress (bytes received, total or 0)
+// and the answer arrive on later steps of this thread's loop. The call keeps
+// itself going until it ends, whether or not the handle is kept; after
+// cancel() neither progress nor done is called.
 class HttpCall;
 std::shared_ptr<HttpCall> httpRequest(HttpRequest request, std::function<void(const HttpResponse&)> done,
                                       std::function<void(std::size_t, std::size_t)> progress = {});

@@ -1,0 +1,178 @@
+#include <asio.hpp>
+#include <deque>
+
+#include "platform/core/Log.h"
+#include "platform/core/Loop.h"
+#include "platform/io/Net.h"
+
+namespace orl {
+
+namespace {
+constexpr std::size_t kReadChunk = 64u << 10;
+constexpr double kDefaultConnectTimeoutMs = 10000;
+}  // namespace
+
+// Asio does the work inside poll(); what it finds is queued as events and raised
+// after poll() returns, so a receiver may close or even destroy the client.
+struct TcpClient::Impl {
+    enum class Kind { Connected, Data, Error, Closed };
+    struct Event {
+        Kind kind;
+        std::vector<std::uint8_t> data;
+        std::string text;
+    };
+
+    asio::io_context io;
+    asio::ip::tcp::resolver resolver{io};
+    asio::ip::tcp::socket socket{io};
+    asio::steady_timer connectTimer{io};
+    std::deque<std::vector<std::uint8_t>> outbox;
+    std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(kReadChunk);
+    std::vector<Event> events;
+    Subscription poller;
+    bool connected = false;
+    bool writing = false;
+    double connectTimeoutMs = kDefaultConnectTimeoutMs;
+    // Each connect has its own generation; completions of an older one are ignored.
+    std::uint64_t generation = 0;
+    std::shared_ptr<int> life = std::make_shared<int>(0);
+
+    void reset() {
+        ++generation;
+        std::error_code ignored;
+        resolver.cancel();
+        connectTimer.cancel();
+        socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+        outbox.clear();
+        writing = false;
+        connected = false;
+    }
+
+    void fail(const std::string& text, bool wasConnected) {
+        reset();
+        events.push_back({Kind::Error, {}, text});
+        if (wasConnected) events.push_back({Kind::Closed, {}, {}});
+    }
+
+    void start(const std::string& host, int port) {
+        reset();
+        const std::uint64_t gen = generation;
+        const std::string where = host + ":" + std::to_string(port);
+        if (port <= 0 || port > 65535) {
+            events.push_back({Kind::Error, {}, where + ": no such port"});
+            return;
+        }
+        connectTimer.expires_after(std::chrono::microseconds(static_cast<long long>(connectTimeoutMs * 1000)));
+        connectTimer.async_wait([this, gen, where](std::error_code ec) {
+            if (ec || gen != generation || connected) return;
+            fail(where + ": connect timed out", false);
+        });
+        resolver.async_resolve(host, std::to_string(port),
+                               [this, gen, where](std::error_code ec, asio::ip::tcp::resolver::results_type results) {
+                                   if (gen != generation) return;
+                                   if (ec) return fail(where + ": " + ec.message(), false);
+                                   asio::async_connect(socket, results,
+                                                       [this, gen, where](std::error_code cec, const auto&) {
+                                                           if (gen != generation) return;
+                                                           if (cec) return fail(where + ": " + cec.message(), false);
+                                                           connectTimer.cancel();
+                                                           std::error_code ignored;
+                                                           socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                                                           connected = true;
+                                                           events.push_back({Kind::Connected, {}, {}});
+                                                           readMore(gen);
+                                                           writeMore(gen);
+                                                       });
+                               });
+    }
+
+    void readMore(std::uint64_t gen) {
+        socket.async_read_some(asio::buffer(readBuffer), [this, gen](std::error_code ec, std::size_t n) {
+            if (gen != generation) return;
+            if (n > 0) events.push_back({Kind::Data, {readBuffer.begin(), readBuffer.begin() + n}, {}});
+            if (ec == asio::error::eof) {
+                reset();
+                events.push_back({Kind::Closed, {}, {}});
+                return;
+            }
+            if (ec) return fail(ec.message(), true);
+            readMore(gen);
+        });
+    }
+
+    void writeMore(std::uint64_t gen) {
+        if (writing || outbox.empty() || !connected) return;
+        writing = true;
+        // async_write keeps going after a partial write until the whole buffer is out.
+        asio::async_write(socket, asio::buffer(outbox.front()), [this, gen](std::error_code ec, std::size_t) {
+            if (gen != generation) return;
+            writing = false;
+            if (ec) return fail(ec.message(), true);
+            outbox.pop_front();
+            writeMore(gen);
+        });
+    }
+
+    void pump(TcpClient& owner) {
+        io.restart();
+        io.poll();
+        if (events.empty()) return;
+        auto batch = std::move(events);
+        events.clear();
+        const std::weak_ptr<int> alive = life;
+        for (auto& e : batch) {
+            if (alive.expired()) return;  // a receiver destroyed the client
+            switch (e.kind) {
+                case Kind::Connected:
+                    owner.connect_.emit();
+                    break;
+                case Kind::Data:
+                    owner.data_.emit(e.data);
+                    break;
+                case Kind::Error:
+                    owner.error_.emit(e.text);
+                    break;
+                case Kind::Closed:
+                    owner.close_.emit();
+                    break;
+            }
+        }
+    }
+};
+
+TcpClient::TcpClient() : impl_(std::make_unique<Impl>()) {}
+
+TcpClient::~TcpClient() {
+    impl_->poller.reset();
+    impl_->reset();
+}
+
+void TcpClient::connect(const std::string& host, int port) {
+    if (!impl_->poller.connected()) impl_->poller = Loop::current().addPoller([this] { impl_->pump(*this); });
+    impl_->events.clear();
+    impl_->start(host, port);
+}
+
+void TcpClient::setConnectTimeout(double ms) {
+    impl_->connectTimeoutMs = ms;
+}
+
+bool TcpClient::write(const std::vector<std::uint8_t>& bytes) {
+    if (!impl_->connected) return false;
+    if (bytes.empty()) return true;
+    impl_->outbox.push_back(bytes);
+    impl_->writeMore(impl_->generation);
+    return true;
+}
+
+void TcpClient::close() {
+    impl_->reset();
+    impl_->events.clear();
+}
+
+bool TcpClient::connected() const {
+    return impl_->connected;
+}
+
+}  // namespace orl
