@@ -1,0 +1,27 @@
+#pragma once
+// The asset-pack library's one-time set-up: the display root that packs are built
+// for. Animations of a pack advance only while they are inside that root. A pack
+// whose layout is reached before the set-up is not built.
+
+#include "platform/core/Lifetime.h"
+
+namespace orl {
+
+class Node;
+
+class AssetLibrary {
+public:
+    // The program's library.
+    static AssetLibrary& shared();
+
+    // Takes the display root; calls after the first are ignored.
+    void init(Node& displayRoot);
+    bool initialised() const { return initialised_; }
+    Handle<Node> root() const { return root_; }
+
+private:
+    bool initialised_ = false;
+    Handle<Node> root_;
+};
+
+}  // namespace orl

@@ -1,0 +1,31 @@
+#pragma once
+// Decoding of PNG and JPEG files into premultiplied RGBA pixels. Safe to call from
+// any thread. The size a file claims is checked before any pixel is decoded.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orl {
+
+inline constexpr int kMaxPictureSide = 8192;
+inline constexpr std::int64_t kMaxPicturePixels = 4096LL * 4096;
+
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // premultiplied RGBA, rows top to bottom
+};
+
+// Reads the size from a PNG or JPEG header without decoding; false when there is none.
+bool pictureSize(std::string_view bytes, int& width, int& height);
+
+// Empty, with error set, when the bytes are no PNG or JPEG, are damaged or too large.
+std::optional<DecodedPicture> decodePicture(std::string_view bytes, std::string* error);
+
+// Frees what decoding kept for the calling thread; a worker calls it before it ends.
+void endPictureThread();
+
+}  // namespace orl
