@@ -1,0 +1,46 @@
+#pragma once
+// The tour: plays every screen by touches, headless, and writes a picture of each
+// (`<ClassName>[-state].png`) and a contact sheet. Each feature adds its own
+// steps in a file of its own under steps/, registered by name.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host/Driver.h"
+
+namespace orl {
+class Host;
+}
+
+namespace tour {
+
+struct Context {
+    orl::Host& host;
+    orl::Driver& driver;
+    std::filesystem::path out;
+    std::vector<std::string>* shots;
+
+    // Writes out/<name>.png from the current screen.
+    void shot(const std::string& name);
+};
+
+using Step = std::function<void(Context&)>;
+
+// Registers a step; steps run in the order of their rank, then of their names.
+struct Register {
+    Register(std::string name, int rank, Step step);
+};
+
+struct Entry {
+    std::string name;
+    int rank;
+    Step step;
+};
+const std::vector<Entry>& steps();
+
+// Lays the pictures out on one sheet, with their names under them.
+bool writeContactSheet(orl::Host& host, const std::filesystem::path& out, const std::vector<std::string>& shots);
+
+}  // namespace tour

@@ -1,0 +1,53 @@
+// orlendia-tour DIR: plays every screen by touches, headless, and writes a picture
+// of each screen and dialog, and a contact sheet.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "Tour.h"
+#include "platform/core/Log.h"
+#include "platform/host/HeadlessHost.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays every screen headless and writes a picture of each."};
+    std::string outDir;
+    std::string only;
+    app.add_option("DIR", outDir, "Folder for the pictures")->required();
+    app.add_option("--only", only, "Run only the steps whose name contains this text");
+    CLI11_PARSE(app, argc, argv);
+
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "orlendia-tour: cannot make %s: %s\n", outDir.c_str(), ec.message().c_str());
+        return 2;
+    }
+
+    int failed = 0;
+    int ran = 0;
+    std::vector<std::string> shots;
+    for (const auto& entry : tour::steps()) {
+        if (!only.empty() && entry.name.find(only) == std::string::npos) continue;
+        auto host = orl::makeHeadlessHost();
+        orl::Driver driver(*host);
+        tour::Context ctx{*host, driver, outDir, &shots};
+        ++ran;
+        try {
+            entry.step(ctx);
+        } catch (const std::exception& e) {
+            ++failed;
+            std::fprintf(stderr, "orlendia-tour: step %s failed: %s\n", entry.name.c_str(), e.what());
+        }
+    }
+    if (!shots.empty()) {
+        auto host = orl::makeHeadlessHost();
+        if (!tour::writeContactSheet(*host, outDir, shots)) {
+            std::fprintf(stderr, "orlendia-tour: could not write the contact sheet\n");
+            ++failed;
+        }
+    }
+    std::printf("tour: %d steps (%d failed), %zu pictures in %s\n", ran, failed, shots.size(), outDir.c_str());
+    return failed == 0 ? 0 : 1;
+}
