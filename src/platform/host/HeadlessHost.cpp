@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/display/Fonts.h"
 #include "platform/host/SdlGl.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlRenderer.h"
@@ -25,6 +26,7 @@ HeadlessHost::HeadlessHost() {
     clock_ = std::move(clock);
     loop_ = std::make_unique<Loop>(*clock_);
     stage_ = std::make_unique<Stage>();
+    attachStage();
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -167,6 +169,8 @@ std::vector<std::uint8_t> HeadlessHost::pixels(int& width, int& height, double s
         }
     }
     renderer_->setTarget(target_->framebuffer(), w, h);
+    // Text is rasterised for the picture's own scale.
+    fonts::setPixelScale(scale);
     stage_->render(*renderer_);
     return renderer_->readPixels(width, height);
 }

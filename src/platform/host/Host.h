@@ -47,11 +47,19 @@ public:
     virtual bool picture(const std::filesystem::path& png, double scale = 1.0) = 0;
 
 protected:
+    // Keys go on to the stage's focused node, and its wishes to the input method.
+    // Hosts call this once the stage exists.
+    void attachStage() {
+        stageKeys_ = keys_.connect([this](const KeyEvent& e) { stage_->key(e); });
+        stage_->setTextInputSink([this](const TextInputState& s) { setTextInput(s); });
+    }
+
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Loop> loop_;
     std::unique_ptr<Stage> stage_;
     Signal<> activated_, deactivated_, exiting_, back_;
     Signal<const KeyEvent&> keys_;
+    Subscription stageKeys_;
 };
 
 // A real window: resizable, letter-boxed, sharp on HiDPI; mouse and fingers touch.

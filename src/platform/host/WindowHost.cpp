@@ -4,6 +4,7 @@
 
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/display/Fonts.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlRenderer.h"
 
@@ -73,6 +74,7 @@ bool WindowHost::open(const std::string& title, std::string& error) {
     clock_ = std::make_unique<MonotonicClock>();
     loop_ = std::make_unique<Loop>(*clock_);
     stage_ = std::make_unique<Stage>();
+    attachStage();
     // Fingers and the mouse are told apart here, not synthesised into each other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -119,6 +121,7 @@ void WindowHost::relayout() {
     SDL_GetWindowSize(window_, &pointWidth_, &pointHeight_);
     renderer_->setTarget(0, pixelWidth_, pixelHeight_);
     box_ = renderer_->letterbox();
+    fonts::setPixelScale(box_.scale);
     setTextInput(textInput_);
     dirty_ = true;
 }
