@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kAtlasStart = 512;
 constexpr int kAtlasMax = 4096;
+constexpr std::size_t kMaxPages = 4;    // past this many full pages the atlas starts afresh
 constexpr int kPadding = 1;             // transparent border so smooth sampling never bleeds
 constexpr double kMaxPixelSize = 2048;  // larger text is drawn from a bitmap of this size
 constexpr const char* kMainFont = "main";
@@ -57,8 +58,9 @@ struct Library {
     std::map<std::string, FontEntry> fonts;
     double scale = 1;
 
-    TexturePtr atlas;
-    TexturePtr retired;  // the atlas before the last reset, kept for draws already queued
+    std::vector<TexturePtr> pages;
+    TexturePtr atlas;                 // the page glyphs go into now
+    std::vector<TexturePtr> retired;  // the pages before the last reset, for draws already queued
     int shelfX = 0, shelfY = 0, shelfH = 0;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     std::uint64_t generation = 1;
@@ -77,11 +79,18 @@ struct Library {
     }
 
     void resetAtlas() {
-        retired = std::move(atlas);
-        atlas = std::make_shared<Texture>(kAtlasStart, kAtlasStart, std::vector<std::uint8_t>{}, "glyphs");
-        shelfX = shelfY = shelfH = 0;
+        retired = std::move(pages);
+        pages.clear();
+        newPage();
         glyphs.clear();
         ++generation;
+    }
+
+    void newPage() {
+        atlas = std::make_shared<Texture>(kAtlasStart, kAtlasStart, std::vector<std::uint8_t>{},
+                                          "glyphs" + std::to_string(pages.size()));
+        pages.push_back(atlas);
+        shelfX = shelfY = shelfH = 0;
     }
 
     int open(const std::string& path) {
@@ -103,8 +112,8 @@ struct Library {
         return static_cast<int>(faces.size() - 1);
     }
 
-    // Finds room for a w × h cell, growing the atlas when it is full. False when
-    // the atlas is at its largest.
+    // Finds room for a w × h cell, growing the page when it is full and then
+    // opening another. False when every page is full.
     bool place(int w, int h, int& outX, int& outY) {
         if (w > kAtlasMax || h > kAtlasMax) return false;
         for (;;) {
@@ -121,7 +130,9 @@ struct Library {
                 shelfH = std::max(shelfH, h);
                 return true;
             }
-            if (!grow()) return false;
+            if (grow()) continue;
+            if (pages.size() >= kMaxPages) return false;
+            newPage();
         }
     }
 
@@ -175,6 +186,7 @@ struct Library {
             for (int x = 0; x < w; ++x, dst += 4) dst[0] = dst[1] = dst[2] = dst[3] = src[x];
         }
         g.ink = true;
+        g.texture = atlas.get();
         g.uv = {static_cast<double>(ax + kPadding), static_cast<double>(ay + kPadding), static_cast<double>(w),
                 static_cast<double>(h)};
         return g;
@@ -287,8 +299,8 @@ const Glyph& glyph(Choice c, char32_t ch, double size) {
         bool full = false;
         g = l.rasterise(fd, e.index, c.embolden, charSize, full);
         if (full) {
-            // The atlas is at its largest: start a new one (every glyph handed out
-            // becomes invalid, which the generation tells) and try once more.
+            // Every page is full: start afresh (every glyph handed out becomes
+            // invalid, which the generation tells) and try once more.
             l.resetAtlas();
             g = l.rasterise(fd, e.index, c.embolden, charSize, full);
         }

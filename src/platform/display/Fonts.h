@@ -47,18 +47,22 @@ LineMetrics lineMetrics(Choice c, double size);
 double advance(Choice c, char32_t ch, double size, bool& found);
 
 // A rasterised glyph: where its bitmap sits relative to the pen on the baseline,
-// in design pixels, and its place in the atlas in texture pixels.
+// in design pixels (top is negative above the baseline), and its place on an
+// atlas page in texture pixels.
 struct Glyph {
-    bool ink = false;  // false for blanks and missing glyphs: nothing to draw
+    bool ink = false;                  // false for blanks and missing glyphs: nothing to draw
+    const Texture* texture = nullptr;  // the atlas page
     Rect uv;
     double left = 0, top = 0, width = 0, height = 0;
 };
 // Rasterises on first use. The pointer stays valid until the generation changes.
 const Glyph& glyph(Choice c, char32_t ch, double size);
 
-// The atlas every glyph lives in (premultiplied white with coverage as alpha).
+// The atlas page glyphs go into now (premultiplied white, coverage as alpha).
+// Each page grows to 4096 pixels square before another is opened.
 TexturePtr atlas();
-// Changes whenever glyphs already handed out become invalid (scale change, full atlas).
+// Changes whenever glyphs already handed out become invalid (a scale change, or
+// every page full).
 std::uint64_t generation();
 
 // Glyphs rasterised so far (for tests and diagnostics).

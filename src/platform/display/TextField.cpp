@@ -32,6 +32,7 @@ struct TextField::Layout {
 
     // The glyphs' quads in this node's space, valid for one atlas generation.
     struct Ink {
+        const Texture* page = nullptr;
         Rect dst;
         Rect uv;
         double baseline = 0;
@@ -146,7 +147,7 @@ void TextField::drawSelf(Renderer& r, const Matrix& world, float alpha, BlendMod
             const fonts::Glyph& g = fonts::glyph(L.font, c.ch, L.size);
             if (!g.ink) continue;
             const double baseline = L.lines[static_cast<std::size_t>(c.line)].baseline;
-            Layout::Ink ink{{c.x + g.left, baseline + g.top, g.width, g.height}, g.uv, baseline};
+            Layout::Ink ink{g.texture, {c.x + g.left, baseline + g.top, g.width, g.height}, g.uv, baseline};
             const double lean = shear * (baseline - ink.dst.y);
             const double back = shear * (baseline - ink.dst.bottom());
             if (ink.dst.x + std::min(0.0, back) < 0 || ink.dst.right() + lean > cache.w || ink.dst.y < 0 ||
@@ -156,7 +157,8 @@ void TextField::drawSelf(Renderer& r, const Matrix& world, float alpha, BlendMod
         }
         cache.generation = fonts::generation() == gen ? gen : 0;
     }
-    if (cache.ink.empty()) return;
+    // A text too big for every page at once shows nothing rather than stale glyphs.
+    if (cache.ink.empty() || cache.generation != fonts::generation()) return;
 
     const Color& col = format_.color;
     const float a = col.a * alpha;
@@ -167,7 +169,18 @@ void TextField::drawSelf(Renderer& r, const Matrix& world, float alpha, BlendMod
 
     std::vector<Quad> quads;
     quads.reserve(cache.ink.size());
+    const Texture* page = cache.ink.front().page;
+    // One batch per run of glyphs on the same page (nearly always one in all).
+    auto submit = [&] {
+        if (!quads.empty()) r.drawQuads(page, quads, blend, true);
+        quads.clear();
+    };
+    if (cache.overflows) r.pushClipRect(world, {0, 0, cache.w, cache.h});
     for (const Layout::Ink& ink : cache.ink) {
+        if (ink.page != page) {
+            submit();
+            page = ink.page;
+        }
         Rect d = ink.dst;
         if (snap) {
             d.x = std::round((d.x + world.tx) * scale) / scale - world.tx;
@@ -184,9 +197,7 @@ void TextField::drawSelf(Renderer& r, const Matrix& world, float alpha, BlendMod
         q.color = premultiplied;
         quads.push_back(q);
     }
-    const TexturePtr atlas = fonts::atlas();
-    if (cache.overflows) r.pushClipRect(world, {0, 0, cache.w, cache.h});
-    r.drawQuads(atlas.get(), quads, blend, true);
+    submit();
     if (cache.overflows) r.popClip();
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/display/RecordingRenderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TestFonts.h"
@@ -214,4 +217,37 @@ TEST_F(TextFieldTest, FilterLayersReachPastTheBox) {
     EXPECT_GE(layer.right(), 300 + 8);
     EXPECT_GE(layer.bottom(), 240 + 8);
     EXPECT_DOUBLE_EQ(field.width(), 200);  // hit tests and layout keep the box
+}
+
+TEST_F(TextFieldTest, GlyphsOverflowIntoMoreAtlasPagesAndEveryFieldStillDraws) {
+    // Huge glyphs at a high scale: a few hundred fill the largest page.
+    fonts::setPixelScale(4);
+    TextFormat f;
+    f.size = 60;
+    std::string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 400; ++c) many += text::encodeUtf8(std::u32string(1, c));
+    auto& first = add(700, 100, "先画的字", f);
+    auto& crowd = add(20000, 100, many, f);
+    draw();
+    std::set<const Texture*> pages;
+    std::size_t quads = 0;
+    for (const auto& d : renderer.draws) {
+        ASSERT_NE(d.texture, nullptr);
+        pages.insert(d.texture);
+        for (const Quad& q : d.quads) {
+            ++quads;
+            EXPECT_LE(q.uv.right(), d.texture->width());
+            EXPECT_LE(q.uv.bottom(), d.texture->height());
+        }
+    }
+    EXPECT_EQ(quads, 4u + 400u);
+    EXPECT_GE(pages.size(), 2u);
+    // The first field's glyphs were not lost to the second's.
+    crowd.disPose();
+    const auto rasterised = fonts::rasterisedCount();
+    draw();
+    EXPECT_EQ(renderer.quadCount(), 4u);
+    EXPECT_EQ(fonts::rasterisedCount(), rasterised);
+    EXPECT_EQ(first.numLines(), 1);
+    fonts::setPixelScale(1);
 }
