@@ -107,7 +107,7 @@ void HeadlessHost::type(std::string_view text) {
     KeyEvent e;
     e.kind = KeyEvent::Kind::Text;
     e.text = std::string(text);
-    keys_.emit(e);
+    deliverKey(e);
 }
 
 void HeadlessHost::compose(std::string_view text, int cursor) {
@@ -115,7 +115,7 @@ void HeadlessHost::compose(std::string_view text, int cursor) {
     e.kind = KeyEvent::Kind::Composition;
     e.text = std::string(text);
     e.cursor = cursor;
-    keys_.emit(e);
+    deliverKey(e);
 }
 
 void HeadlessHost::press(KeyEvent::Code code) {
@@ -126,7 +126,7 @@ void HeadlessHost::press(KeyEvent::Code code) {
     KeyEvent e;
     e.kind = KeyEvent::Kind::Key;
     e.code = code;
-    keys_.emit(e);
+    deliverKey(e);
 }
 
 void HeadlessHost::close() {

@@ -246,14 +246,14 @@ void WindowHost::handle(const SDL_Event& e) {
             KeyEvent ke;
             ke.kind = KeyEvent::Kind::Key;
             ke.code = code;
-            keys_.emit(ke);
+            deliverKey(ke);
             break;
         }
         case SDL_TEXTINPUT: {
             KeyEvent ke;
             ke.kind = KeyEvent::Kind::Text;
             ke.text = e.text.text;
-            keys_.emit(ke);
+            deliverKey(ke);
             break;
         }
         case SDL_TEXTEDITING: {
@@ -261,7 +261,7 @@ void WindowHost::handle(const SDL_Event& e) {
             ke.kind = KeyEvent::Kind::Composition;
             ke.text = e.edit.text;
             ke.cursor = e.edit.start;
-            keys_.emit(ke);
+            deliverKey(ke);
             break;
         }
         default:

@@ -61,7 +61,7 @@ void GlRenderer::beginLayer(const Rect& bounds) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     bindTarget(targets_.back());
 }
 

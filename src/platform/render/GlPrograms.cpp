@@ -16,7 +16,8 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform vec4 u_proj;
 out vec2 v_uv;
-out vec4 v_color;
+// A quad has one colour: no need to interpolate it across every pixel.
+flat out vec4 v_color;
 void main() {
     gl_Position = vec4(a_pos * u_proj.xy + u_proj.zw, 0.0, 1.0);
     v_uv = a_uv;
@@ -27,7 +28,7 @@ constexpr const char* kQuad = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_tex;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 out vec4 o;
 void main() { o = texture(u_tex, v_uv) * v_color; })";
 
@@ -36,7 +37,7 @@ constexpr const char* kMask = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_tex;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 out vec4 o;
 void main() {
     o = texture(u_tex, v_uv) * v_color;
@@ -49,7 +50,7 @@ precision mediump float;
 uniform sampler2D u_tex;
 uniform float u_amount;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 out vec4 o;
 void main() {
     vec4 c = texture(u_tex, v_uv);
@@ -69,7 +70,7 @@ uniform float u_sigma;
 uniform vec4 u_tint;
 uniform int u_tintMode;
 in vec2 v_uv;
-in vec4 v_color;
+flat in vec4 v_color;
 out vec4 o;
 void main() {
     vec4 sum = vec4(0.0);

@@ -213,12 +213,14 @@ void GlRenderer::beginFrame(Color clear) {
     glDisable(GL_CULL_FACE);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
-    // The bars first, then the design area in the clear colour.
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    t.stencilCleared = false;
     t.scissor = toPixels(t, {0, 0, Letterbox::kDesignWidth, Letterbox::kDesignHeight}, false);
+    if (t.scissor.x > 0 || t.scissor.y > 0 || t.scissor.w < t.width || t.scissor.h < t.height) {
+        // The bars, then the design area in the clear colour.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     bindTarget(t);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -379,6 +381,13 @@ void GlRenderer::pushClipMask(const std::function<void()>& drawMask) {
 
 void GlRenderer::pushStencil(const std::function<void()>& draw) {
     flush();
+    if (!targets_.back().stencilCleared) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        targets_.back().stencilCleared = true;
+    }
     const int level = targets_.back().stencilLevel;
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

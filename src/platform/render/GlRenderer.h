@@ -70,6 +70,7 @@ private:
         Letterbox map;
         PixelRect scissor;
         int stencilLevel = 0;
+        bool stencilCleared = false;  // cleared on first use, not every frame
         std::vector<Clip> clips;
         Layer layer;
     };

@@ -31,3 +31,263 @@ TEST_F(RenderProbe, SolidRectImageTintAndAlpha) {
     EXPECT_TRUE(near(at(250, 50), kGreen));
     EXPECT_TRUE(near(at(450, 50), {0, 0, 128, 255}));
 }
+
+// Each mode over a known backdrop, inside a transparent layer so that Below and
+// Erase have something to show. Backdrop: (0.5, 0.5, 0.5) opaque on the left
+// half of the square, nothing on the right half.
+struct BlendCase {
+    BlendMode mode;
+    std::uint32_t top;
+    double topAlpha;
+    Rgba overBackdrop;  // where the backdrop is
+    Rgba overNothing;   // where the layer is empty (the black stage shows through)
+};
+
+TEST_F(RenderProbe, EachBlendMode) {
+    const BlendCase cases[] = {
+        {BlendMode::Normal, 0xFF0000, 0.5, {191, 64, 64, 255}, {128, 0, 0, 255}},
+        {BlendMode::Auto, 0xFF0000, 0.5, {191, 64, 64, 255}, {128, 0, 0, 255}},
+        {BlendMode::None, 0xFF0000, 0.5, {128, 0, 0, 255}, {128, 0, 0, 255}},
+        {BlendMode::Add, 0x404040, 1, {192, 192, 192, 255}, {64, 64, 64, 255}},
+        {BlendMode::Multiply, 0x808080, 1, {64, 64, 64, 255}, {0, 0, 0, 255}},
+        {BlendMode::Screen, 0x808080, 1, {192, 192, 192, 255}, {128, 128, 128, 255}},
+        {BlendMode::Erase, 0xFFFFFF, 1, {0, 0, 0, 255}, {0, 0, 0, 255}},
+        {BlendMode::Below, 0x0000FF, 1, {128, 128, 128, 255}, {0, 0, 255, 255}},
+    };
+    int column = 0;
+    for (const BlendCase& c : cases) {
+        auto& layer = root().add<Node>();
+        layer.moveTo(10 + column * 85, 100);
+        layer.filters.push_back(Filter::saturate(0));  // an identity filter: a layer of its own
+        layer.add<ColorRect>(40, 80, Color::rgb(0x808080));
+        auto& top = layer.add<ColorRect>(80, 80, Color::rgb(c.top));
+        top.alpha = c.topAlpha;
+        top.blendMode = c.mode;
+        ++column;
+    }
+    draw();
+    column = 0;
+    for (const BlendCase& c : cases) {
+        const double x = 10 + column * 85;
+        EXPECT_TRUE(near(at(x + 20, 140), c.overBackdrop, 4)) << "mode " << static_cast<int>(c.mode);
+        EXPECT_TRUE(near(at(x + 60, 140), c.overNothing, 4)) << "mode " << static_cast<int>(c.mode);
+        ++column;
+    }
+}
+
+TEST_F(RenderProbe, AutoBlendInheritsTheParentsMode) {
+    root().add<ColorRect>(200, 100, Color::rgb(0x404040));
+    auto& adds = root().add<Node>();
+    adds.blendMode = BlendMode::Add;
+    adds.add<ColorRect>(100, 100, Color::rgb(0x404040));
+    draw();
+    EXPECT_TRUE(near(at(50, 50), {128, 128, 128, 255}));
+    EXPECT_TRUE(near(at(150, 50), {64, 64, 64, 255}));
+}
+
+TEST_F(RenderProbe, RectClipsUprightAndRotatedNestAndClipHitTests) {
+    // Upright: the scissor.
+    auto& upright = root().add<Node>();
+    upright.moveTo(100, 100);
+    upright.setClipRect(Rect{0, 0, 50, 50});
+    upright.add<ColorRect>(200, 200, Color::rgb(0xFF0000));
+    // Rotated by 45°: the stencil. A point near a corner of the unrotated square is outside.
+    auto& turned = root().add<Node>();
+    turned.moveTo(400, 200);
+    turned.setRotationDegrees(45);
+    turned.setClipRect(Rect{-50, -50, 100, 100});
+    turned.add<ColorRect>(400, 400, Color::rgb(0x00FF00)).moveTo(-200, -200);
+    // A clip inside a clip: the intersection.
+    auto& outer = root().add<Node>();
+    outer.moveTo(100, 400);
+    outer.setClipRect(Rect{0, 0, 100, 100});
+    auto& inner = outer.add<Node>();
+    inner.moveTo(50, 50);
+    inner.setRotationDegrees(30);  // stencil inside scissor
+    inner.setClipRect(Rect{-200, -200, 400, 400});
+    inner.add<ColorRect>(600, 600, Color::rgb(0x0000FF)).moveTo(-300, -300);
+    // A second stencil clip where the first one was: the first must have been undone.
+    auto& again = root().add<Node>();
+    again.moveTo(400, 200);
+    again.setRotationDegrees(30);
+    again.setClipRect(Rect{-10, -10, 20, 20});
+    again.add<ColorRect>(100, 100, Color::rgb(0xFFFF00)).moveTo(-50, -50);
+    // After all of these, drawing is unclipped again.
+    root().add<ColorRect>(20, 20, Color::rgb(0xFFFFFF)).moveTo(690, 1250);
+    draw();
+
+    EXPECT_TRUE(near(at(125, 125), kRed));
+    EXPECT_TRUE(near(at(155, 125), kBlack));
+    EXPECT_TRUE(near(at(125, 155), kBlack));
+    EXPECT_TRUE(near(at(400, 200), {255, 255, 0, 255}));
+    EXPECT_TRUE(near(at(400, 230), kGreen));
+    EXPECT_TRUE(near(at(400, 265), kGreen));  // inside the diamond, beyond the upright square
+    EXPECT_TRUE(near(at(445, 245), kBlack));  // the upright square's corner, outside the diamond
+    EXPECT_TRUE(near(at(150, 450), kBlue));
+    EXPECT_TRUE(near(at(210, 450), kBlack));
+    EXPECT_TRUE(near(at(700, 1260), {255, 255, 255, 255}));
+
+    Stage& stage = host.stage();
+    EXPECT_NE(stage.hitTest({125, 125}), nullptr);
+    EXPECT_EQ(stage.hitTest({180, 125}), nullptr);
+    EXPECT_NE(stage.hitTest({400, 265}), nullptr);
+    EXPECT_EQ(stage.hitTest({445, 245}), nullptr);
+}
+
+TEST_F(RenderProbe, AlphaMaskShowsOnlyTheOpaquePartAndNests) {
+    // The mask's left half is opaque, its right half clear.
+    auto maskTexture = makeTexture(64, 64, [](int x, int) { return Rgba{255, 255, 255, x < 32 ? 255 : 0}; });
+    auto& masked = root().add<Node>();
+    masked.moveTo(100, 100);
+    masked.add<ColorRect>(64, 64, Color::rgb(0xFF0000));
+    masked.setMask(std::make_unique<Image>(TextureRegion::whole(maskTexture)));
+    // A rect clip inside the mask: only where both allow.
+    auto& nested = masked.add<Node>();
+    nested.moveTo(0, 100);
+    nested.setClipRect(Rect{0, 0, 16, 64});
+    nested.add<ColorRect>(64, 64, Color::rgb(0x00FF00));
+    draw();
+    EXPECT_TRUE(near(at(110, 130), kRed));
+    EXPECT_TRUE(near(at(150, 130), kBlack));
+    // The nested content is outside the mask's picture altogether.
+    EXPECT_TRUE(near(at(108, 230), kBlack));
+
+    // Masks clip hit tests by the mask's bounds.
+    Stage& stage = host.stage();
+    EXPECT_NE(stage.hitTest({110, 130}), nullptr);
+    EXPECT_EQ(stage.hitTest({110, 180}), nullptr);
+}
+
+TEST_F(RenderProbe, MaskAndClipInsideAFilterLayer) {
+    auto& layer = root().add<Node>();
+    layer.moveTo(100, 100);
+    layer.filters.push_back(Filter::saturate(0));
+    auto& clipped = layer.add<Node>();
+    clipped.setRotationDegrees(45);
+    clipped.setClipRect(Rect{-20, -20, 40, 40});
+    clipped.add<ColorRect>(200, 200, Color::rgb(0x0000FF)).moveTo(-100, -100);
+    draw();
+    EXPECT_TRUE(near(at(100, 125), kBlue));
+    EXPECT_TRUE(near(at(118, 118), kBlack));
+}
+
+TEST_F(RenderProbe, Filters) {
+    // Blur: spreads past the edge and softens it.
+    auto& blurred = root().add<ColorRect>(60, 60, Color::rgb(0xFFFFFF));
+    blurred.moveTo(50, 50);
+    blurred.filters.push_back(Filter::blur(8, 8));
+    // Glow: colour all around, the picture itself unchanged.
+    auto& glowing = root().add<ColorRect>(60, 60, Color::rgb(0xFFFFFF));
+    glowing.moveTo(250, 50);
+    glowing.filters.push_back(Filter::glow(Color::rgb(0xFF0000), 6, 6, 2));
+    // Drop shadow: below and to the right, not above or to the left.
+    auto& shadowed = root().add<ColorRect>(60, 60, Color::rgb(0xFFFFFF));
+    shadowed.moveTo(450, 50);
+    shadowed.filters.push_back(Filter::dropShadow(Color::rgb(0x0000FF), 1, 1, 12, 12, 1));
+    // Saturation −1: grey.
+    auto& grey = root().add<ColorRect>(60, 60, Color::rgb(0xFF8000));
+    grey.moveTo(50, 250);
+    grey.filters.push_back(Filter::saturate(-1));
+    draw();
+
+    const Rgba inside = at(80, 80), edge = at(50, 80), outside = at(45, 80), far = at(20, 80);
+    EXPECT_GT(inside.r, 240);
+    EXPECT_GT(outside.r, 20);  // spread beyond the box
+    EXPECT_LT(outside.r, edge.r);
+    EXPECT_LT(edge.r, inside.r);
+    EXPECT_TRUE(near(far, kBlack));
+
+    EXPECT_TRUE(near(at(280, 80), {255, 255, 255, 255}));
+    for (const Point p : {Point{247, 80}, Point{312, 80}, Point{280, 47}, Point{280, 112}}) {
+        const Rgba halo = at(p.x, p.y);
+        EXPECT_GT(halo.r, 60) << p.x << "," << p.y;
+        EXPECT_LT(halo.g, 10) << p.x << "," << p.y;
+    }
+
+    EXPECT_TRUE(near(at(480, 80), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(515, 115), kBlue, 30));
+    EXPECT_TRUE(near(at(445, 80), kBlack));
+    EXPECT_TRUE(near(at(480, 45), kBlack));
+
+    const Rgba g = at(80, 280);
+    EXPECT_NEAR(g.r, g.g, 2);
+    EXPECT_NEAR(g.g, g.b, 2);
+    EXPECT_NEAR(g.r, 0.299 * 255 + 0.587 * 128, 4);
+}
+
+TEST_F(RenderProbe, NearestAndSmoothSamplingAndHiDpiScale) {
+    // Two texels, black and white, drawn 32 design pixels wide each.
+    auto tex = makeTexture(2, 1, [](int x, int) { return x ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 255}; });
+    auto& sharp = root().add<Image>(TextureRegion::whole(tex));
+    sharp.smooth = false;
+    sharp.setSize(64, 16);
+    sharp.moveTo(0, 0);
+    auto& soft = root().add<Image>(TextureRegion::whole(tex));
+    soft.setSize(64, 16);
+    soft.moveTo(0, 100);
+    draw(2);  // real pixels at twice the design size
+    EXPECT_EQ(width, 1440);
+    EXPECT_TRUE(near(at(31.5, 8), kBlack, 0));
+    EXPECT_TRUE(near(at(32, 8), {255, 255, 255, 255}, 0));
+    const Rgba mid = at(31.5, 108);
+    EXPECT_GT(mid.r, 60);
+    EXPECT_LT(mid.r, 200);
+}
+
+TEST_F(RenderProbe, RotatedAndMirroredImages) {
+    // Left half red, right half green.
+    auto tex = makeTexture(20, 20, [](int x, int) { return x < 10 ? kRed : kGreen; });
+    auto& mirrored = root().add<Image>(TextureRegion::whole(tex));
+    mirrored.setSize(100, 100);
+    mirrored.moveTo(200, 100);
+    mirrored.scaleX = -1;  // now spans 100..200, red on the right
+    auto& turned = root().add<Image>(TextureRegion::whole(tex));
+    turned.setSize(100, 100);
+    turned.setPivot(50, 50);
+    turned.moveTo(400, 150);
+    turned.setRotationDegrees(90);  // red on top
+    draw();
+    EXPECT_TRUE(near(at(175, 150), kRed));
+    EXPECT_TRUE(near(at(125, 150), kGreen));
+    EXPECT_TRUE(near(at(400, 115), kRed));
+    EXPECT_TRUE(near(at(400, 185), kGreen));
+}
+
+TEST_F(RenderProbe, TexturesFollowTheirPixelsAndFreeTheirGpuCopy) {
+    auto tex = solidTexture(4, 4, kRed);
+    auto& img = root().add<Image>(TextureRegion::whole(tex));
+    img.setSize(50, 50);
+    draw();
+    EXPECT_TRUE(near(at(25, 25), kRed));
+    const unsigned name = tex->gpuName;
+    ASSERT_NE(name, 0u);
+
+    for (std::size_t i = 0; i < tex->pixels().size(); i += 4) {
+        auto& px = tex->editPixels();
+        px[i] = 0;
+        px[i + 2] = 255;
+    }
+    draw();
+    EXPECT_TRUE(near(at(25, 25), kBlue));
+
+    tex->replace(1, 1, {0, 255, 0, 255});  // another size
+    draw();
+    EXPECT_TRUE(near(at(25, 25), kGreen));
+
+    img.disPose();
+    host.step();
+    tex.reset();
+    EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(RenderProbe, ConsecutiveQuadsOfOneTextureAreOneDraw) {
+    auto a = solidTexture(4, 4, kRed), b = solidTexture(4, 4, kBlue);
+    for (int i = 0; i < 200; ++i) root().add<Image>(TextureRegion::whole(a)).moveTo(i, i);
+    draw();
+    ASSERT_NE(host.renderer(), nullptr);
+    EXPECT_EQ(host.renderer()->drawCalls(), 1);
+
+    for (int i = 0; i < 10; ++i) root().add<Image>(TextureRegion::whole(i % 2 ? a : b)).moveTo(300, i * 5);
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), 11);  // the 200, then one per change of texture
+}
