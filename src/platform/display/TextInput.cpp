@@ -231,7 +231,12 @@ std::size_t TextInput::lineMove(int lines) const {
 bool TextInput::type(std::u32string_view typed) {
     std::size_t bytes = maxBytes_ ? text::gbLength(utf8_) : 0;
     bool any = false;
+    char32_t previous = 0;
     for (char32_t c : typed) {
+        // "\r\n" and "\r" are line breaks too, pasted from elsewhere.
+        const bool pairedBreak = c == U'\n' && previous == U'\r';
+        previous = c;
+        if (pairedBreak) continue;
         if (c == U'\r') c = U'\n';
         if (isControl(c) && !(c == U'\n' && multiline_)) continue;
         if (c != U'\n' && filter_ && !filter_(c)) continue;

@@ -257,6 +257,10 @@ TEST_F(TextInputTest, SeveralLinesTakeEnterAndKeepTheCaretInView) {
     EXPECT_TRUE(input.focused());
     EXPECT_EQ(input.text(), "第一行\nsecond");
     EXPECT_EQ(input.field().numLines(), 2);
+    type("\r\n3\r4");  // pasted line breaks of every kind
+    EXPECT_EQ(input.text(), "第一行\nsecond\n3\n4");
+    EXPECT_EQ(input.field().numLines(), 4);
+    for (int i = 0; i < 4; ++i) press(KeyEvent::Backspace);
 
     press(KeyEvent::Up);
     EXPECT_LE(input.caret(), 3u);
