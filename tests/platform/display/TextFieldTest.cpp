@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -250,4 +252,25 @@ TEST_F(TextFieldTest, GlyphsOverflowIntoMoreAtlasPagesAndEveryFieldStillDraws) {
     EXPECT_EQ(fonts::rasterisedCount(), rasterised);
     EXPECT_EQ(first.numLines(), 1);
     fonts::setPixelScale(1);
+}
+
+TEST_F(TextFieldTest, ABrokenFontFileIsRefusedByNameAndTheOldFontStays) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "orl-fonts";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "wqy-microhei.ttc", std::ios::binary);
+        out << "ttcf" << std::string(60, '\0');  // truncated after its tag
+    }
+    std::string logged;
+    log::setTap([&](log::Level, std::string_view line) { logged += std::string(line) + "\n"; });
+    EXPECT_FALSE(fonts::registerFolder(dir));
+    EXPECT_FALSE(fonts::registerFont("main", (dir / "absent.ttf").string()));
+    log::setTap({});
+    EXPECT_NE(logged.find("wqy-microhei.ttc"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("absent.ttf"), std::string::npos) << logged;
+    std::filesystem::remove_all(dir);
+
+    add(300, 60, "字体还在");
+    draw();
+    EXPECT_EQ(renderer.quadCount(), 4u);
 }
