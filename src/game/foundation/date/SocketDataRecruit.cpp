@@ -1,0 +1,79 @@
+// The player model's tavern and hero-stone exchange.
+#include "foundation/date/GameVocabulary.h"
+#include "foundation/date/SocketData.h"
+#include "platform/core/Loop.h"
+#include "platform/core/Random.h"
+#include "platform/core/Text.h"
+
+namespace orl::game {
+
+namespace {
+constexpr std::size_t kTenDraw = 10;
+constexpr std::size_t kOffersPerTier = 3;
+constexpr int kExchangeBlue = 3, kExchangePurple = 4, kExchangeGold = 5;
+}  // namespace
+
+void SocketData::zhaomuString(const RecruitSummary& s) {
+    recruit_ = s;
+    recruitStones_ = s.heroStones;
+    medals_ = s.medals;
+}
+
+void SocketData::addHeroStone(std::int64_t d) {
+    recruitStones_ = text::addSat(recruitStones_, d);
+}
+
+void SocketData::zhaomuResult(const RecruitResult& r) {
+    recruit_.coin = r.coin;
+    recruit_.coin10 = r.coin10;
+    medals_ = r.medals;
+    auto ids = text::split(r.drawnIds, ",");
+    if (ids.size() == kTenDraw) {
+        // A ten-draw shows its partners from a random starting point.
+        const auto offset = static_cast<std::ptrdiff_t>(Loop::current().random().range(0, kTenDraw - 1));
+        std::rotate(ids.begin(), ids.begin() + offset, ids.end());
+        drawResult_ = text::join(ids, ",");
+    } else {
+        drawResult_ = r.drawnIds;
+    }
+}
+
+void SocketData::duihuanString(const ExchangeSummary& s) {
+    exchange_ = s;
+    stones_ = s.heroStones;
+    flashStones_ = s.flashStones;
+}
+
+void SocketData::duihuan(int tier, std::int32_t templateId) {
+    const std::string* ids = nullptr;
+    std::string* flags = nullptr;
+    switch (tier) {
+        case kExchangeBlue:
+            ids = &exchange_.lanIds, flags = &exchange_.lanTypes;
+            break;
+        case kExchangePurple:
+            ids = &exchange_.ziIds, flags = &exchange_.ziTypes;
+            break;
+        case kExchangeGold:
+            if (templateId >= PartnerTier::kFirstFlashGold)
+                ids = &exchange_.shanJinIds, flags = &exchange_.shanJinTypes;
+            else
+                ids = &exchange_.jinIds, flags = &exchange_.jinTypes;
+            break;
+        default:
+            return;
+    }
+    const auto offerIds = text::split(*ids, ",");
+    auto marks = text::split(*flags, ",");
+    for (std::size_t i = 0; i < offerIds.size(); ++i) {
+        if (text::toInt(offerIds[i]) == templateId) {
+            if (i < marks.size()) marks[i] = "1";
+            break;
+        }
+    }
+    std::vector<std::string> firstThree;
+    for (std::size_t i = 0; i < kOffersPerTier; ++i) firstThree.push_back(text::at(marks, i));
+    *flags = text::join(firstThree, ",");
+}
+
+}  // namespace orl::game

@@ -1,0 +1,49 @@
+#pragma once
+// What the floors below the analytics and channel adapters report to them. The
+// adapters implement these; the registry slots hold them.
+
+#include <string>
+
+namespace orl::game {
+
+class AnalyticsLink {
+public:
+    virtual ~AnalyticsLink() = default;
+    virtual void setAccountName(const std::string& name) = 0;
+    virtual void entermap(int mapId) = 0;
+    virtual void mapbattle(int taskId, bool won) = 0;
+    virtual void jingjiprice(int rewardType) = 0;
+    virtual void jingjibattle(bool won, int opponent) = 0;
+    virtual void heilongbattle(bool won) = 0;
+    virtual void shiliantabattle(int floor, bool won) = 0;
+    virtual void tiantibuy() = 0;
+    virtual void tiantibattle(const std::string& outcome, int position) = 0;
+    virtual void talkingsend() = 0;
+    virtual void qiandao(int daysSigned) = 0;
+    virtual void nongchangshouhuo(int treeType) = 0;
+    virtual void nongchangqiangduo(int treeType, const std::string& plot, int amount) = 0;
+};
+
+// The aggregator channel adapter.
+class NomalSdkLink {
+public:
+    virtual ~NomalSdkLink() = default;
+    virtual void sendUserDate() = 0;
+};
+
+// The channel-0001 adapter.
+class KesoSdkLink {
+public:
+    virtual ~KesoSdkLink() = default;
+    virtual void submitExtendData(const std::string& roleId, const std::string& roleName, int roleLevel, int zoneId,
+                                  const std::string& zoneName) = 0;
+};
+
+// The store adapter of channels 0006, 0007 and 0012.
+class QbSdkLink {
+public:
+    virtual ~QbSdkLink() = default;
+    virtual void submitUserInfo(int diamonds, int vipLevel) = 0;
+};
+
+}  // namespace orl::game
