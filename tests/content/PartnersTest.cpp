@@ -59,9 +59,9 @@ TEST_F(Partners, RowsAreComplete) {
         }
         const int job = number(t.row, "job");
         EXPECT_TRUE(job >= 0 && job <= 2);
-        const std::string figure = t.row.child("look").attribute("figure").as_string();
-        EXPECT_TRUE(figure == "hero" || figure == "slime" || figure == "shroom") << "look figure " << figure;
-        EXPECT_FALSE(std::string(t.row.child("look").attribute("cloth").as_string()).empty());
+        const std::string rig = t.row.child("look").attribute("rig").as_string();
+        EXPECT_TRUE(rig == "hero" || rig == "monster") << "look rig " << rig;
+        EXPECT_FALSE(std::string(t.row.child("look").attribute("body").as_string()).empty());
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(Partners, HandbookShowsEveryHeroOnce) {
     auto heroes = [&](const std::vector<Template>& rows, auto keep) {
         std::multiset<int> ids;
         for (const auto& t : rows)
-            if (keep(t.id) && std::string(t.row.child("look").attribute("figure").as_string()) == "hero" &&
+            if (keep(t.id) && std::string(t.row.child("look").attribute("rig").as_string()) == "hero" &&
                 !kHandbookHidden.count(t.id))
                 ids.insert(t.id);
         return ids;
