@@ -1,3 +1,5 @@
+#include <iconv.h>
+
 #include <set>
 
 #include "content/ContentFiles.h"
@@ -49,6 +51,30 @@ struct LanguagePack {
         return it->second.front();
     }
 };
+
+// Widths and limits are counted in GB2312 bytes, so a shipped text must have
+// every character in GB2312.
+bool fitsGb2312(const std::string& utf8) {
+    iconv_t cd = iconv_open("GB2312", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::string in = utf8;
+    std::string out(in.size() * 2 + 4, '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    return ok;
+}
+
+void collectTexts(const pugi::xml_node& node, std::vector<std::string>& texts) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            texts.push_back(child.value());
+        else
+            collectTexts(child, texts);
+    }
+}
 
 }  // namespace
 
@@ -106,13 +132,16 @@ TEST(LanguagePackTexts, AttributeHelpHasFourStatLines) {
     }
 }
 
-TEST(ContentFiles, EveryXmlFileParses) {
+TEST(ContentFiles, EveryXmlFileParsesAndItsTextsAreGb2312) {
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(xmlDir())) {
         if (entry.path().extension() != ".xml") continue;
         pugi::xml_document doc;
         EXPECT_TRUE(doc.load_file(entry.path().c_str())) << entry.path();
         EXPECT_TRUE(doc.document_element()) << entry.path();
+        std::vector<std::string> texts;
+        collectTexts(doc, texts);
+        for (const auto& t : texts) EXPECT_TRUE(fitsGb2312(t)) << entry.path() << ": " << t;
         ++files;
     }
     EXPECT_GT(files, 0);
