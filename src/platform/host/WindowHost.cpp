@@ -296,15 +296,18 @@ int WindowHost::run() {
 }
 
 bool WindowHost::picture(const std::filesystem::path& png, double scale) {
+    scale = std::clamp(scale, 0.05, 4.0);
     const int w = static_cast<int>(std::lround(Stage::kWidth * scale));
     const int h = static_cast<int>(std::lround(Stage::kHeight * scale));
     GlFramebuffer target(w, h);
     if (!target.ok()) return false;
     renderer_->setTarget(target.framebuffer(), w, h);
+    fonts::setPixelScale(scale);
     stage_->render(*renderer_);
     int rw = 0, rh = 0;
     const std::vector<std::uint8_t> rgba = renderer_->readPixels(rw, rh);
     renderer_->setTarget(0, pixelWidth_, pixelHeight_);
+    fonts::setPixelScale(box_.scale);
     dirty_ = true;
     return sdlgl::savePng(png, rgba, rw, rh);
 }

@@ -17,6 +17,9 @@ constexpr int kMaxRadius = 48;
 // A blur of b has a standard deviation of b / 2 and reaches three of them.
 constexpr double kSpread = 3.0;
 
+// Idle layer surfaces kept for later frames.
+constexpr std::size_t kKeptFree = 12;
+
 int stepUp(int v) {
     return (std::max(v, 1) + kSizeStep - 1) / kSizeStep * kSizeStep;
 }
@@ -38,6 +41,15 @@ GlFramebuffer* GlRenderer::acquire(int width, int height) {
 
 void GlRenderer::releaseBuffer(GlFramebuffer* b) {
     if (b) free_.push_back(b);
+}
+
+void GlRenderer::trimPool() {
+    // Oldest first: a size that stopped being asked for goes.
+    while (free_.size() > kKeptFree) {
+        GlFramebuffer* b = free_.front();
+        free_.erase(free_.begin());
+        std::erase_if(pool_, [&](const auto& owned) { return owned.get() == b; });
+    }
 }
 
 void GlRenderer::beginLayer(const Rect& bounds) {

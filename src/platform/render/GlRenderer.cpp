@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/render/GlFramebuffer.h"
@@ -13,9 +15,13 @@ namespace {
 
 // 16-bit indices reach 65,536 vertices: 16,384 quads in one draw.
 constexpr std::size_t kMaxQuads = 16384;
-constexpr double kUpright = 1e-9;
 
+// The renderer whose context holds the GPU copies, and names freed on other
+// threads (a loader dropping the last reference), deleted at the next frame.
+std::mutex activeLock;
 GlRenderer* active = nullptr;
+std::thread::id activeThread;
+std::vector<unsigned> releasedElsewhere;
 
 std::uint32_t packColor(const Color& c) {
     auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -78,12 +84,18 @@ GlRenderer::GlRenderer() {
     targets_.resize(1);
     setTarget(0, static_cast<int>(Letterbox::kDesignWidth), static_cast<int>(Letterbox::kDesignHeight));
 
-    active = this;
+    {
+        std::lock_guard lock(activeLock);
+        active = this;
+        activeThread = std::this_thread::get_id();
+        releasedElsewhere.clear();
+    }
     Texture::setGpuRelease(&GlRenderer::releaseTexture);
     if (glGetError() != GL_NO_ERROR) ok_ = false;
 }
 
 GlRenderer::~GlRenderer() {
+    forgetReleasedElsewhere();
     // Textures outlive the renderer: mark them as not uploaded, so that a later
     // renderer uploads them again and their destructors leave the GPU alone.
     for (auto& [name, u] : uploaded_) {
@@ -91,9 +103,12 @@ GlRenderer::~GlRenderer() {
         u.texture->gpuVersion = 0;
         glDeleteTextures(1, &name);
     }
-    if (active == this) {
-        active = nullptr;
-        Texture::setGpuRelease(nullptr);
+    {
+        std::lock_guard lock(activeLock);
+        if (active == this) {
+            active = nullptr;
+            Texture::setGpuRelease(nullptr);
+        }
     }
     pool_.clear();
     glDeleteSamplers(2, samplers_);
@@ -104,7 +119,25 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::releaseTexture(unsigned name) {
-    if (active) active->forget(name);
+    std::unique_lock lock(activeLock);
+    if (!active) return;
+    if (std::this_thread::get_id() != activeThread) {
+        releasedElsewhere.push_back(name);
+        return;
+    }
+    GlRenderer* r = active;
+    lock.unlock();
+    r->forget(name);
+}
+
+void GlRenderer::forgetReleasedElsewhere() {
+    std::vector<unsigned> names;
+    {
+        std::lock_guard lock(activeLock);
+        if (active != this) return;
+        names.swap(releasedElsewhere);
+    }
+    for (unsigned name : names) forget(name);
 }
 
 void GlRenderer::forget(unsigned name) {
@@ -195,6 +228,7 @@ void GlRenderer::applyScissor(const Target& t) {
 }
 
 void GlRenderer::beginFrame(Color clear) {
+    forgetReleasedElsewhere();
     targets_.resize(1);
     Target& t = targets_.front();
     t.clips.clear();
@@ -233,6 +267,7 @@ void GlRenderer::endFrame() {
         releaseBuffer(targets_.back().layer.buffer);
         targets_.pop_back();
     }
+    trimPool();
     bindTarget(targets_.front());
 }
 
@@ -353,99 +388,6 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
             pushVertex(q.corner[3], u1, v1, c);
         }
     }
-}
-
-void GlRenderer::pushClipRect(const Matrix& transform, const Rect& rect) {
-    flush();
-    const bool upright = (std::fabs(transform.b) < kUpright && std::fabs(transform.c) < kUpright) ||
-                         (std::fabs(transform.a) < kUpright && std::fabs(transform.d) < kUpright);
-    if (upright) {
-        Target& t = targets_.back();
-        t.clips.push_back({false, t.scissor, {}});
-        t.scissor = toPixels(t, transform.applyBounds(rect), false).intersected(t.scissor);
-        applyScissor(t);
-        return;
-    }
-    Quad q;
-    q.corner[0] = transform.apply({rect.x, rect.y});
-    q.corner[1] = transform.apply({rect.right(), rect.y});
-    q.corner[2] = transform.apply({rect.x, rect.bottom()});
-    q.corner[3] = transform.apply({rect.right(), rect.bottom()});
-    q.color = Color{1, 1, 1, 1};
-    pushStencil([&] { drawQuads(nullptr, std::span<const Quad>(&q, 1), BlendMode::Normal, false); });
-}
-
-void GlRenderer::pushClipMask(const std::function<void()>& drawMask) {
-    pushStencil(drawMask);
-}
-
-void GlRenderer::pushStencil(const std::function<void()>& draw) {
-    flush();
-    if (!targets_.back().stencilCleared) {
-        glDisable(GL_SCISSOR_TEST);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        targets_.back().stencilCleared = true;
-    }
-    const int level = targets_.back().stencilLevel;
-    glEnable(GL_STENCIL_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    // Only pixels inside every outer clip step up, and each steps up once.
-    glStencilFunc(GL_EQUAL, level, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    masking_ = true;
-    maskTouched_ = false;
-    draw();
-    flush();
-    masking_ = false;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    Target& t = targets_.back();
-    t.stencilLevel = level + 1;
-    glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    const PixelRect shape = maskTouched_ ? toPixels(t, maskBounds_, true).intersected(t.scissor) : PixelRect{};
-    t.clips.push_back({true, t.scissor, shape});
-}
-
-void GlRenderer::fillPixels(const Target& t, const PixelRect& r) {
-    if (r.w <= 0 || r.h <= 0) return;
-    const Rect d = t.map.toDesign(Rect{double(r.x), double(r.y), double(r.w), double(r.h)});
-    Quad q;
-    q.corner[0] = {d.x, d.y};
-    q.corner[1] = {d.right(), d.y};
-    q.corner[2] = {d.x, d.bottom()};
-    q.corner[3] = {d.right(), d.bottom()};
-    drawQuads(nullptr, std::span<const Quad>(&q, 1), BlendMode::Normal, false);
-    flush();
-}
-
-void GlRenderer::popClip() {
-    flush();
-    Target& t = targets_.back();
-    if (t.clips.empty()) {
-        log::error("a clip was popped that was never pushed");
-        return;
-    }
-    const Clip c = t.clips.back();
-    t.clips.pop_back();
-    if (!c.stencil) {
-        t.scissor = c.scissor;
-        applyScissor(t);
-        return;
-    }
-    // Step the shape's pixels back down to the outer level.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
-    fillPixels(t, c.shape);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    --t.stencilLevel;
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    if (t.stencilLevel > 0)
-        glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
-    else
-        glDisable(GL_STENCIL_TEST);
 }
 
 std::vector<std::uint8_t> GlRenderer::readPixels(int& width, int& height) {

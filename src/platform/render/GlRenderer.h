@@ -79,6 +79,7 @@ private:
     unsigned upload(const Texture& texture);
     void forget(unsigned name);
     static void releaseTexture(unsigned name);
+    void forgetReleasedElsewhere();
 
     void flush();
     void append(unsigned texture, BlendMode mode, bool smooth, std::size_t count);
@@ -95,6 +96,7 @@ private:
     // Layers and filter passes.
     GlFramebuffer* acquire(int width, int height);
     void releaseBuffer(GlFramebuffer* b);
+    void trimPool();
     void pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to, int w, int h, BlendMode mode, double dx = 0,
               double dy = 0, bool clear = true);
     GlFramebuffer* blurred(GlFramebuffer& src, int w, int h, const Filter& f, bool tint);

@@ -1,5 +1,7 @@
 #include <GLES3/gl3.h>
 
+#include <thread>
+
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PixelProbe.h"
 
@@ -278,6 +280,18 @@ TEST_F(RenderProbe, TexturesFollowTheirPixelsAndFreeTheirGpuCopy) {
     host.step();
     tex.reset();
     EXPECT_FALSE(glIsTexture(name));
+
+    // The last reference dropped on another thread: the GPU copy goes at the next frame.
+    auto other = solidTexture(4, 4, kRed);
+    root().add<Image>(TextureRegion::whole(other));
+    draw();
+    const unsigned otherName = other->gpuName;
+    root().removeChildren();
+    host.step();
+    std::thread([t = std::move(other)]() mutable { t.reset(); }).join();
+    EXPECT_TRUE(glIsTexture(otherName));
+    draw();
+    EXPECT_FALSE(glIsTexture(otherName));
 }
 
 TEST_F(RenderProbe, ConsecutiveQuadsOfOneTextureAreOneDraw) {
