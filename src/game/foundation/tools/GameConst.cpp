@@ -28,6 +28,10 @@ void GameConst::configure(const FoundationSettings& settings) {
     gatewayHost = settings.gatewayHost;
     gatewayPort = std::to_string(settings.gatewayPort);
     UID = settings.defaultUid;
+    updateHost = settings.updateHost;
+    eventHost = settings.eventHost;
+    installedDir = settings.installedDir;
+    storageDir = settings.storageDir;
     restoreGateway();
 }
 

@@ -6,6 +6,7 @@
 // above go through the small interfaces beside this file.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ struct FoundationSettings {
     int gatewayPort = 6389;
     // The device credential used until a channel login sets one. Never logged.
     std::string defaultUid;
+    // The update server (announcement) and the second web host (event file).
+    std::string updateHost = "127.0.0.1:6390";
+    std::string eventHost = "127.0.0.1:6390";
+    std::filesystem::path installedDir;
+    std::filesystem::path storageDir;
 };
 
 using XmlSlot = std::shared_ptr<XmlDocument>;
@@ -140,6 +146,11 @@ public:
     static inline std::string loginTimeString;
     static inline std::string userid;
     static inline std::string username;
+    static inline std::string updateHost;
+    static inline std::string eventHost;
+    // The installed app files, and the app's writable storage (used while isHotUpdate).
+    static inline std::filesystem::path installedDir;
+    static inline std::filesystem::path storageDir;
 
     // ---- channel codes ------------------------------------------------------------
     static inline std::string nowQudao = "0000";

@@ -40,7 +40,7 @@ public:
     ~RoleDataer() override;
     // The device's store and secret store under the app's writable storage.
     static std::unique_ptr<RoleDataer> openDevice(const std::filesystem::path& storage, const Calendar& calendar,
-                                                  const std::function<void()>& done);
+                                                  const std::function<void()>& done, bool fileSecrets = false);
 
     int getGuideStep() const;
     // One step on, except that 32 goes on to 34.

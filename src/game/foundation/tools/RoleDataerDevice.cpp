@@ -18,9 +18,10 @@ private:
 }  // namespace
 
 std::unique_ptr<RoleDataer> RoleDataer::openDevice(const std::filesystem::path& storage, const Calendar& calendar,
-                                                   const std::function<void()>& done) {
+                                                   const std::function<void()>& done, bool fileSecrets) {
     auto store = std::make_shared<DeviceStore>(KeyValueStore::open(storage, kStoreName));
-    std::shared_ptr<SecretStore> secrets = SecretStore::open(storage, kSecretService);
+    std::shared_ptr<SecretStore> secrets =
+        SecretStore::open(storage, kSecretService, fileSecrets ? SecretBackend::File : SecretBackend::Automatic);
     return std::make_unique<RoleDataer>(std::move(store), std::move(secrets), calendar, done);
 }
 
