@@ -6,6 +6,7 @@ namespace orl {
 
 PackButton::PackButton(std::unique_ptr<Node> skin) : skin_(&addChild(std::move(skin))) {
     rest_ = {skin_->x, skin_->y, skin_->scaleX, skin_->scaleY};
+    area_ = skin_->boundsIn(this);
     listen(touch(), [this](TouchEvent& e) {
         if (!enabled_) return;
         const bool inside = localBounds().contains(e.localTo(*this));

@@ -23,6 +23,8 @@ public:
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
     Node& skin() { return *skin_; }
+    // The skin's area as built: it stays touchable while parts of the skin are hidden.
+    Rect contentBounds() const override { return area_; }
 
 protected:
     virtual void onClick() {}
@@ -35,6 +37,7 @@ private:
     };
     Node* skin_;
     Rest rest_;
+    Rect area_;
     bool enabled_ = true;
     bool down_ = false;
     Signal<> clicked_;
