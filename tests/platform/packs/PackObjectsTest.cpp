@@ -67,7 +67,7 @@ TEST_F(PackObjectsFixture, SpriteHoldsScale9ShapeTextAndComponents) {
     EXPECT_EQ(bg->x, 5);
     auto* floor = dynamic_cast<TiledImage*>(window->getChildByName("floor"));
     ASSERT_NE(floor, nullptr);
-    EXPECT_EQ(floor->drawHeight(), 20);
+    EXPECT_EQ(floor->contentBounds().h, 20);
 
     auto* label = dynamic_cast<TextField*>(window->getChildByName("label"));
     ASSERT_NE(label, nullptr);
