@@ -43,7 +43,7 @@ void GlRenderer::pushStencil(const std::function<void()>& draw) {
         glDisable(GL_SCISSOR_TEST);
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
+        applyScissor(targets_.back());
         targets_.back().stencilCleared = true;
     }
     const int level = targets_.back().stencilLevel;

@@ -211,7 +211,6 @@ GlRenderer::PixelRect GlRenderer::toPixels(const Target& t, const Rect& design, 
 void GlRenderer::bindTarget(const Target& t) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
-    glEnable(GL_SCISSOR_TEST);
     applyScissor(t);
     if (t.stencilLevel > 0) {
         glEnable(GL_STENCIL_TEST);
@@ -224,6 +223,12 @@ void GlRenderer::bindTarget(const Target& t) {
 
 void GlRenderer::applyScissor(const Target& t) {
     const PixelRect& s = t.scissor;
+    // No scissor at all when it would cut nothing: the rasteriser is quicker without.
+    if (s.x <= 0 && s.y <= 0 && s.w >= t.width && s.h >= t.height) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
     glScissor(s.x, t.height - (s.y + s.h), s.w, s.h);
 }
 

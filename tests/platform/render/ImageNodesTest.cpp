@@ -72,6 +72,7 @@ TEST_F(ImageNodes, QuadBatchDrawsManyQuadsInOneCall) {
                       i % 2 ? Color::rgb(0xFF0000) : Color::rgb(0x00FF00));
     const int turned = batch.addQuad(TextureRegion::whole(tex), {0, 0, 8, 8});
     batch.setQuad(turned, TextureRegion::whole(tex), {0, 0, 8, 8}, Color::rgb(0xFFFFFF), Matrix::translate(0, 50));
+    log::resetProblems();
     EXPECT_EQ(batch.addQuad(TextureRegion::whole(solidTexture(2, 2, kRed)), {0, 0, 4, 4}), -1);
     EXPECT_EQ(log::problemCount(), 1);
     log::resetProblems();
