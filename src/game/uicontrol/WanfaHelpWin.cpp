@@ -1,0 +1,45 @@
+#include "uicontrol/WanfaHelpWin.h"
+
+#include <fmt/format.h>
+
+#include "foundation/date/Lookups.h"
+#include "platform/display/TextField.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kOuter{30, 210, 660, 860};
+constexpr Rect kInner{kOuter.x + 30, kOuter.y + 90, 600, 720};
+constexpr Rect kClear{kInner.x + 15, kInner.y + 15, 570, 690};
+constexpr double kCloseScale = 1.5;
+constexpr double kCloseShrink = 0.98;
+}  // namespace
+
+WanfaHelpWin::WanfaHelpWin(std::function<void()> onClose, int helpCode)
+    : onClose_(std::move(onClose)), rules_(GetLanguageText::gettext(fmt::format("VANTREL_KVRP_HELPCODE_{}", helpCode))) {
+    name = "WanfaHelpWin";
+    add<PartnerBaidi>(kOuter.w, kOuter.h, "popwinbg").moveTo(kOuter.x, kOuter.y);
+    add<PartnerBaidi>(kInner.w, kInner.h, "baidi").moveTo(kInner.x, kInner.y);
+    add<PartnerBaidi>(kClear.w, kClear.h, "toumingdi").moveTo(kClear.x, kClear.y);
+
+    TextFormat f;
+    f.font = "main";
+    f.size = 30;
+    f.color = Color::rgb(0x3a2418);
+    auto& text = add<TextField>(kClear.w - 20, kClear.h - 20, rules_, f);
+    text.moveTo(kClear.x + 10, kClear.y + 10);
+
+    auto& closeButton = add<MyButton>("closebtn", [this] {
+        auto closed = onClose_;
+        disPose();
+        if (closed) closed();
+    });
+    closeButton.name = "WanfaHelpWin.close";
+    closeButton.setScale(kCloseScale);
+    closeButton.setScaleWhenDown(kCloseShrink);
+    closeButton.moveTo(kOuter.right() - closeButton.width() * 0.7, kOuter.y - closeButton.height() * 0.3);
+}
+
+}  // namespace orl::game

@@ -1,0 +1,84 @@
+#include "KitFixture.h"
+#include "foundation/tools/Panels.h"
+#include "foundation/tools/ScreenHosts.h"
+#include "uicontrol/BottomBtn.h"
+#include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/YaoSaiTop.h"
+#include "uicontrol/YaosaiLogo.h"
+
+namespace orl::game::test {
+
+using BarsTest = KitFixture;
+
+namespace {
+struct FakeGuide : GuideHost {
+    int finished = 0;
+    void finishNowStep() override { ++finished; }
+};
+}  // namespace
+
+TEST_F(BarsTest, TitleBarCountersByType) {
+    data->setPlayerGold(1500);
+    data->setPlayerZuanshi(999);
+    auto& top = stage.root().add<FunctionNomaTop>(FunctionNomaTop::ZHAOMU);
+    EXPECT_EQ(top.title(), "酒馆");
+    EXPECT_EQ(top.counterTexts(), (std::vector<std::string>{"1.50K", "999", "0"}));
+    auto& exchange = stage.root().add<FunctionNomaTop>(FunctionNomaTop::DUIHUAN);
+    EXPECT_EQ(exchange.counterTexts().size(), 2u);
+    exchange.setTitle("x");
+    EXPECT_EQ(exchange.title(), "兑换");
+    auto& growth = stage.root().add<FunctionNomaTop>(FunctionNomaTop::QIANGHUA);
+    growth.setTitle("强化");
+    EXPECT_EQ(growth.title(), "强化");
+    growth.resetPanel();
+    EXPECT_EQ(growth.title(), "");
+}
+
+TEST_F(BarsTest, TopBarFollowsCurrenciesEverySecondAndSyncsTheCap) {
+    data->setPlayerGold(10);
+    data->setViplv(-3);
+    auto& top = stage.root().add<YaoSaiTop>();
+    EXPECT_EQ(top.vipShown(), 0);
+    data->setPlayerGold(2000);
+    loop.runFor(YaoSaiTop::kRefreshMs + 20);
+    EXPECT_EQ(top.goldText(), "2.00K");
+    EXPECT_EQ(top.deployedText().substr(0, 2), "0/");
+}
+
+TEST_F(BarsTest, BottomBarOpensSectionsAndFinishesPointedSteps) {
+    FakeGuide guide;
+    main->guide = &guide;
+    auto& bar = stage.root().add<BottomBtn>();
+    EXPECT_EQ(bar.marked(), BottomBtn::kExpedition);
+
+    main->panel = Panels::MAIN;
+    tap(*bar.findByName("bottom.expedition"));  // its own section: nothing
+    EXPECT_TRUE(main->calls.empty());
+
+    prefs->reSetGuideStep(24);
+    tap(*bar.findByName("bottom.tavern"));
+    EXPECT_EQ(guide.finished, 1);
+    EXPECT_EQ(bar.marked(), BottomBtn::kTavern);
+    EXPECT_EQ(main->calls.back(), "LoadingZhaomuAssets");
+
+    prefs->reSetGuideStep(25);
+    loop.runFor(600);
+    tap(*bar.findByName("bottom.partners"));
+    EXPECT_EQ(guide.finished, 1);
+    EXPECT_EQ(main->calls.back(), "LoadingPartnerAssets");
+
+    loop.runFor(600);
+    tap(*bar.findByName("bottom.guild"));
+    loop.runFor(600);
+    tap(*bar.findByName("bottom.guild"));
+    EXPECT_EQ(main->notices, (std::vector<std::string>{"本次测试暂不开启", "本次测试暂不开启"}));
+    EXPECT_EQ(bar.marked(), BottomBtn::kPartners);
+}
+
+TEST_F(BarsTest, LogosOfUnofferedModesShowTheArenaIcon) {
+    auto& logo = stage.root().add<YaosaiLogo>(207);
+    EXPECT_EQ(logo.iconName(), "jingjichang");
+    EXPECT_EQ(logo.label(), "敬请期待");
+}
+
+}  // namespace orl::game::test

@@ -1,0 +1,112 @@
+#include "KitFixture.h"
+#include "uicontrol/Infobgs.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/NumberShower.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/UIButton.h"
+
+namespace orl::game::test {
+
+using ButtonsTest = KitFixture;
+
+TEST_F(ButtonsTest, PressShrinksAboutTheCentreAndReleaseAnywhereClicks) {
+    int clicks = 0;
+    picture("wide", 100, 50);
+    auto& b = stage.root().add<MyButton>("wide", [&] { ++clicks; });
+    b.setScaleWhenDown(0.95);
+    press(b);
+    loop.step();
+    loop.step();
+    loop.step();
+    loop.step();
+    EXPECT_DOUBLE_EQ(b.inner().width(), 94);  // stops after three frames
+    EXPECT_DOUBLE_EQ(b.inner().x, 3);
+    release({700, 1200});  // far away
+    EXPECT_EQ(clicks, 1);
+    EXPECT_DOUBLE_EQ(b.inner().width(), 100);
+    EXPECT_DOUBLE_EQ(b.inner().x, 0);
+}
+
+TEST_F(ButtonsTest, HalfSecondPauseAfterAClick) {
+    int clicks = 0;
+    auto& b = stage.root().add<MyButton>("closebtn", [&] { ++clicks; });
+    tap(b);
+    tap(b);  // within 500 ms: nothing
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(b.armed());
+    // Pressed while disarmed, released after it is armed again: a click.
+    press(b);
+    loop.runFor(MyButton::kRearmMs);
+    release();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonsTest, ErrorInClickIsContainedAndTheButtonRearms) {
+    int clicks = 0;
+    auto& b = stage.root().add<MyButton>("closebtn", [&] {
+        ++clicks;
+        throw std::runtime_error("click failed");
+    });
+    tap(b);
+    loop.runFor(MyButton::kRearmMs);
+    tap(b);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonsTest, ButtonMayReleaseItselfInItsClick) {
+    MyButton* self = nullptr;
+    auto& b = stage.root().add<MyButton>("closebtn", [&] { self->disPose(); });
+    self = &b;
+    tap(b);
+    loop.runFor(1000);
+    EXPECT_EQ(stage.root().numChildren(), 1);  // only the stand-in root is left
+}
+
+TEST_F(ButtonsTest, UIButtonIconTakesNoTouchesAndDarkGreys) {
+    int clicks = 0;
+    auto icon = std::make_unique<Node>();
+    auto& b = stage.root().add<UIButton>(5, [&] { ++clicks; }, std::move(icon));
+    EXPECT_FALSE(b.icon()->touchable);
+    tap(b.button());
+    EXPECT_EQ(clicks, 1);
+    b.setButtonDark();
+    ASSERT_EQ(b.button().filters.size(), 1u);
+    EXPECT_EQ(b.button().filters[0].saturation, -1);
+    b.setButtonNormal();
+    EXPECT_TRUE(b.button().filters.empty());
+}
+
+TEST_F(ButtonsTest, FrameEdgesRepeatAndSidesStretch) {
+    picture("frame", 30, 30);  // cells of 10
+    struct Case {
+        double width;
+        int topTiles;
+        double lastTile;
+    } cases[] = {{20, 1, 0}, {45, 3, 5}, {60, 5, 0}};
+    for (const auto& c : cases) {
+        auto& f = stage.root().add<PartnerBaidi>(c.width, 40, "frame");
+        // Four corners, two sides, a centre, then top and bottom tiles in pairs.
+        EXPECT_EQ(f.batch().numQuads(), 7 + 2 * c.topTiles) << c.width;
+        EXPECT_DOUBLE_EQ(f.localBounds().w, c.width) << c.width;
+        f.disPose();
+    }
+}
+
+TEST_F(ButtonsTest, StripOfMinimumWidthHasNoMiddle) {
+    auto& s = stage.root().add<Infobgs>(168);
+    EXPECT_DOUBLE_EQ(s.localBounds().w, 168);
+    auto& wide = stage.root().add<Infobgs>(400);
+    EXPECT_DOUBLE_EQ(wide.localBounds().w, 400);
+}
+
+TEST_F(ButtonsTest, DigitsOverlapAndRedrawReplaces) {
+    auto& n = stage.root().add<NumberShower>();
+    n.setNumber(0);
+    EXPECT_EQ(n.digitCount(), 1);
+    n.setNumber(2015);
+    EXPECT_EQ(n.digitCount(), 4);
+    // Digits 30 wide overlap by 5: the last starts at 1 + 3 × 25.
+    EXPECT_DOUBLE_EQ(n.localBounds().right(), 1 + 3 * 25 + 30);
+}
+
+}  // namespace orl::game::test
