@@ -49,11 +49,21 @@ BottomBtn::BottomBtn() {
     for (const auto& spec : kButtons) {
         std::function<void()> onTap;
         switch (spec.section) {
-            case kModeHub: onTap = [this] { tapModeHub(); }; break;
-            case kGuild: onTap = [this] { tapGuild(); }; break;
-            case kExpedition: onTap = [this] { tapExpedition(); }; break;
-            case kPartners: onTap = [this] { tapPartners(); }; break;
-            default: onTap = [this] { tapTavern(); }; break;
+            case kModeHub:
+                onTap = [this] { tapModeHub(); };
+                break;
+            case kGuild:
+                onTap = [this] { tapGuild(); };
+                break;
+            case kExpedition:
+                onTap = [this] { tapExpedition(); };
+                break;
+            case kPartners:
+                onTap = [this] { tapPartners(); };
+                break;
+            default:
+                onTap = [this] { tapTavern(); };
+                break;
         }
         auto& button = add<MyButton>(std::string(spec.up), std::move(onTap));
         button.name = spec.name;

@@ -54,7 +54,9 @@ std::int32_t countFor(const std::string& icon) {
     return 0;
 }
 
-const TypeSpec& specOf(int type) { return kTypes[static_cast<std::size_t>(type >= 0 && type < 16 ? type : 0)]; }
+const TypeSpec& specOf(int type) {
+    return kTypes[static_cast<std::size_t>(type >= 0 && type < 16 ? type : 0)];
+}
 }  // namespace
 
 FunctionNomaTop::FunctionNomaTop(int type) : type_(type) {
@@ -105,7 +107,9 @@ void FunctionNomaTop::setTitle(const std::string& title) {
     if (type_ == QIANGHUA) title_->setText(title);
 }
 
-const std::string& FunctionNomaTop::title() const { return title_->text(); }
+const std::string& FunctionNomaTop::title() const {
+    return title_->text();
+}
 
 std::vector<std::string> FunctionNomaTop::counterTexts() const {
     std::vector<std::string> out;

@@ -27,8 +27,12 @@ MyButton::MyButton(TextureRegion texture, std::function<void()> onClick)
     });
 }
 
-void MyButton::upState(TextureRegion texture) { image_->setTexture(std::move(texture)); }
-void MyButton::upState(const std::string& textureName) { upState(sharedTexture(textureName)); }
+void MyButton::upState(TextureRegion texture) {
+    image_->setTexture(std::move(texture));
+}
+void MyButton::upState(const std::string& textureName) {
+    upState(sharedTexture(textureName));
+}
 
 void MyButton::onTouch(TouchEvent& e) {
     switch (e.phase) {

@@ -7,7 +7,9 @@
 
 namespace orl::game {
 
-NumberShower::NumberShower() : digits_(&add<Node>()) { name = "NumberShower"; }
+NumberShower::NumberShower() : digits_(&add<Node>()) {
+    name = "NumberShower";
+}
 
 void NumberShower::setNumber(std::int64_t number) {
     digits_->removeChildren();

@@ -22,6 +22,8 @@ ShopBg::ShopBg() {
     add<PartnerBaidi>(720, 920, "toumingdi", PartnerBaidi::ASSETS).moveTo(0, kFrameTop);
 }
 
-void ShopBg::resetPanel() { top_->resetPanel(); }
+void ShopBg::resetPanel() {
+    top_->resetPanel();
+}
 
 }  // namespace orl::game

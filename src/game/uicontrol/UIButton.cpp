@@ -9,13 +9,15 @@
 namespace orl::game {
 
 namespace {
-constexpr std::array<const char*, 8> kSkins = {"btnbg",  "lingxingbtnup", "lingxingbtndown", "lingxingbtnup",
-                                               "fangbtnup", "easybtn",   "zhengfangbtn",    "easybtnup"};
+constexpr std::array<const char*, 8> kSkins = {"btnbg",     "lingxingbtnup", "lingxingbtndown", "lingxingbtnup",
+                                               "fangbtnup", "easybtn",       "zhengfangbtn",    "easybtnup"};
 constexpr double kHighlightScale = 2;
 constexpr double kIconLeftInset = 0.2;  // of the button's width, from its left end
 }  // namespace
 
-const char* uiButtonSkin(int skin) { return kSkins[static_cast<std::size_t>(skin >= 0 && skin < 8 ? skin : 0)]; }
+const char* uiButtonSkin(int skin) {
+    return kSkins[static_cast<std::size_t>(skin >= 0 && skin < 8 ? skin : 0)];
+}
 
 UIButton::UIButton(int skin, std::function<void()> onClick, std::unique_ptr<Node> icon, double scaleX, double scaleY)
     : onClick_(std::move(onClick)) {
@@ -60,9 +62,15 @@ void UIButton::removeLight() {
     highlight_.reset();
 }
 
-void UIButton::setGuankaLight() { light("mc_guankatexiao1"); }
-void UIButton::setGuankaNomal() { removeLight(); }
-void UIButton::setButtonLight() { light("mc_guankatexiao2"); }
+void UIButton::setGuankaLight() {
+    light("mc_guankatexiao1");
+}
+void UIButton::setGuankaNomal() {
+    removeLight();
+}
+void UIButton::setButtonLight() {
+    light("mc_guankatexiao2");
+}
 
 void UIButton::setButtonDark() {
     removeLight();

@@ -18,7 +18,8 @@ constexpr double kCloseShrink = 0.98;
 }  // namespace
 
 WanfaHelpWin::WanfaHelpWin(std::function<void()> onClose, int helpCode)
-    : onClose_(std::move(onClose)), rules_(GetLanguageText::gettext(fmt::format("VANTREL_KVRP_HELPCODE_{}", helpCode))) {
+    : onClose_(std::move(onClose)),
+      rules_(GetLanguageText::gettext(fmt::format("VANTREL_KVRP_HELPCODE_{}", helpCode))) {
     name = "WanfaHelpWin";
     add<PartnerBaidi>(kOuter.w, kOuter.h, "popwinbg").moveTo(kOuter.x, kOuter.y);
     add<PartnerBaidi>(kInner.w, kInner.h, "baidi").moveTo(kInner.x, kInner.y);

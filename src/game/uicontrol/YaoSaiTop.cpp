@@ -35,7 +35,9 @@ TextFormat valueFormat() {
     return f;
 }
 
-SocketData* model() { return GameConst::socketData.get(); }
+SocketData* model() {
+    return GameConst::socketData.get();
+}
 }  // namespace
 
 YaoSaiTop::YaoSaiTop() {
@@ -126,11 +128,21 @@ void YaoSaiTop::setData() {
     showVip();
 }
 
-void YaoSaiTop::hideDi() { powerIcon_->visible = power_->visible = deployedIcon_->visible = deployed_->visible = false; }
+void YaoSaiTop::hideDi() {
+    powerIcon_->visible = power_->visible = deployedIcon_->visible = deployed_->visible = false;
+}
 
-const std::string& YaoSaiTop::goldText() const { return gold_->text(); }
-const std::string& YaoSaiTop::diamondText() const { return diamonds_->text(); }
-const std::string& YaoSaiTop::powerText() const { return power_->text(); }
-const std::string& YaoSaiTop::deployedText() const { return deployed_->text(); }
+const std::string& YaoSaiTop::goldText() const {
+    return gold_->text();
+}
+const std::string& YaoSaiTop::diamondText() const {
+    return diamonds_->text();
+}
+const std::string& YaoSaiTop::powerText() const {
+    return power_->text();
+}
+const std::string& YaoSaiTop::deployedText() const {
+    return deployed_->text();
+}
 
 }  // namespace orl::game

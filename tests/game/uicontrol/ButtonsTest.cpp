@@ -65,7 +65,8 @@ TEST_F(ButtonsTest, ButtonMayReleaseItselfInItsClick) {
 TEST_F(ButtonsTest, UIButtonIconTakesNoTouchesAndDarkGreys) {
     int clicks = 0;
     auto icon = std::make_unique<Node>();
-    auto& b = stage.root().add<UIButton>(5, [&] { ++clicks; }, std::move(icon));
+    auto& b = stage.root().add<UIButton>(
+        5, [&] { ++clicks; }, std::move(icon));
     EXPECT_FALSE(b.icon()->touchable);
     tap(b.button());
     EXPECT_EQ(clicks, 1);
@@ -78,15 +79,19 @@ TEST_F(ButtonsTest, UIButtonIconTakesNoTouchesAndDarkGreys) {
 
 TEST_F(ButtonsTest, FrameEdgesRepeatAndSidesStretch) {
     picture("frame", 30, 30);  // cells of 10
+    // Four corners, two sides, a centre, then top and bottom tiles in pairs; pieces
+    // of width 0 draw nothing and are left out.
     struct Case {
         double width;
-        int topTiles;
-        double lastTile;
-    } cases[] = {{20, 1, 0}, {45, 3, 5}, {60, 5, 0}};
+        int quads;
+    } cases[] = {
+        {20, 6},   // two cells: no centre, one top and one bottom tile of width 0
+        {45, 13},  // 4.5 cells: two whole tiles and a half one, top and bottom
+        {60, 15},  // six cells: four whole tiles, the fifth of width 0
+    };
     for (const auto& c : cases) {
         auto& f = stage.root().add<PartnerBaidi>(c.width, 40, "frame");
-        // Four corners, two sides, a centre, then top and bottom tiles in pairs.
-        EXPECT_EQ(f.batch().numQuads(), 7 + 2 * c.topTiles) << c.width;
+        EXPECT_EQ(f.batch().numQuads(), c.quads) << c.width;
         EXPECT_DOUBLE_EQ(f.localBounds().w, c.width) << c.width;
         f.disPose();
     }

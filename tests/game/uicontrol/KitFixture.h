@@ -90,10 +90,16 @@ struct KitFixture : ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         GameConst::roleassetsManager = std::make_shared<TextureManager>();
-        for (const char* n : {"btnbg", "lingxingbtnup", "lingxingbtndown", "fangbtnup", "easybtn", "zhengfangbtn",
-                              "easybtnup", "closebtn", "topbg", "topbg1", "shopdown", "VIP", "coin", "diamond", "m1",
-                              "1613", "1601", "1627", "power", "allnum", "yaosaidi", "bardi", "baidi", "popwinbg",
-                              "allblackbg", "toumingdi", "inputbg", "liaotianbg"})
+        for (const char* n : {"btnbg",      "lingxingbtnup", "lingxingbtndown",
+                              "fangbtnup",  "easybtn",       "zhengfangbtn",
+                              "easybtnup",  "closebtn",      "topbg",
+                              "topbg1",     "shopdown",      "VIP",
+                              "coin",       "diamond",       "m1",
+                              "1613",       "1601",          "1627",
+                              "power",      "allnum",        "yaosaidi",
+                              "bardi",      "baidi",         "popwinbg",
+                              "allblackbg", "toumingdi",     "inputbg",
+                              "liaotianbg"})
             picture(n, 90, 60);
         for (const char* n : {"yaosaiup", "yaosaidown", "gonghuiup", "gonghuidown", "maoxianup", "maoxiandown",
                               "jingjiup", "jingjidown", "zhaomuup", "zhaomudown"})
@@ -105,9 +111,9 @@ struct KitFixture : ::testing::Test {
         GameConst::mainwin = Handle<MainWin>(main->life(), main);
         data = std::make_unique<SocketData>();
         GameConst::socketData = data->handle<SocketData>();
-        prefs = std::make_unique<RoleDataer>(std::make_shared<MemoryPrefs>(),
-                                             SecretStore::open(dir, "orlendia-test", SecretBackend::File), calendar,
-                                             [] {});
+        prefs =
+            std::make_unique<RoleDataer>(std::make_shared<MemoryPrefs>(),
+                                         SecretStore::open(dir, "orlendia-test", SecretBackend::File), calendar, [] {});
         GameConst::roledater = prefs->handle<RoleDataer>();
     }
 

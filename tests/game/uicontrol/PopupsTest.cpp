@@ -9,15 +9,16 @@ using PopupsTest = KitFixture;
 
 TEST_F(PopupsTest, ConfirmRunsCloseThenConfirm) {
     std::vector<std::string> order;
-    auto& win = stage.root().add<JieguSureWin>("确定解雇吗？", [&] { order.push_back("confirm"); },
-                                               [&] { order.push_back("close"); });
+    auto& win = stage.root().add<JieguSureWin>(
+        "确定解雇吗？", [&] { order.push_back("confirm"); }, [&] { order.push_back("close"); });
+    auto handle = win.handle<Node>();
     tap(*win.findByName("JieguSureWin.confirm"));
     EXPECT_EQ(order, (std::vector<std::string>{"close", "confirm"}));
-    EXPECT_EQ(win.parent(), nullptr);
+    EXPECT_FALSE(handle);  // released itself
 
     order.clear();
-    auto& other = stage.root().add<JieguSureWin>("?", [&] { order.push_back("confirm"); },
-                                                 [&] { order.push_back("close"); });
+    auto& other = stage.root().add<JieguSureWin>(
+        "?", [&] { order.push_back("confirm"); }, [&] { order.push_back("close"); });
     tap(*other.findByName("JieguSureWin.close"));
     EXPECT_EQ(order, (std::vector<std::string>{"close"}));
 }

@@ -15,15 +15,25 @@ std::filesystem::path& storageDir() {
 }
 }  // namespace
 
-void setInstalled(const std::filesystem::path& dir) { installedDir() = dir; }
-void setStorage(const std::filesystem::path& dir) { storageDir() = dir; }
-const std::filesystem::path& installed() { return installedDir(); }
-const std::filesystem::path& storage() { return storageDir(); }
+void setInstalled(const std::filesystem::path& dir) {
+    installedDir() = dir;
+}
+void setStorage(const std::filesystem::path& dir) {
+    storageDir() = dir;
+}
+const std::filesystem::path& installed() {
+    return installedDir();
+}
+const std::filesystem::path& storage() {
+    return storageDir();
+}
 
 std::filesystem::path resolve(const std::string& relative) {
     return (GameConst::isHotUpdate ? storageDir() : installedDir()) / relative;
 }
 
-std::filesystem::path resolveInstalled(const std::string& relative) { return installedDir() / relative; }
+std::filesystem::path resolveInstalled(const std::string& relative) {
+    return installedDir() / relative;
+}
 
 }  // namespace orl::game::AssetPaths
