@@ -32,6 +32,14 @@ flat in vec4 v_color;
 out vec4 o;
 void main() { o = texture(u_tex, v_uv) * v_color; })";
 
+// Most pictures are drawn untinted and opaque: the colour need not be fetched.
+constexpr const char* kPlain = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_tex;
+in vec2 v_uv;
+out vec4 o;
+void main() { o = texture(u_tex, v_uv); })";
+
 // Masks keep the pixels that are more than half opaque.
 constexpr const char* kMask = R"(#version 300 es
 precision mediump float;
@@ -133,11 +141,12 @@ bool link(GlProgram& p, const char* fragment) {
 }  // namespace
 
 GlPrograms::GlPrograms() {
-    ok_ = link(quad, kQuad) && link(mask, kMask) && link(saturation, kSaturation) && link(blur, kBlur);
+    ok_ = link(quad, kQuad) && link(plain, kPlain) && link(mask, kMask) && link(saturation, kSaturation) &&
+          link(blur, kBlur);
 }
 
 GlPrograms::~GlPrograms() {
-    for (const GlProgram* p : {&quad, &mask, &saturation, &blur})
+    for (const GlProgram* p : {&quad, &plain, &mask, &saturation, &blur})
         if (p->id) glDeleteProgram(p->id);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The shader programs of the GL renderer: plain textured quads, the alpha test
+// The shader programs of the GL renderer: textured quads (tinted or plain), the alpha test
 // for masks, and the saturation and blur passes of the filters. All share one
 // vertex layout: position, texture coordinate, premultiplied colour.
 
@@ -26,7 +26,7 @@ public:
     GlPrograms& operator=(const GlPrograms&) = delete;
 
     bool ok() const { return ok_; }
-    GlProgram quad, mask, saturation, blur;
+    GlProgram quad, plain, mask, saturation, blur;
 
 private:
     bool ok_ = true;

@@ -15,6 +15,7 @@ namespace {
 
 // 16-bit indices reach 65,536 vertices: 16,384 quads in one draw.
 constexpr std::size_t kMaxQuads = 16384;
+constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
 
 // The renderer whose context holds the GPU copies, and names freed on other
 // threads (a loader dropping the last reference), deleted at the next frame.
@@ -328,7 +329,7 @@ void GlRenderer::applyBlend(BlendMode mode) {
 void GlRenderer::flush() {
     if (vertices_.empty()) return;
     const Target& t = targets_.back();
-    const GlProgram& p = batchKind_ == Batch::Mask ? programs_.mask : programs_.quad;
+    const GlProgram& p = batchKind_ == Batch::Mask ? programs_.mask : batchTinted_ ? programs_.quad : programs_.plain;
     useProgram(p);
     setProjection(p, t.map, t.width, t.height);
     if (batchKind_ == Batch::Quads) applyBlend(batchMode_);
@@ -346,6 +347,7 @@ void GlRenderer::flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     vertices_.clear();
+    batchTinted_ = false;
 }
 
 void GlRenderer::append(unsigned texture, BlendMode mode, bool smooth, std::size_t count) {
@@ -361,6 +363,7 @@ void GlRenderer::append(unsigned texture, BlendMode mode, bool smooth, std::size
 
 void GlRenderer::pushVertex(const Point& p, float u, float v, std::uint32_t color) {
     vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), u, v, color});
+    batchTinted_ |= color != kUntinted;
     if (masking_) {
         maskBounds_ = maskTouched_ ? maskBounds_.united({p.x, p.y, 1e-9, 1e-9}) : Rect{p.x, p.y, 1e-9, 1e-9};
         maskTouched_ = true;

@@ -113,6 +113,7 @@ private:
     BlendMode batchMode_ = BlendMode::Normal;
     bool batchSmooth_ = true;
     Batch batchKind_ = Batch::Quads;
+    bool batchTinted_ = false;  // some quad is not opaque white
     bool masking_ = false;
     Rect maskBounds_;  // design space, of what the mask drew
     bool maskTouched_ = false;
