@@ -132,6 +132,13 @@ Point WindowHost::fromWindow(double x, double y) const {
     return box_.toDesign(Point{x * sx, y * sy});
 }
 
+Point WindowHost::toWindow(Point design) const {
+    const Point px = box_.toPixels(design);
+    const double sx = pixelWidth_ > 0 ? double(pointWidth_) / pixelWidth_ : 1;
+    const double sy = pixelHeight_ > 0 ? double(pointHeight_) / pixelHeight_ : 1;
+    return {px.x * sx, px.y * sy};
+}
+
 int WindowHost::fingerId(SDL_FingerID finger) {
     auto it = fingers_.find(finger);
     if (it != fingers_.end()) return it->second;
@@ -148,12 +155,11 @@ void WindowHost::setTextInput(const TextInputState& state) {
         if (SDL_IsTextInputActive()) SDL_StopTextInput();
         return;
     }
-    // Design space to window points: the inverse of fromWindow.
-    const Rect px = box_.toPixels(state.area);
-    const double sx = pixelWidth_ > 0 ? double(pointWidth_) / pixelWidth_ : 1;
-    const double sy = pixelHeight_ > 0 ? double(pointHeight_) / pixelHeight_ : 1;
-    SDL_Rect r{static_cast<int>(std::lround(px.x * sx)), static_cast<int>(std::lround(px.y * sy)),
-               static_cast<int>(std::lround(px.w * sx)), static_cast<int>(std::lround(px.h * sy))};
+    const Point a = toWindow({state.area.x, state.area.y});
+    const Point b = toWindow({state.area.right(), state.area.bottom()});
+    SDL_Rect r{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+               static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))};
+    textInputRect_ = r;
     SDL_SetTextInputRect(&r);
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }

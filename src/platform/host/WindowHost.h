@@ -32,13 +32,20 @@ public:
     double pixelScale() const override { return box_.scale; }
     bool picture(const std::filesystem::path& png, double scale = 1.0) override;
 
+    // The one transform, both ways: window points (or a finger's 0..1 position
+    // times the window size) to design space, and back.
+    Point fromWindow(double x, double y) const;
+    Point toWindow(Point design) const;
+    int windowWidth() const { return pointWidth_; }
+    int windowHeight() const { return pointHeight_; }
+    // Where the input method was last asked to be, in window points.
+    const SDL_Rect& textInputRect() const { return textInputRect_; }
+
 private:
     void handle(const SDL_Event& e);
     void relayout();
     void draw();
     void setActive(bool active);
-    // Window points (or a finger's 0..1 position) to design space.
-    Point fromWindow(double x, double y) const;
     int fingerId(SDL_FingerID finger);
 
     SDL_Window* window_ = nullptr;
@@ -48,6 +55,7 @@ private:
     int pixelWidth_ = 0, pixelHeight_ = 0;
     int pointWidth_ = 0, pointHeight_ = 0;
     TextInputState textInput_;
+    SDL_Rect textInputRect_{0, 0, 0, 0};
     std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;
     bool active_ = true;
