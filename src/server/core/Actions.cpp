@@ -1,0 +1,24 @@
+#include "server/core/Actions.h"
+
+namespace orl::server {
+
+void ActionRegistry::add(int action, ActionRule rule, bool beforeLogin) {
+    rules_[action] = Entry{std::move(rule), beforeLogin};
+}
+
+const ActionRule* ActionRegistry::find(int action) const {
+    auto it = rules_.find(action);
+    return it == rules_.end() ? nullptr : &it->second.rule;
+}
+
+bool ActionRegistry::allowedBeforeLogin(int action) const {
+    auto it = rules_.find(action);
+    return it != rules_.end() && it->second.beforeLogin;
+}
+
+void registerFeatures(ActionRegistry& r) {
+    // One line to a feature file.
+    registerLogin(r);
+}
+
+}  // namespace orl::server

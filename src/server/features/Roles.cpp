@@ -1,0 +1,61 @@
+#include "server/features/Roles.h"
+
+#include <algorithm>
+
+#include "server/core/Db.h"
+
+namespace orl::server::role {
+
+std::int64_t goldPerSecond(int map) {
+    return 2 + 3LL * std::max(map, 1);
+}
+std::int64_t expPerSecond(int map) {
+    return 1 + 2LL * std::max(map, 1);
+}
+
+std::int64_t clampCounter(std::int64_t v) {
+    return std::clamp<std::int64_t>(v, 0, kMaxCounter);
+}
+
+std::int64_t teamPower(Db& db, std::int64_t account) {
+    auto row = db.one(
+        "SELECT COALESCE(SUM(level * 10 + (template / 100) * 50), 0) FROM partner "
+        "WHERE account_id = ? AND slot >= 0",
+        {account});
+    return row ? row->i(0) : 0;
+}
+
+std::vector<int> deployedTemplates(Db& db, std::int64_t account) {
+    std::vector<int> out;
+    for (const Row& r :
+         db.query("SELECT template FROM partner WHERE account_id = ? AND slot >= 0 ORDER BY slot, id", {account}))
+        out.push_back(static_cast<int>(r.i(0)));
+    return out;
+}
+
+std::int64_t addPartner(Db& db, std::int64_t account, int templateId, int level, int slot) {
+    auto row = db.one("SELECT COALESCE(MAX(id), ?) + 1 FROM partner", {kFirstPartnerId});
+    const std::int64_t id = row ? row->i(0) : kFirstPartnerId + 1;
+    db.run("INSERT INTO partner(id, account_id, template, level, slot) VALUES (?, ?, ?, ?, ?)",
+           {id, account, std::int64_t{templateId}, std::int64_t{level}, std::int64_t{slot}});
+    return id;
+}
+
+Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs) {
+    Income got;
+    auto row = db.one("SELECT map, income_ms FROM role WHERE account_id = ?", {account});
+    if (!row) return got;
+    const int map = static_cast<int>(row->i(0));
+    got.elapsedMs = std::clamp<std::int64_t>(nowMs - row->i(1), 0, kMaxOfflineMs);
+    const std::int64_t seconds = got.elapsedMs / 1000;
+    got.gold = goldPerSecond(map) * seconds;
+    got.exp = expPerSecond(map) * seconds;
+    // Only whole seconds are counted; the rest waits for the next time.
+    db.run("UPDATE role SET gold = MIN(gold + ?, ?), income_ms = ? WHERE account_id = ?",
+           {got.gold, kMaxCounter, std::max(nowMs - (got.elapsedMs % 1000), row->i(1)), account});
+    db.run("UPDATE partner SET exp = MIN(exp + ?, ?) WHERE account_id = ? AND slot >= 0",
+           {got.exp, kMaxCounter, account});
+    return got;
+}
+
+}  // namespace orl::server::role

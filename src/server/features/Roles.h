@@ -1,0 +1,35 @@
+#pragma once
+// Rules of a role that several actions share: the expedition's income, the
+// team's power, the deployed team and new partners.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orl::server {
+
+class Db;
+
+namespace role {
+
+inline constexpr std::int64_t kMaxOfflineMs = 12LL * 3600 * 1000;
+inline constexpr int kBagCapacity = 200;
+inline constexpr std::int64_t kFirstPartnerId = 4'294'967'296LL;  // partner ids need all 64 bits
+inline constexpr std::int64_t kMaxCounter = 2'147'483'647LL;
+
+std::int64_t goldPerSecond(int map);
+std::int64_t expPerSecond(int map);
+std::int64_t teamPower(Db& db, std::int64_t account);
+// Template ids of the deployed partners in slot order.
+std::vector<int> deployedTemplates(Db& db, std::int64_t account);
+std::int64_t addPartner(Db& db, std::int64_t account, int templateId, int level, int slot);
+// Credits the expedition's income since it was last counted; gives the gold and
+// experience added.
+struct Income {
+    std::int64_t gold = 0, exp = 0, elapsedMs = 0;
+};
+Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs);
+std::int64_t clampCounter(std::int64_t v);
+
+}  // namespace role
+}  // namespace orl::server

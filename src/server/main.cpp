@@ -1,0 +1,88 @@
+// orlendia-server: the gateway, game server, update host and payment notices
+// on loopback, with their state in one SQLite file.
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "server/core/GameServer.h"
+#include "server/core/Settings.h"
+#include "server/features/Seed.h"
+#include "server/web/WebHosts.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) {
+    g_stop = 1;
+}
+
+// The veteran's device credential: a setting, else made once and kept beside the database.
+std::string veteranCredential(const std::filesystem::path& data) {
+    if (auto v = orl::server::settingValue("veteran-credential"); v && !v->empty()) return *v;
+    const auto file = data / "veteran-credential";
+    if (std::ifstream in(file); in) {
+        std::string s;
+        std::getline(in, s);
+        if (!s.empty()) return s;
+    }
+    const std::string made = orl::server::Credentials::randomHex(12);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    std::ofstream(file) << made << "\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace);
+    return made;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "The local Orlendia server: gateway, game server, update host and payment notices.\n"
+        "The request-signing key comes from ORLENDIA_SIGNING_KEY or the settings file "
+        "(signing-key = ...)."};
+    std::string data = ".";
+    std::string host = "127.0.0.1";
+    int port = 6389, httpPort = 8080, payPort = 6386;
+    app.add_option("--data", data, "folder of the database and the update files (updates/)");
+    app.add_option("--port", port, "gateway and game server port");
+    app.add_option("--http-port", httpPort, "update host port");
+    app.add_option("--pay-port", payPort, "payment notice port");
+    app.add_option("--host", host, "address to listen on");
+    CLI11_PARSE(app, argc, argv);
+
+    const std::string key = orl::server::signingKey();
+    if (key.empty()) {
+        std::fprintf(stderr, "orlendia-server: no signing key (set ORLENDIA_SIGNING_KEY or signing-key in %s)\n",
+                     orl::server::settingsPath().c_str());
+        return 1;
+    }
+    try {
+        namespace fs = std::filesystem;
+        fs::create_directories(fs::path(data) / "updates");
+        orl::server::SystemServerClock clock;
+        orl::server::World world((fs::path(data) / "orlendia.db").string(), key, clock,
+                                 orl::server::WorldConfig{host, port});
+        orl::server::seedWorld(world, veteranCredential(data));
+        orl::server::GameServer game(world, host, port);
+        orl::server::UpdateHost updates((fs::path(data) / "updates").string());
+        orl::server::PayNotices pay(world.db());
+        updates.start(host, httpPort);
+        pay.start(host, payPort);
+        game.start();
+        std::printf("orlendia-server: game %s:%d, updates %d, payment notices %d\n", host.c_str(), game.port(),
+                    updates.port(), pay.port());
+        std::fflush(stdout);
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGTERM, onSignal);
+        while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        game.stop();
+        updates.stop();
+        pay.stop();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orlendia-server: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

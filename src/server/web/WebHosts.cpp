@@ -1,0 +1,92 @@
+#include "server/web/WebHosts.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "server/core/Db.h"
+
+namespace orl::server {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::size_t kMaxNoticeBytes = 64 * 1024;
+
+// The file under root that a request path names, or nothing when the path
+// leaves the folder (dot segments, links out of it) or names no regular file.
+std::optional<fs::path> resolveInside(const fs::path& root, const std::string& rel) {
+    if (rel.empty() || rel.find('\0') != std::string::npos || rel.find('\\') != std::string::npos) return std::nullopt;
+    const fs::path p = fs::path(rel).lexically_normal();
+    if (p.is_absolute() || p.empty() || *p.begin() == "..") return std::nullopt;
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(root, ec);
+    if (ec) return std::nullopt;
+    const fs::path full = fs::weakly_canonical(base / p, ec);
+    if (ec) return std::nullopt;
+    auto [end, it] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+    if (end != base.end()) return std::nullopt;
+    if (!fs::is_regular_file(full, ec)) return std::nullopt;
+    return full;
+}
+
+std::string contentType(const fs::path& p) {
+    const std::string ext = p.extension().string();
+    if (ext == ".xml") return "text/xml; charset=utf-8";
+    if (ext == ".json") return "application/json";
+    if (ext == ".png") return "image/png";
+    if (ext == ".jpg") return "image/jpeg";
+    return "application/octet-stream";
+}
+}  // namespace
+
+HttpService::HttpService() : http_(std::make_unique<httplib::Server>()) {}
+
+HttpService::~HttpService() {
+    stop();
+}
+
+void HttpService::start(const std::string& host, int port) {
+    port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+    if (port_ < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+}
+
+void HttpService::stop() {
+    if (http_) http_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+UpdateHost::UpdateHost(std::string folder) : folder_(std::move(folder)) {
+    http().Get(R"(/vantrel/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+        auto file = resolveInside(folder_, req.matches[1].str());
+        if (!file) {
+            res.status = 404;
+            return;
+        }
+        std::ifstream in(*file, std::ios::binary);
+        std::ostringstream body;
+        body << in.rdbuf();
+        res.set_content(body.str(), contentType(*file));
+    });
+}
+
+PayNotices::PayNotices(Db& db) {
+    http().set_payload_max_length(kMaxNoticeBytes);
+    auto record = [&db](const httplib::Request& req, httplib::Response& res) {
+        const auto now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        std::string body = req.body.empty() ? req.target : req.body;
+        db.run("INSERT INTO pay_notice(received_ms, source, body) VALUES (?, ?, ?)",
+               {static_cast<std::int64_t>(now), req.remote_addr, body});
+        res.set_content("success", "text/plain");
+    };
+    http().Post(R"(/.*)", record);
+    http().Get(R"(/.*)", record);
+}
+
+}  // namespace orl::server
