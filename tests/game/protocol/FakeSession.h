@@ -63,6 +63,18 @@ public:
     int nowPanel() const override { return panel; }
     bool isLoading() const override { return loading; }
     void afterLogin() override { ++afterLogins; }
+    void setTishiBar(const std::string& text, bool) override { bars.push_back(text); }
+    void startGame() override {}
+    void failload() override {}
+    void initOver(bool) override {}
+    void closeBottomBtn() override {}
+    void showBottomBtn() override {}
+    GuideHost* guidewin() override { return nullptr; }
+    void initAssets() override {}
+    void LoadingPartnerAssets() override {}
+    void LoadingZhaomuAssets() override {}
+    void LoadingBaozangAssets() override {}
+    void LoadingBattleAssets(int) override {}
 
     // Two seconds pass: every notice closes and runs its function.
     void closeNotices() {
@@ -72,7 +84,7 @@ public:
     }
     Handle<MainWin> handle() { return Handle<MainWin>(life(), this); }
 
-    std::vector<std::string> notices;
+    std::vector<std::string> notices, bars;
     std::vector<std::function<void()>> closers;
     int waitShown = 0, restarts = 0, afterLogins = 0, panel = -1;
     bool waitUp = false, loading = false;
