@@ -53,6 +53,7 @@ void GlRenderer::pushStencil(const std::function<void()>& draw) {
     glStencilFunc(GL_EQUAL, level, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     masking_ = true;
+    maskTarget_ = targets_.size() - 1;
     maskTouched_ = false;
     draw();
     flush();

@@ -70,11 +70,11 @@ void GlRenderer::beginLayer(const Rect& bounds) {
     t.map.y -= area.y;
     t.scissor = {0, 0, area.w, area.h};
     targets_.push_back(t);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    bindTarget(targets_.back());
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    bindTarget(targets_.back());
+    applyScissor(targets_.back());
 }
 
 void GlRenderer::pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to, int w, int h, BlendMode mode,

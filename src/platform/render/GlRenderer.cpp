@@ -213,6 +213,16 @@ void GlRenderer::bindTarget(const Target& t) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
     applyScissor(t);
+    // A mask that draws through a layer of its own comes back here to step the stencil.
+    const bool maskedHere = masking_ && maskTarget_ < targets_.size() && &t == &targets_[maskTarget_];
+    if (maskedHere) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        return;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (t.stencilLevel > 0) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);

@@ -115,7 +115,8 @@ private:
     Batch batchKind_ = Batch::Quads;
     bool batchTinted_ = false;  // some quad is not opaque white
     bool masking_ = false;
-    Rect maskBounds_;  // design space, of what the mask drew
+    std::size_t maskTarget_ = 0;  // the target whose stencil the mask steps
+    Rect maskBounds_;             // design space, of what the mask drew
     bool maskTouched_ = false;
 
     // GL state as last set, to skip redundant calls.

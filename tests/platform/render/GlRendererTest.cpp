@@ -160,6 +160,35 @@ TEST_F(RenderProbe, AlphaMaskShowsOnlyTheOpaquePartAndNests) {
     EXPECT_EQ(stage.hitTest({110, 180}), nullptr);
 }
 
+TEST_F(RenderProbe, FilterLayerInsideAMaskIsClippedWhenComposited) {
+    auto maskTexture = makeTexture(64, 64, [](int x, int) { return Rgba{255, 255, 255, x < 32 ? 255 : 0}; });
+    auto& masked = root().add<Node>();
+    masked.moveTo(100, 100);
+    masked.setMask(std::make_unique<Image>(TextureRegion::whole(maskTexture)));
+    auto& glowing = masked.add<ColorRect>(64, 64, Color::rgb(0x00FF00));
+    glowing.filters.push_back(Filter::glow(Color::rgb(0xFF0000), 4, 4));
+    draw();
+    EXPECT_TRUE(near(at(110, 130), kGreen));
+    EXPECT_TRUE(near(at(150, 130), kBlack));
+    EXPECT_TRUE(near(at(98, 130), kBlack));  // the glow is outside the mask too
+}
+
+TEST_F(RenderProbe, AMaskWithAFilterMasksByWhatTheFilterDraws) {
+    auto& masked = root().add<Node>();
+    masked.moveTo(100, 100);
+    masked.add<ColorRect>(100, 100, Color::rgb(0x0000FF));
+    auto mask = std::make_unique<ColorRect>(20, 20, Color::rgb(0xFFFFFF));
+    mask->moveTo(40, 40);
+    mask->filters.push_back(Filter::glow(Color::rgb(0xFFFFFF), 4, 4, 4));
+    masked.setMask(std::move(mask));
+    root().add<ColorRect>(10, 10, Color::rgb(0xFF0000)).moveTo(0, 0);  // drawn normally afterwards
+    draw();
+    EXPECT_TRUE(near(at(150, 150), kBlue));
+    EXPECT_TRUE(near(at(138, 150), kBlue));  // in the glow, beyond the mask's own square
+    EXPECT_TRUE(near(at(120, 150), kBlack));
+    EXPECT_TRUE(near(at(5, 5), kRed));
+}
+
 TEST_F(RenderProbe, MaskAndClipInsideAFilterLayer) {
     auto& layer = root().add<Node>();
     layer.moveTo(100, 100);
