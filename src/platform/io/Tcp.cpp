@@ -18,6 +18,7 @@ struct TcpClient::Impl {
     enum class Kind { Connected, Data, Error, Closed };
     struct Event {
         Kind kind;
+        std::uint64_t epoch;
         std::vector<std::uint8_t> data;
         std::string text;
     };
@@ -35,7 +36,14 @@ struct TcpClient::Impl {
     double connectTimeoutMs = kDefaultConnectTimeoutMs;
     // Each connect has its own generation; completions of an older one are ignored.
     std::uint64_t generation = 0;
+    // Raised by each connect() and close() of the caller; events found before
+    // such a call are not delivered after it.
+    std::uint64_t epoch = 0;
     std::shared_ptr<int> life = std::make_shared<int>(0);
+
+    void push(Kind kind, std::vector<std::uint8_t> data = {}, std::string text = {}) {
+        events.push_back({kind, epoch, std::move(data), std::move(text)});
+    }
 
     void reset() {
         ++generation;
@@ -51,8 +59,8 @@ struct TcpClient::Impl {
 
     void fail(const std::string& text, bool wasConnected) {
         reset();
-        events.push_back({Kind::Error, {}, text});
-        if (wasConnected) events.push_back({Kind::Closed, {}, {}});
+        push(Kind::Error, {}, text);
+        if (wasConnected) push(Kind::Closed);
     }
 
     void start(const std::string& host, int port) {
@@ -60,7 +68,7 @@ struct TcpClient::Impl {
         const std::uint64_t gen = generation;
         const std::string where = host + ":" + std::to_string(port);
         if (port <= 0 || port > 65535) {
-            events.push_back({Kind::Error, {}, where + ": no such port"});
+            push(Kind::Error, {}, where + ": no such port");
             return;
         }
         connectTimer.expires_after(std::chrono::microseconds(static_cast<long long>(connectTimeoutMs * 1000)));
@@ -80,7 +88,7 @@ struct TcpClient::Impl {
                                                            std::error_code ignored;
                                                            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
                                                            connected = true;
-                                                           events.push_back({Kind::Connected, {}, {}});
+                                                           push(Kind::Connected);
                                                            readMore(gen);
                                                            writeMore(gen);
                                                        });
@@ -90,10 +98,10 @@ struct TcpClient::Impl {
     void readMore(std::uint64_t gen) {
         socket.async_read_some(asio::buffer(readBuffer), [this, gen](std::error_code ec, std::size_t n) {
             if (gen != generation) return;
-            if (n > 0) events.push_back({Kind::Data, {readBuffer.begin(), readBuffer.begin() + n}, {}});
+            if (n > 0) push(Kind::Data, {readBuffer.begin(), readBuffer.begin() + n});
             if (ec == asio::error::eof) {
                 reset();
-                events.push_back({Kind::Closed, {}, {}});
+                push(Kind::Closed);
                 return;
             }
             if (ec) return fail(ec.message(), true);
@@ -122,7 +130,8 @@ struct TcpClient::Impl {
         events.clear();
         const std::weak_ptr<int> alive = life;
         for (auto& e : batch) {
-            if (alive.expired()) return;  // a receiver destroyed the client
+            if (alive.expired()) return;     // a receiver destroyed the client
+            if (e.epoch != epoch) continue;  // a receiver closed or reconnected since
             switch (e.kind) {
                 case Kind::Connected:
                     owner.connect_.emit();
@@ -151,6 +160,7 @@ TcpClient::~TcpClient() {
 void TcpClient::connect(const std::string& host, int port) {
     if (!impl_->poller.connected()) impl_->poller = Loop::current().addPoller([this] { impl_->pump(*this); });
     impl_->events.clear();
+    ++impl_->epoch;
     impl_->start(host, port);
 }
 
@@ -169,6 +179,7 @@ bool TcpClient::write(const std::vector<std::uint8_t>& bytes) {
 void TcpClient::close() {
     impl_->reset();
     impl_->events.clear();
+    ++impl_->epoch;
 }
 
 bool TcpClient::connected() const {

@@ -29,6 +29,7 @@ public:
             if (ec) return;
             {
                 std::lock_guard lock(mutex_);
+                if (stopping_) return;
                 socket_ = &socket;
             }
             script(socket);
@@ -41,6 +42,7 @@ public:
         ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
         {
             std::lock_guard lock(mutex_);
+            stopping_ = true;
             if (socket_) ::shutdown(socket_->native_handle(), SHUT_RDWR);
         }
         release();
@@ -66,6 +68,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     bool released_ = false;
+    bool stopping_ = false;
     tcp::socket* socket_ = nullptr;
     std::thread thread_;
 };
@@ -245,6 +248,21 @@ TEST_F(TcpFixture, CloseDropsTheConnectionQuietly) {
     client.write({1, 2, 3});
     client.close();
     EXPECT_FALSE(client.connected());
+    for (int i = 0; i < 30; ++i) loop.step();
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TcpFixture, AReceiverThatClosesHearsNothingMoreOfThatConnection) {
+    Peer peer([](tcp::socket& s) {
+        asio::write(s, asio::buffer(std::string("last words")));
+        s.close();
+    });
+    TcpClient client;
+    watch(client);
+    auto closer = client.onData().connect([&](const Bytes&) { client.close(); });
+    client.connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(test::stepUntil(loop, [&] { return !received.empty(); }));
     for (int i = 0; i < 30; ++i) loop.step();
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(errors.empty());
