@@ -81,6 +81,7 @@ GlRenderer::GlRenderer() {
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     vertices_.reserve(4096);
     targets_.resize(1);
     setTarget(0, static_cast<int>(Letterbox::kDesignWidth), static_cast<int>(Letterbox::kDesignHeight));
@@ -149,6 +150,12 @@ void GlRenderer::forget(unsigned name) {
 
 unsigned GlRenderer::upload(const Texture& texture) {
     if (texture.width() <= 0 || texture.height() <= 0) return 0;
+    if (texture.width() > maxTextureSize_ || texture.height() > maxTextureSize_) {
+        log::problemOnce("texture-size:" + texture.name(),
+                         fmt::format("picture '{}' is {}×{}, larger than the GPU takes ({})", texture.name(),
+                                     texture.width(), texture.height(), maxTextureSize_));
+        return 0;
+    }
     if (texture.gpuName && texture.gpuVersion == texture.version()) return texture.gpuName;
     // A pending batch may still sample the old pixels.
     if (texture.gpuName && texture.gpuName == batchTexture_) flush();

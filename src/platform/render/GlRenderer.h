@@ -132,6 +132,7 @@ private:
     std::vector<std::unique_ptr<GlFramebuffer>> pool_;
     std::vector<GlFramebuffer*> free_;
     int drawCalls_ = 0;
+    int maxTextureSize_ = 2048;
 };
 
 }  // namespace orl

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PixelProbe.h"
 
@@ -321,6 +322,21 @@ TEST_F(RenderProbe, TexturesFollowTheirPixelsAndFreeTheirGpuCopy) {
     EXPECT_TRUE(glIsTexture(otherName));
     draw();
     EXPECT_FALSE(glIsTexture(otherName));
+}
+
+TEST_F(RenderProbe, APictureTooLargeForTheGpuIsLoggedAndLeftOut) {
+    GLint most = 0;
+    draw();
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    auto huge = std::make_shared<Texture>(most + 1, 1, std::vector<std::uint8_t>{}, "huge");
+    root().add<Image>(TextureRegion::whole(huge)).setSize(100, 100);
+    root().add<ColorRect>(10, 10, Color::rgb(0xFF0000)).moveTo(200, 200);
+    log::resetProblems();
+    draw();
+    EXPECT_EQ(log::problemCount(), 1);
+    log::resetProblems();
+    EXPECT_TRUE(near(at(50, 50), kBlack));
+    EXPECT_TRUE(near(at(205, 205), kRed));
 }
 
 TEST_F(RenderProbe, ConsecutiveQuadsOfOneTextureAreOneDraw) {
