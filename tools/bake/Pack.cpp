@@ -1,0 +1,305 @@
+#include "Pack.h"
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <set>
+#include <thread>
+
+#include "Atlas.h"
+#include "Error.h"
+#include "Files.h"
+
+namespace fs = std::filesystem;
+
+namespace orl::bake {
+
+namespace {
+
+constexpr int kRenderThreads = 4;
+constexpr int kMaxVariables = 3;  // $c1 … $c3 per slot
+
+double round4(double v) { return std::round(v * 10000) / 10000 + 0.0; }
+double round2(double v) { return std::round(v * 100) / 100 + 0.0; }
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    for (;;) {
+        auto next = s.find(sep, pos);
+        out.push_back(s.substr(pos, next == std::string::npos ? std::string::npos : next - pos));
+        if (next == std::string::npos) break;
+        pos = next + 1;
+    }
+    return out;
+}
+
+bool isColour(const std::string& s) {
+    if (s.size() != 7 || s[0] != '#') return false;
+    return std::all_of(s.begin() + 1, s.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
+}
+
+// The elements inside the outermost <svg>, so that a part stays a document that
+// an editor can open.
+std::string innerSvg(const std::string& text, const std::string& source) {
+    auto open = text.find("<svg");
+    auto openEnd = open == std::string::npos ? open : text.find('>', open);
+    auto close = text.rfind("</svg>");
+    if (openEnd == std::string::npos || close == std::string::npos || close < openEnd) {
+        throw BakeError(source + ": bad SVG: a part must be one <svg> document");
+    }
+    return text.substr(openEnd + 1, close - openEnd - 1);
+}
+
+std::string compress(const std::string& text, const std::string& name) {
+    uLongf size = compressBound(uLong(text.size()));
+    std::string out(size, '\0');
+    int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                       uLong(text.size()), Z_BEST_COMPRESSION);
+    if (rc != Z_OK) throw BakeError(name + ": compression failed");
+    out.resize(size);
+    return out;
+}
+
+}  // namespace
+
+PackBaker::PackBaker(fs::path packDir, std::string packName, const SvgRenderer& renderer, fs::path contentRoot)
+    : dir_(std::move(packDir)), name_(std::move(packName)), renderer_(renderer), content_(std::move(contentRoot)) {}
+
+void PackBaker::loadRigs() {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (fs::is_directory(dir_ / "rigs", ec)) {
+        for (const auto& e : fs::directory_iterator(dir_ / "rigs")) {
+            if (e.path().extension() == ".xml") files.push_back(e.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        std::string source = relativeName(f, content_);
+        Rig rig = Rig::parse(readFile(f), source);
+        std::string name = rig.name();
+        if (!rigs_.emplace(name, std::move(rig)).second) throw BakeError(source + ": a second rig named " + name);
+    }
+}
+
+void PackBaker::loadParts() {
+    std::error_code ec;
+    if (!fs::is_directory(dir_ / "parts", ec)) return;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir_ / "parts")) {
+        if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        std::string source = relativeName(f, content_);
+        std::string name = f.stem().string();
+        if (parts_.count(name)) throw BakeError(source + ": a second part named " + name + " in this pack");
+        parts_[name] = {source, innerSvg(readFile(f), source)};
+    }
+}
+
+std::string PackBaker::textureFor(const Rig& rig, const std::string& partName,
+                                  const std::vector<std::string>& colours,
+                                  const std::map<std::string, std::string>& unitColours, const std::string& where) {
+    auto it = parts_.find(partName);
+    if (it == parts_.end()) throw BakeError(fmt::format("{}: no part named '{}'", where, partName));
+    const Part& part = it->second;
+    // Fill in $name variables; the texture is named by the part and the values used.
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> used;
+    const std::string& src = part.body;
+    for (std::size_t i = 0; i < src.size();) {
+        if (src[i] != '$') {
+            body += src[i++];
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < src.size() && (std::isalnum(static_cast<unsigned char>(src[j])))) ++j;
+        std::string var = src.substr(i + 1, j - i - 1);
+        std::string value;
+        if (var.size() == 2 && var[0] == 'c' && var[1] >= '1' && var[1] < char('1' + kMaxVariables)) {
+            std::size_t k = std::size_t(var[1] - '1');
+            if (k < colours.size() && !colours[k].empty()) value = colours[k];
+        } else if (auto u = unitColours.find(var); u != unitColours.end()) {
+            value = u->second;
+        }
+        if (value.empty()) {
+            throw BakeError(fmt::format("{}: part '{}' ({}) needs a colour for ${}", where, partName, part.source, var));
+        }
+        if (std::find(used.begin(), used.end(), std::make_pair(var, value)) == used.end()) used.push_back({var, value});
+        body += value;
+        i = j;
+    }
+    std::sort(used.begin(), used.end());
+    std::string name = partName;
+    for (const auto& [var, value] : used) name += "-" + value.substr(1);
+    auto found = textures_.find(name);
+    if (found == textures_.end()) {
+        textures_[name] = {body, &rig};
+    } else if (found->second.second != &rig) {
+        throw BakeError(fmt::format("{}: part '{}' is used by two rigs", where, partName));
+    }
+    return name;
+}
+
+std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path& outDir) {
+    std::string packSource = relativeName(dir_ / "pack.xml", content_);
+    {
+        pugi::xml_document doc;
+        std::string text = readFile(dir_ / "pack.xml");
+        if (!doc.load_buffer(text.data(), text.size()) || !doc.child("pack")) {
+            throw BakeError(packSource + ": bad XML or no <pack> element");
+        }
+        resolution_ = doc.child("pack").attribute("resolution").as_double(1);
+        if (resolution_ <= 0 || resolution_ > 4) throw BakeError(packSource + ": resolution must be above 0, at most 4");
+    }
+    loadRigs();
+    loadParts();
+
+    nlohmann::ordered_json clips = nlohmann::ordered_json::object();
+    std::vector<fs::path> castFiles;
+    std::error_code ec;
+    if (fs::is_directory(dir_ / "casts", ec)) {
+        for (const auto& e : fs::directory_iterator(dir_ / "casts")) {
+            if (e.path().extension() == ".xml") castFiles.push_back(e.path());
+        }
+    }
+    std::sort(castFiles.begin(), castFiles.end());
+    std::map<std::string, nlohmann::ordered_json> clipByName;
+    for (const auto& file : castFiles) {
+        std::string source = relativeName(file, content_);
+        pugi::xml_document doc;
+        std::string text = readFile(file);
+        auto result = doc.load_buffer(text.data(), text.size());
+        if (!result) {
+            throw BakeError(fmt::format("{}: bad XML at byte {}: {}", source, result.offset, result.description()));
+        }
+        auto cast = doc.child("cast");
+        if (!cast) throw BakeError(source + ": the root element must be <cast>");
+        auto rigIt = rigs_.find(cast.attribute("rig").as_string());
+        if (rigIt == rigs_.end()) throw BakeError(source + ": no rig named '" + cast.attribute("rig").value() + "'");
+        const Rig& rig = rigIt->second;
+        std::string prefix = cast.attribute("prefix").as_string(("mc_" + name_ + "_").c_str());
+        std::map<std::string, std::string> defaults;
+        for (auto a : cast.attributes()) {
+            std::string n = a.name();
+            if (n != "rig" && n != "prefix") defaults[n] = a.value();
+        }
+        for (auto unit : cast.children("unit")) {
+            std::string id = unit.attribute("id").as_string();
+            std::string where = fmt::format("{} (unit {})", source, id);
+            if (id.empty()) throw BakeError(source + ": a <unit> without an id");
+            std::string clipName = prefix + id;
+            if (clipByName.count(clipName)) throw BakeError(where + ": a second clip named " + clipName);
+            auto colours = defaults;
+            std::map<std::string, std::string> slotParts;
+            for (auto a : unit.attributes()) {
+                std::string n = a.name();
+                if (n == "id" || n == "name") continue;
+                if (rig.slot(n)) slotParts[n] = a.value();
+                else colours[n] = a.value();
+            }
+            for (const auto& [k, v] : colours) {
+                if (!isColour(v)) throw BakeError(fmt::format("{}: '{}' is neither a slot nor a #rrggbb colour", where, k));
+            }
+            std::vector<Child> children;
+            std::map<std::string, int> counts;
+            for (const auto& slot : rig.slots()) {
+                auto sp = slotParts.find(slot.name);
+                if (sp == slotParts.end() || sp->second.empty() || sp->second == "-") continue;
+                auto fields = split(sp->second, ':');
+                std::vector<std::string> slotColours(fields.begin() + 1, fields.end());
+                if (slotColours.size() > std::size_t(kMaxVariables)) {
+                    throw BakeError(fmt::format("{}: slot {} has more than {} colours", where, slot.name, kMaxVariables));
+                }
+                for (const auto& c : slotColours) {
+                    if (!isColour(c)) throw BakeError(fmt::format("{}: slot {}: '{}' is not #rrggbb", where, slot.name, c));
+                }
+                std::string tex = textureFor(rig, fields[0], slotColours, colours, where);
+                children.push_back({tex, counts[tex]++, &slot});
+            }
+            if (children.empty()) throw BakeError(where + ": a unit without parts");
+
+            double k = rig.scale() * resolution_;
+            nlohmann::ordered_json objCount = nlohmann::ordered_json::object();
+            for (const auto& [tex, n] : counts) objCount[tex] = {"img", n};
+            nlohmann::ordered_json frames = nlohmann::ordered_json::array();
+            for (int f = 1; f <= rig.frames(); ++f) {
+                nlohmann::ordered_json list = nlohmann::ordered_json::array();
+                for (const auto& ch : children) {
+                    Pose p = rig.pose(*ch.slot, f);
+                    Affine m = Affine::scale(rig.scale(), rig.scale()) * p.matrix *
+                               Affine::translate(rig.box().x, rig.box().y) * Affine::scale(1 / k, 1 / k);
+                    list.push_back({ch.texture, ch.instance, round4(m.a), round4(m.b), round4(m.c), round4(m.d),
+                                    round2(m.tx), round2(m.ty), round4(p.alpha)});
+                }
+                frames.push_back(std::move(list));
+            }
+            nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+            for (const auto& [label, frame] : rig.labels()) labels[label] = frame;
+            clipByName[clipName] = {{"objCount", objCount},
+                                    {"frames", frames},
+                                    {"labels", labels},
+                                    {"frameEvents", nlohmann::ordered_json::object()},
+                                    {"loop", rig.loops()}};
+        }
+    }
+    for (auto& [name, clip] : clipByName) clips[name] = std::move(clip);
+
+    // Render every texture, a few at a time; the atlas sorts them itself.
+    std::vector<std::pair<std::string, const std::pair<std::string, const Rig*>*>> work;
+    for (const auto& t : textures_) work.push_back({t.first, &t.second});
+    std::vector<Image> images(work.size());
+    std::vector<std::string> errors(work.size());
+    {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kRenderThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (std::size_t i = std::size_t(t); i < work.size(); i += kRenderThreads) {
+                    const auto& [body, rig] = *work[i].second;
+                    try {
+                        images[i] = renderer_.renderFragment(body, packSource + " texture " + work[i].first,
+                                                             rig->box(), rig->scale() * resolution_);
+                    } catch (const std::exception& e) {
+                        errors[i] = e.what();
+                    }
+                }
+            });
+        }
+        for (auto& th : threads) th.join();
+    }
+    for (const auto& e : errors) {
+        if (!e.empty()) throw BakeError(e);
+    }
+    AtlasPacker packer;
+    nlohmann::ordered_json imgs = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        packer.add(work[i].first, std::move(images[i]));
+        // Clips place parts by matrix alone, so their pivots stay at the corner.
+        imgs[work[i].first] = {0, 0};
+    }
+    nlohmann::ordered_json layout = {{"img", imgs}, {"mc", clips}};
+    layout_ = layout.dump();
+
+    std::vector<std::string> outputs;
+    fs::path base = assets / outDir / name_;
+    if (!work.empty()) {
+        auto pages = packer.pack();
+        AtlasPacker::write(pages, base);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            std::string stem = (outDir / AtlasPacker::pageFileStem(base, p)).generic_string();
+            outputs.push_back(stem + ".png");
+            outputs.push_back(stem + ".atlas");
+        }
+    }
+    writeFileAtomic(assets / outDir / (name_ + ".lay"), compress(layout_, packSource));
+    outputs.push_back((outDir / (name_ + ".lay")).generic_string());
+    return outputs;
+}
+
+}  // namespace orl::bake
