@@ -277,6 +277,7 @@ private:
                 if (e.is_regular_file()) inputs.push_back(e.path());
             }
             std::sort(inputs.begin(), inputs.end());
+            for (auto& extra : PackBaker::extraInputs(packDir, options_.content)) inputs.push_back(extra);
             jobs.push_back({"pack " + rel(packDir), inputs, [this, packDir, packName, outDir] {
                                 PackBaker pack(packDir, packName, *renderer_, options_.content);
                                 return pack.bake(options_.assets, outDir.lexically_normal());

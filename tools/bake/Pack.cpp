@@ -141,10 +141,106 @@ std::string PackBaker::textureFor(const Rig& rig, const std::string& partName,
     auto found = textures_.find(name);
     if (found == textures_.end()) {
         textures_[name] = {body, &rig};
-    } else if (found->second.second != &rig) {
-        throw BakeError(fmt::format("{}: part '{}' is used by two rigs", where, partName));
+    } else if (const Rig* other = found->second.second; other != &rig) {
+        // A part drawn for two rigs must land on the same canvas in both.
+        if (other->scale() != rig.scale() || other->box().x != rig.box().x || other->box().y != rig.box().y ||
+            other->box().w != rig.box().w || other->box().h != rig.box().h) {
+            throw BakeError(fmt::format("{}: part '{}' serves rigs of different sizes", where, partName));
+        }
     }
     return name;
+}
+
+namespace {
+
+// The data tables a <cast tables="…"> reads: the XML files of one content folder.
+std::vector<fs::path> tableFilesOf(const fs::path& content, const pugi::xml_node& cast) {
+    const fs::path& content_ = content;
+    fs::path dir = content_ / cast.attribute("tables").as_string();
+    std::vector<fs::path> out;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) throw BakeError(relativeName(dir, content_) + ": no such table folder");
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.is_regular_file() && e.path().extension() == ".xml") out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<fs::path> PackBaker::tableFiles(const pugi::xml_node& cast) const { return tableFilesOf(content_, cast); }
+
+std::vector<fs::path> PackBaker::extraInputs(const fs::path& packDir, const fs::path& contentRoot) {
+    pugi::xml_document doc;
+    std::string text = readFile(packDir / "pack.xml");
+    if (!doc.load_buffer(text.data(), text.size())) return {};
+    std::vector<fs::path> out;
+    for (auto cast : doc.child("pack").children("cast")) {
+        if (!cast.attribute("tables")) continue;
+        for (auto& f : tableFilesOf(contentRoot, cast)) out.push_back(f);
+    }
+    return out;
+}
+
+void PackBaker::addUnit(const std::map<std::string, std::string>& attrs, const std::string& clipName,
+                        const std::string& where, std::map<std::string, nlohmann::ordered_json>& clips) {
+    auto rigName = attrs.find("rig");
+    if (rigName == attrs.end()) throw BakeError(where + ": names no rig");
+    auto rigIt = rigs_.find(rigName->second);
+    if (rigIt == rigs_.end()) throw BakeError(where + ": no rig named '" + rigName->second + "'");
+    const Rig& rig = rigIt->second;
+    if (clips.count(clipName)) throw BakeError(where + ": a second clip named " + clipName);
+    std::map<std::string, std::string> colours;
+    std::map<std::string, std::string> slotParts;
+    for (const auto& [n, v] : attrs) {
+        if (n == "id" || n == "name" || n == "rig" || n == "prefix") continue;
+        if (rig.slot(n)) slotParts[n] = v;
+        else colours[n] = v;
+    }
+    for (const auto& [k, v] : colours) {
+        if (!isColour(v)) throw BakeError(fmt::format("{}: '{}' is neither a slot nor a #rrggbb colour", where, k));
+    }
+    std::vector<Child> children;
+    std::map<std::string, int> counts;
+    for (const auto& slot : rig.slots()) {
+        auto sp = slotParts.find(slot.name);
+        if (sp == slotParts.end() || sp->second.empty() || sp->second == "-") continue;
+        auto fields = split(sp->second, ':');
+        std::vector<std::string> slotColours(fields.begin() + 1, fields.end());
+        if (slotColours.size() > std::size_t(kMaxVariables)) {
+            throw BakeError(fmt::format("{}: slot {} has more than {} colours", where, slot.name, kMaxVariables));
+        }
+        for (const auto& c : slotColours) {
+            if (!isColour(c)) throw BakeError(fmt::format("{}: slot {}: '{}' is not #rrggbb", where, slot.name, c));
+        }
+        std::string tex = textureFor(rig, fields[0], slotColours, colours, where);
+        children.push_back({tex, counts[tex]++, &slot});
+    }
+    if (children.empty()) throw BakeError(where + ": a unit without parts");
+
+    double k = rig.scale() * resolution_;
+    nlohmann::ordered_json objCount = nlohmann::ordered_json::object();
+    for (const auto& [tex, n] : counts) objCount[tex] = {"img", n};
+    nlohmann::ordered_json frames = nlohmann::ordered_json::array();
+    for (int f = 1; f <= rig.frames(); ++f) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const auto& ch : children) {
+            Pose p = rig.pose(*ch.slot, f);
+            Affine m = Affine::scale(rig.scale(), rig.scale()) * p.matrix * Affine::translate(rig.box().x, rig.box().y) *
+                       Affine::scale(1 / k, 1 / k);
+            list.push_back({ch.texture, ch.instance, round4(m.a), round4(m.b), round4(m.c), round4(m.d), round2(m.tx),
+                            round2(m.ty), round4(p.alpha)});
+        }
+        frames.push_back(std::move(list));
+    }
+    nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+    for (const auto& [label, frame] : rig.labels()) labels[label] = frame;
+    clips[clipName] = {{"objCount", objCount},
+                       {"frames", frames},
+                       {"labels", labels},
+                       {"frameEvents", nlohmann::ordered_json::object()},
+                       {"loop", rig.loops()}};
 }
 
 std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path& outDir) {
@@ -161,94 +257,62 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
     loadRigs();
     loadParts();
 
-    nlohmann::ordered_json clips = nlohmann::ordered_json::object();
-    std::vector<fs::path> castFiles;
-    std::error_code ec;
-    if (fs::is_directory(dir_ / "casts", ec)) {
-        for (const auto& e : fs::directory_iterator(dir_ / "casts")) {
-            if (e.path().extension() == ".xml") castFiles.push_back(e.path());
-        }
-    }
-    std::sort(castFiles.begin(), castFiles.end());
     std::map<std::string, nlohmann::ordered_json> clipByName;
-    for (const auto& file : castFiles) {
-        std::string source = relativeName(file, content_);
-        pugi::xml_document doc;
-        std::string text = readFile(file);
-        auto result = doc.load_buffer(text.data(), text.size());
-        if (!result) {
-            throw BakeError(fmt::format("{}: bad XML at byte {}: {}", source, result.offset, result.description()));
-        }
-        auto cast = doc.child("cast");
-        if (!cast) throw BakeError(source + ": the root element must be <cast>");
-        auto rigIt = rigs_.find(cast.attribute("rig").as_string());
-        if (rigIt == rigs_.end()) throw BakeError(source + ": no rig named '" + cast.attribute("rig").value() + "'");
-        const Rig& rig = rigIt->second;
-        std::string prefix = cast.attribute("prefix").as_string(("mc_" + name_ + "_").c_str());
-        std::map<std::string, std::string> defaults;
-        for (auto a : cast.attributes()) {
-            std::string n = a.name();
-            if (n != "rig" && n != "prefix") defaults[n] = a.value();
-        }
-        for (auto unit : cast.children("unit")) {
-            std::string id = unit.attribute("id").as_string();
-            std::string where = fmt::format("{} (unit {})", source, id);
-            if (id.empty()) throw BakeError(source + ": a <unit> without an id");
-            std::string clipName = prefix + id;
-            if (clipByName.count(clipName)) throw BakeError(where + ": a second clip named " + clipName);
-            auto colours = defaults;
-            std::map<std::string, std::string> slotParts;
-            for (auto a : unit.attributes()) {
-                std::string n = a.name();
-                if (n == "id" || n == "name") continue;
-                if (rig.slot(n)) slotParts[n] = a.value();
-                else colours[n] = a.value();
+    pugi::xml_document packDoc;
+    {
+        std::string text = readFile(dir_ / "pack.xml");
+        packDoc.load_buffer(text.data(), text.size());
+    }
+    for (auto castNode : packDoc.child("pack").children("cast")) {
+        std::string prefix = castNode.attribute("prefix").as_string(("mc_" + name_ + "_").c_str());
+        if (castNode.attribute("file")) {
+            fs::path file = dir_ / castNode.attribute("file").as_string();
+            std::string source = relativeName(file, content_);
+            pugi::xml_document doc;
+            std::string text = readFile(file);
+            auto result = doc.load_buffer(text.data(), text.size());
+            if (!result) {
+                throw BakeError(fmt::format("{}: bad XML at byte {}: {}", source, result.offset, result.description()));
             }
-            for (const auto& [k, v] : colours) {
-                if (!isColour(v)) throw BakeError(fmt::format("{}: '{}' is neither a slot nor a #rrggbb colour", where, k));
+            auto cast = doc.child("cast");
+            if (!cast) throw BakeError(source + ": the root element must be <cast>");
+            std::map<std::string, std::string> defaults;
+            for (auto a : cast.attributes()) defaults[a.name()] = a.value();
+            for (auto unit : cast.children("unit")) {
+                auto attrs = defaults;
+                for (auto a : unit.attributes()) attrs[a.name()] = a.value();
+                std::string id = unit.attribute("id").as_string();
+                addUnit(attrs, prefix + id, fmt::format("{} (unit {})", source, id), clipByName);
             }
-            std::vector<Child> children;
-            std::map<std::string, int> counts;
-            for (const auto& slot : rig.slots()) {
-                auto sp = slotParts.find(slot.name);
-                if (sp == slotParts.end() || sp->second.empty() || sp->second == "-") continue;
-                auto fields = split(sp->second, ':');
-                std::vector<std::string> slotColours(fields.begin() + 1, fields.end());
-                if (slotColours.size() > std::size_t(kMaxVariables)) {
-                    throw BakeError(fmt::format("{}: slot {} has more than {} colours", where, slot.name, kMaxVariables));
+        } else if (castNode.attribute("tables")) {
+            // Rows of data tables, each with an element that holds its look.
+            std::string rowName = castNode.attribute("row").as_string();
+            std::string idName = castNode.attribute("id").as_string();
+            std::string lookName = castNode.attribute("look").as_string();
+            for (const auto& file : tableFiles(castNode)) {
+                std::string source = relativeName(file, content_);
+                pugi::xml_document doc;
+                std::string text = readFile(file);
+                auto result = doc.load_buffer(text.data(), text.size());
+                if (!result) {
+                    throw BakeError(fmt::format("{}: bad XML at byte {}: {}", source, result.offset, result.description()));
                 }
-                for (const auto& c : slotColours) {
-                    if (!isColour(c)) throw BakeError(fmt::format("{}: slot {}: '{}' is not #rrggbb", where, slot.name, c));
+                for (auto row : doc.select_nodes(("//" + rowName).c_str())) {
+                    std::string id = row.node().child(idName.c_str()).text().as_string();
+                    std::string where = fmt::format("{} (row {})", source, id);
+                    auto look = row.node().child(lookName.c_str());
+                    if (id.empty() || !look) throw BakeError(where + ": a row needs its " + idName + " and its " + lookName);
+                    std::map<std::string, std::string> attrs;
+                    for (auto a : look.attributes()) attrs[a.name()] = a.value();
+                    attrs["id"] = id;
+                    addUnit(attrs, prefix + id, where, clipByName);
                 }
-                std::string tex = textureFor(rig, fields[0], slotColours, colours, where);
-                children.push_back({tex, counts[tex]++, &slot});
             }
-            if (children.empty()) throw BakeError(where + ": a unit without parts");
-
-            double k = rig.scale() * resolution_;
-            nlohmann::ordered_json objCount = nlohmann::ordered_json::object();
-            for (const auto& [tex, n] : counts) objCount[tex] = {"img", n};
-            nlohmann::ordered_json frames = nlohmann::ordered_json::array();
-            for (int f = 1; f <= rig.frames(); ++f) {
-                nlohmann::ordered_json list = nlohmann::ordered_json::array();
-                for (const auto& ch : children) {
-                    Pose p = rig.pose(*ch.slot, f);
-                    Affine m = Affine::scale(rig.scale(), rig.scale()) * p.matrix *
-                               Affine::translate(rig.box().x, rig.box().y) * Affine::scale(1 / k, 1 / k);
-                    list.push_back({ch.texture, ch.instance, round4(m.a), round4(m.b), round4(m.c), round4(m.d),
-                                    round2(m.tx), round2(m.ty), round4(p.alpha)});
-                }
-                frames.push_back(std::move(list));
-            }
-            nlohmann::ordered_json labels = nlohmann::ordered_json::object();
-            for (const auto& [label, frame] : rig.labels()) labels[label] = frame;
-            clipByName[clipName] = {{"objCount", objCount},
-                                    {"frames", frames},
-                                    {"labels", labels},
-                                    {"frameEvents", nlohmann::ordered_json::object()},
-                                    {"loop", rig.loops()}};
+        } else {
+            throw BakeError(packSource + ": a <cast> names a file or tables");
         }
     }
+    nlohmann::ordered_json clips = nlohmann::ordered_json::object();
     for (auto& [name, clip] : clipByName) clips[name] = std::move(clip);
 
     // Render every texture, a few at a time; the atlas sorts them itself.

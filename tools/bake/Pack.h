@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
 #include "Rig.h"
 #include "Svg.h"
 
@@ -22,6 +25,10 @@ public:
     // Writes <outDir>/<pack>.lay and its atlas pages under assets; returns what it
     // wrote, relative to assets.
     std::vector<std::string> bake(const std::filesystem::path& assets, const std::filesystem::path& outDir);
+
+    // Sources outside the pack folder that its casts read (data tables).
+    static std::vector<std::filesystem::path> extraInputs(const std::filesystem::path& packDir,
+                                                          const std::filesystem::path& contentRoot);
 
     // The layout object (before compression), for tests and tools.
     const std::string& layoutJson() const { return layout_; }
@@ -37,6 +44,9 @@ private:
         const Slot* slot;
     };
 
+    void addUnit(const std::map<std::string, std::string>& attrs, const std::string& clipName,
+                 const std::string& where, std::map<std::string, nlohmann::ordered_json>& clips);
+    std::vector<std::filesystem::path> tableFiles(const pugi::xml_node& cast) const;
     void loadRigs();
     void loadParts();
     std::string textureFor(const Rig& rig, const std::string& partName, const std::vector<std::string>& colours,

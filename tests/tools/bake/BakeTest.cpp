@@ -57,8 +57,11 @@ void writeContent(const fs::path& c) {
     put(c / "ui/sky.jpg.svg", R"~(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="48">
         <rect width="32" height="48" fill="#7fd0ff"/></svg>)~");
     put(c / "xml/goods.xml", "<goods><good id=\"1\"/></goods>\n");
+    put(c / "xml/role/roles.xml", R"~(<roles><role><roleid>9</roleid>
+        <look rig="blob" trim="#3a2418" body="round:#5588cc" hat="cap"/></role></roles>)~");
     put(c / "music/tick.score", "tempo 120\nvoice a sine decay=0.05 sustain=0\nC6:.25 E6\n");
-    put(c / "roles/units/pack.xml", "<pack resolution=\"1\"/>");
+    put(c / "roles/units/pack.xml", R"~(<pack resolution="1"><cast file="casts/blobs.xml"/>
+        <cast tables="xml/role" row="role" id="roleid" look="look"/></pack>)~");
     put(c / "roles/units/rigs/blob.xml", kRig);
     put(c / "roles/units/parts/round.svg", R"~(<svg xmlns="http://www.w3.org/2000/svg">
         <circle cx="0" cy="-12" r="12" fill="$c1"/></svg>)~");
@@ -154,6 +157,7 @@ TEST(Bake, BrokenSourcesAreNamed) {
          "round"},
         {"roles/units/casts/blobs.xml", "<cast rig=\"blob\"><unit id=\"7\" body=\"nothing\"/></cast>", "unit 7"},
         {"roles/units/rigs/blob.xml", "<rig name=\"blob\" box=\"0 0 1\"/>", "rigs/blob.xml"},
+        {"xml/role/roles.xml", "<roles><role><roleid>9</roleid></role></roles>", "roles.xml (row 9)"},
     };
     for (const auto& c : cases) {
         TempDir tmp;
@@ -166,4 +170,23 @@ TEST(Bake, BrokenSourcesAreNamed) {
         // The other jobs still ran.
         EXPECT_FALSE(report.built.empty());
     }
+}
+
+TEST(Bake, ClipsComeFromCastFilesAndTableRows) {
+    TempDir tmp;
+    writeContent(tmp.path() / "content");
+    auto report = run(tmp.path() / "content", tmp.path() / "assets");
+    ASSERT_TRUE(report.ok()) << joined(report.errors);
+    std::string atlas = readFile(tmp.path() / "assets/roles/units.atlas");
+    // Two palettes of one part are two textures; a part without variables is one.
+    for (const char* texture : {"round-88cc55", "round-cc88ff", "round-5588cc", "cap-3a2418"}) {
+        EXPECT_NE(atlas.find(texture), std::string::npos) << texture;
+    }
+    // A table row changes the pack: its job is redone.
+    put(tmp.path() / "content/xml/role/roles.xml",
+        "<roles><role><roleid>9</roleid><look rig=\"blob\" body=\"round:#ffffff\"/></role></roles>");
+    auto again = run(tmp.path() / "content", tmp.path() / "assets");
+    ASSERT_TRUE(again.ok()) << joined(again.errors);
+    EXPECT_NE(std::find(again.built.begin(), again.built.end(), "pack roles/units"), again.built.end());
+    EXPECT_NE(readFile(tmp.path() / "assets/roles/units.atlas").find("round-ffffff"), std::string::npos);
 }

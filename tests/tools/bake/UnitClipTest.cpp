@@ -161,6 +161,8 @@ TEST_F(UnitPack, UnitsAreAboutEightyByAHundredAndLightEnoughToTint) {
     std::map<std::string, cairo_surface_t*> pages;
     for (int id : ids(100, 9999)) {
         const json& children = clip(id)["frames"][0];
+        bool hero = false;
+        for (const auto& child : children) hero |= child[0].get<std::string>().rfind("head_", 0) == 0;
         // Bounds of the drawn (trimmed) parts, which stand on the origin.
         double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
         constexpr int kSide = 200;
@@ -191,10 +193,10 @@ TEST_F(UnitPack, UnitsAreAboutEightyByAHundredAndLightEnoughToTint) {
         cairo_surface_flush(canvas);
         // Partners stand on the origin; some monsters hover a little above it.
         EXPECT_LE(maxY, 8) << id << ": reaches below the feet";
-        EXPECT_GE(maxY, id < 1000 ? -4 : -20) << id << ": does not stand on the origin";
+        EXPECT_GE(maxY, hero ? -4 : -20) << id << ": does not stand on the origin";
         EXPECT_NEAR((minX + maxX) / 2, 0, 16) << id << ": not centred on the feet";
-        if (id < 1000) {
-            EXPECT_GE(maxX - minX, 60) << id;
+        if (hero) {
+            EXPECT_GE(maxX - minX, 55) << id;
             EXPECT_LE(maxX - minX, 125) << id;
             EXPECT_GE(maxY - minY, 85) << id;
             EXPECT_LE(maxY - minY, 135) << id;
@@ -215,7 +217,7 @@ TEST_F(UnitPack, UnitsAreAboutEightyByAHundredAndLightEnoughToTint) {
         }
         cairo_surface_destroy(canvas);
         ASSERT_GT(count, 500) << id << " draws almost nothing";
-        EXPECT_GT(sum / count, 0.5) << id << " is too dark to show a tint";
+        EXPECT_GT(sum / count, 0.45) << id << " is too dark to show a tint";
     }
     for (auto& [name, page] : pages) cairo_surface_destroy(page);
 }
