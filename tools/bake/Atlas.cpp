@@ -100,8 +100,8 @@ std::vector<AtlasPage> AtlasPacker::pack() const {
         const auto& e = entries_[pl.entry];
         auto& page = pages[std::size_t(pl.page)];
         page.image.blit(e.trimmed, pl.x, pl.y, extrude);
-        page.frames.push_back({e.name, pl.page, {pl.x, pl.y, e.bounds.w, e.bounds.h}, e.bounds.x, e.bounds.y,
-                               e.fullWidth, e.fullHeight});
+        page.frames.push_back(
+            {e.name, pl.page, {pl.x, pl.y, e.bounds.w, e.bounds.h}, e.bounds.x, e.bounds.y, e.fullWidth, e.fullHeight});
     }
     for (auto& page : pages) {
         std::sort(page.frames.begin(), page.frames.end(),
@@ -122,9 +122,8 @@ void AtlasPacker::write(const std::vector<AtlasPage>& pages, const std::filesyst
         pages[p].image.writePng(dir / (stem + ".png"));
         nlohmann::ordered_json frames = nlohmann::ordered_json::object();
         for (const auto& f : pages[p].frames) {
-            frames[f.name] = {{"x", f.rect.x},          {"y", f.rect.y},        {"w", f.rect.w},
-                              {"h", f.rect.h},          {"ox", f.offsetX},      {"oy", f.offsetY},
-                              {"fw", f.fullWidth},      {"fh", f.fullHeight}};
+            frames[f.name] = {{"x", f.rect.x},   {"y", f.rect.y},   {"w", f.rect.w},     {"h", f.rect.h},
+                              {"ox", f.offsetX}, {"oy", f.offsetY}, {"fw", f.fullWidth}, {"fh", f.fullHeight}};
         }
         nlohmann::ordered_json doc = {{"image", stem + ".png"}, {"scale", 1}, {"frames", frames}};
         writeFileAtomic(dir / (stem + ".atlas"), doc.dump(1) + "\n");

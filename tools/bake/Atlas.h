@@ -14,8 +14,8 @@ namespace orl::bake {
 struct AtlasFrame {
     std::string name;
     int page = 0;
-    IntRect rect;           // where the trimmed picture sits in its page
-    int offsetX = 0;        // where the trimmed picture sits in the full one
+    IntRect rect;     // where the trimmed picture sits in its page
+    int offsetX = 0;  // where the trimmed picture sits in the full one
     int offsetY = 0;
     int fullWidth = 0;
     int fullHeight = 0;

@@ -211,8 +211,8 @@ private:
                                 pugi::xml_document doc;
                                 auto result = doc.load_buffer(bytes.data(), bytes.size());
                                 if (!result) {
-                                    throw BakeError(fmt::format("{}: bad XML at byte {}: {}", rel(file),
-                                                                result.offset, result.description()));
+                                    throw BakeError(fmt::format("{}: bad XML at byte {}: {}", rel(file), result.offset,
+                                                                result.description()));
                                 }
                                 writeFileAtomic(options_.assets / out, bytes);
                                 return std::vector<std::string>{out};
@@ -299,11 +299,11 @@ private:
                                 }});
             } else if (endsWith(name, ".png.svg")) {
                 std::string out = folder + "/" + stemOf(file, ".png.svg") + ".png";
-                jobs.push_back({"png " + rel(file), {file}, [this, file, out] {
-                                    renderer_->renderDocument(readFile(file), rel(file), 1)
-                                        .writePng(options_.assets / out);
-                                    return std::vector<std::string>{out};
-                                }});
+                jobs.push_back(
+                    {"png " + rel(file), {file}, [this, file, out] {
+                         renderer_->renderDocument(readFile(file), rel(file), 1).writePng(options_.assets / out);
+                         return std::vector<std::string>{out};
+                     }});
             } else {
                 atlasSources.push_back(file);
             }
@@ -347,6 +347,8 @@ std::string bakerIdentity() {
     return id;
 }
 
-BakeReport bake(const BakeOptions& options) { return Baker(options).run(); }
+BakeReport bake(const BakeOptions& options) {
+    return Baker(options).run();
+}
 
 }  // namespace orl::bake

@@ -23,8 +23,12 @@ namespace {
 constexpr int kRenderThreads = 4;
 constexpr int kMaxVariables = 3;  // $c1 … $c3 per slot
 
-double round4(double v) { return std::round(v * 10000) / 10000 + 0.0; }
-double round2(double v) { return std::round(v * 100) / 100 + 0.0; }
+double round4(double v) {
+    return std::round(v * 10000) / 10000 + 0.0;
+}
+double round2(double v) {
+    return std::round(v * 100) / 100 + 0.0;
+}
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -103,8 +107,7 @@ void PackBaker::loadParts() {
     }
 }
 
-std::string PackBaker::textureFor(const Rig& rig, const std::string& partName,
-                                  const std::vector<std::string>& colours,
+std::string PackBaker::textureFor(const Rig& rig, const std::string& partName, const std::vector<std::string>& colours,
                                   const std::map<std::string, std::string>& unitColours, const std::string& where) {
     auto it = parts_.find(partName);
     if (it == parts_.end()) throw BakeError(fmt::format("{}: no part named '{}'", where, partName));
@@ -129,7 +132,8 @@ std::string PackBaker::textureFor(const Rig& rig, const std::string& partName,
             value = u->second;
         }
         if (value.empty()) {
-            throw BakeError(fmt::format("{}: part '{}' ({}) needs a colour for ${}", where, partName, part.source, var));
+            throw BakeError(
+                fmt::format("{}: part '{}' ({}) needs a colour for ${}", where, partName, part.source, var));
         }
         if (std::find(used.begin(), used.end(), std::make_pair(var, value)) == used.end()) used.push_back({var, value});
         body += value;
@@ -169,7 +173,9 @@ std::vector<fs::path> tableFilesOf(const fs::path& content, const pugi::xml_node
 
 }  // namespace
 
-std::vector<fs::path> PackBaker::tableFiles(const pugi::xml_node& cast) const { return tableFilesOf(content_, cast); }
+std::vector<fs::path> PackBaker::tableFiles(const pugi::xml_node& cast) const {
+    return tableFilesOf(content_, cast);
+}
 
 std::vector<fs::path> PackBaker::extraInputs(const fs::path& packDir, const fs::path& contentRoot) {
     pugi::xml_document doc;
@@ -195,8 +201,10 @@ void PackBaker::addUnit(const std::map<std::string, std::string>& attrs, const s
     std::map<std::string, std::string> slotParts;
     for (const auto& [n, v] : attrs) {
         if (n == "id" || n == "name" || n == "rig" || n == "prefix") continue;
-        if (rig.slot(n)) slotParts[n] = v;
-        else colours[n] = v;
+        if (rig.slot(n))
+            slotParts[n] = v;
+        else
+            colours[n] = v;
     }
     for (const auto& [k, v] : colours) {
         if (!isColour(v)) throw BakeError(fmt::format("{}: '{}' is neither a slot nor a #rrggbb colour", where, k));
@@ -227,8 +235,8 @@ void PackBaker::addUnit(const std::map<std::string, std::string>& attrs, const s
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const auto& ch : children) {
             Pose p = rig.pose(*ch.slot, f);
-            Affine m = Affine::scale(rig.scale(), rig.scale()) * p.matrix * Affine::translate(rig.box().x, rig.box().y) *
-                       Affine::scale(1 / k, 1 / k);
+            Affine m = Affine::scale(rig.scale(), rig.scale()) * p.matrix *
+                       Affine::translate(rig.box().x, rig.box().y) * Affine::scale(1 / k, 1 / k);
             list.push_back({ch.texture, ch.instance, round4(m.a), round4(m.b), round4(m.c), round4(m.d), round2(m.tx),
                             round2(m.ty), round4(p.alpha)});
         }
@@ -252,7 +260,8 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
             throw BakeError(packSource + ": bad XML or no <pack> element");
         }
         resolution_ = doc.child("pack").attribute("resolution").as_double(1);
-        if (resolution_ <= 0 || resolution_ > 4) throw BakeError(packSource + ": resolution must be above 0, at most 4");
+        if (resolution_ <= 0 || resolution_ > 4)
+            throw BakeError(packSource + ": resolution must be above 0, at most 4");
     }
     loadRigs();
     loadParts();
@@ -295,13 +304,15 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
                 std::string text = readFile(file);
                 auto result = doc.load_buffer(text.data(), text.size());
                 if (!result) {
-                    throw BakeError(fmt::format("{}: bad XML at byte {}: {}", source, result.offset, result.description()));
+                    throw BakeError(
+                        fmt::format("{}: bad XML at byte {}: {}", source, result.offset, result.description()));
                 }
                 for (auto row : doc.select_nodes(("//" + rowName).c_str())) {
                     std::string id = row.node().child(idName.c_str()).text().as_string();
                     std::string where = fmt::format("{} (row {})", source, id);
                     auto look = row.node().child(lookName.c_str());
-                    if (id.empty() || !look) throw BakeError(where + ": a row needs its " + idName + " and its " + lookName);
+                    if (id.empty() || !look)
+                        throw BakeError(where + ": a row needs its " + idName + " and its " + lookName);
                     std::map<std::string, std::string> attrs;
                     for (auto a : look.attributes()) attrs[a.name()] = a.value();
                     attrs["id"] = id;
@@ -327,8 +338,8 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
                 for (std::size_t i = std::size_t(t); i < work.size(); i += kRenderThreads) {
                     const auto& [body, rig] = *work[i].second;
                     try {
-                        images[i] = renderer_.renderFragment(body, packSource + " texture " + work[i].first,
-                                                             rig->box(), rig->scale() * resolution_);
+                        images[i] = renderer_.renderFragment(body, packSource + " texture " + work[i].first, rig->box(),
+                                                             rig->scale() * resolution_);
                     } catch (const std::exception& e) {
                         errors[i] = e.what();
                     }

@@ -44,8 +44,8 @@ private:
         const Slot* slot;
     };
 
-    void addUnit(const std::map<std::string, std::string>& attrs, const std::string& clipName,
-                 const std::string& where, std::map<std::string, nlohmann::ordered_json>& clips);
+    void addUnit(const std::map<std::string, std::string>& attrs, const std::string& clipName, const std::string& where,
+                 std::map<std::string, nlohmann::ordered_json>& clips);
     std::vector<std::filesystem::path> tableFiles(const pugi::xml_node& cast) const;
     void loadRigs();
     void loadParts();

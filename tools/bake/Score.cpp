@@ -17,9 +17,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kVibratoHz = 5.5;
-constexpr double kPeak = 0.89;               // headroom below full scale after mixing
-constexpr double kMaxBeats = 4096;           // guards against a runaway repeat
-constexpr double kEffectTailSeconds = 1.5;   // room for release and echo after an effect
+constexpr double kPeak = 0.89;              // headroom below full scale after mixing
+constexpr double kMaxBeats = 4096;          // guards against a runaway repeat
+constexpr double kEffectTailSeconds = 1.5;  // room for release and echo after an effect
 
 struct Cursor {
     const std::string& source;
@@ -219,17 +219,28 @@ Score Score::parse(std::string_view text, const std::string& sourceName) {
                     if (value < 0 || value > hi) at.fail(fmt::format("{} must be 0 to {}", name, hi));
                     field = value;
                 };
-                if (name == "volume") in01(v.volume, 2);
-                else if (name == "attack") in01(v.attack, 10);
-                else if (name == "decay") in01(v.decay, 10);
-                else if (name == "sustain") in01(v.sustain, 1);
-                else if (name == "release") in01(v.release, 10);
-                else if (name == "duty") in01(v.duty, 1);
-                else if (name == "tone") in01(v.tone, 1);
-                else if (name == "vibrato") in01(v.vibrato, 2);
-                else if (name == "echo") in01(v.echo, 2);
-                else if (name == "feedback") in01(v.echoFeedback, 0.9);
-                else at.fail(fmt::format("unknown voice setting '{}'", name));
+                if (name == "volume")
+                    in01(v.volume, 2);
+                else if (name == "attack")
+                    in01(v.attack, 10);
+                else if (name == "decay")
+                    in01(v.decay, 10);
+                else if (name == "sustain")
+                    in01(v.sustain, 1);
+                else if (name == "release")
+                    in01(v.release, 10);
+                else if (name == "duty")
+                    in01(v.duty, 1);
+                else if (name == "tone")
+                    in01(v.tone, 1);
+                else if (name == "vibrato")
+                    in01(v.vibrato, 2);
+                else if (name == "echo")
+                    in01(v.echo, 2);
+                else if (name == "feedback")
+                    in01(v.echoFeedback, 0.9);
+                else
+                    at.fail(fmt::format("unknown voice setting '{}'", name));
             }
             score.voices_.push_back(std::move(v));
             reader = std::make_unique<NoteReader>(score.voices_.back(), at);
@@ -256,10 +267,14 @@ namespace {
 double waveSample(Score::Wave wave, double phase, double duty, std::uint32_t& noise) {
     double p = phase - std::floor(phase);
     switch (wave) {
-        case Score::Wave::sine: return std::sin(2 * kPi * p);
-        case Score::Wave::square: return p < duty ? 0.8 : -0.8;
-        case Score::Wave::triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-        case Score::Wave::saw: return (2 * p - 1) * 0.8;
+        case Score::Wave::sine:
+            return std::sin(2 * kPi * p);
+        case Score::Wave::square:
+            return p < duty ? 0.8 : -0.8;
+        case Score::Wave::triangle:
+            return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+        case Score::Wave::saw:
+            return (2 * p - 1) * 0.8;
         case Score::Wave::noise:
             noise = noise * 1664525u + 1013904223u;
             return double(noise >> 8) / double(1u << 23) - 1;
@@ -282,9 +297,12 @@ void renderVoice(const Score::Voice& v, double secondsPerBeat, double offsetSeco
             double t = (double(i) - start) / rate;  // seconds into the note
             double g = gate / rate;
             double env;
-            if (t < v.attack) env = t / std::max(v.attack, 1e-4);
-            else if (t < v.attack + v.decay) env = 1 - (1 - v.sustain) * (t - v.attack) / std::max(v.decay, 1e-4);
-            else env = v.sustain;
+            if (t < v.attack)
+                env = t / std::max(v.attack, 1e-4);
+            else if (t < v.attack + v.decay)
+                env = 1 - (1 - v.sustain) * (t - v.attack) / std::max(v.decay, 1e-4);
+            else
+                env = v.sustain;
             if (t >= g) {
                 double atGate = g < v.attack ? g / std::max(v.attack, 1e-4)
                                              : (g < v.attack + v.decay
@@ -355,8 +373,8 @@ std::string Score::encodeMp3() const {
     if (lame_init_params(lame.get()) < 0) throw BakeError("the MP3 encoder rejected its settings");
     std::string out;
     std::vector<unsigned char> buf(std::size_t(1.25 * double(pcm.size()) + 7200));
-    int n = lame_encode_buffer_ieee_float(lame.get(), pcm.data(), pcm.data(), int(pcm.size()), buf.data(),
-                                          int(buf.size()));
+    int n =
+        lame_encode_buffer_ieee_float(lame.get(), pcm.data(), pcm.data(), int(pcm.size()), buf.data(), int(buf.size()));
     if (n < 0) throw BakeError(fmt::format("MP3 encoding failed ({})", n));
     out.append(reinterpret_cast<char*>(buf.data()), std::size_t(n));
     n = lame_encode_flush(lame.get(), buf.data(), int(buf.size()));

@@ -16,10 +16,10 @@ public:
     enum class Wave { sine, square, triangle, saw, noise };
 
     struct Note {
-        double start = 0;     // in beats
-        double length = 0;    // in beats
-        double pitch = 0;     // MIDI note number; 0 for a drum hit of a noise voice
-        double pitchTo = 0;   // slide target, or equal to pitch
+        double start = 0;    // in beats
+        double length = 0;   // in beats
+        double pitch = 0;    // MIDI note number; 0 for a drum hit of a noise voice
+        double pitchTo = 0;  // slide target, or equal to pitch
         double velocity = 1;
     };
 
@@ -28,12 +28,12 @@ public:
         Wave wave = Wave::sine;
         double volume = 0.5;
         double attack = 0.01, decay = 0.1, sustain = 0.7, release = 0.1;  // seconds, level
-        double duty = 0.5;       // square waves
-        double tone = 1;         // 1 is bright, towards 0 a low-pass darkens the voice
-        double vibrato = 0;      // semitones
+        double duty = 0.5;                                                // square waves
+        double tone = 1;                    // 1 is bright, towards 0 a low-pass darkens the voice
+        double vibrato = 0;                 // semitones
         double echo = 0, echoFeedback = 0;  // seconds, 0 to 0.9
         std::vector<Note> notes;
-        double beats = 0;        // where the voice ends
+        double beats = 0;  // where the voice ends
     };
 
     // Throws a BakeError naming `sourceName` and the line on any mistake.

@@ -16,7 +16,10 @@ public:
 
     bool upToDate(const std::string& job, const std::string& digest, const std::filesystem::path& assets) const;
     void record(const std::string& job, const std::string& digest, std::vector<std::string> outputs);
-    void forget(const std::string& job) { jobs_.erase(job); changed_ = true; }
+    void forget(const std::string& job) {
+        jobs_.erase(job);
+        changed_ = true;
+    }
     std::vector<std::string> jobs() const;
     const std::vector<std::string>& outputs(const std::string& job) const;
     // Writes the file only when something changed, so a run that skips every job

@@ -52,8 +52,7 @@ Image SvgRenderer::renderFragment(std::string_view elements, const std::string& 
     return render(svg, sourceName, scale, &box);
 }
 
-Image SvgRenderer::render(const std::string& svg, const std::string& sourceName, double scale,
-                          const Box* box) const {
+Image SvgRenderer::render(const std::string& svg, const std::string& sourceName, double scale, const Box* box) const {
     GError* raw = nullptr;
     std::unique_ptr<RsvgHandle, ObjectUnref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &raw));

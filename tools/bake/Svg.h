@@ -23,8 +23,7 @@ public:
     Image renderDocument(std::string_view svg, const std::string& sourceName, double scale) const;
     // SVG elements drawn in the coordinates of `box`, which becomes the picture
     // (box.w × scale by box.h × scale pixels).
-    Image renderFragment(std::string_view elements, const std::string& sourceName, const Box& box,
-                         double scale) const;
+    Image renderFragment(std::string_view elements, const std::string& sourceName, const Box& box, double scale) const;
 
 private:
     Image render(const std::string& svg, const std::string& sourceName, double scale, const Box* box) const;

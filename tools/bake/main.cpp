@@ -1,8 +1,8 @@
 // orlendia-bake CONTENT ASSETS: bakes the sources of CONTENT into ASSETS,
 // redoing only the jobs whose sources (or the baker) changed.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 

@@ -2,10 +2,10 @@
 // game. orlendia-sheet PACK_DIR PACK OUT.png [--frame N] [--prefix mc_juese_1]
 // draws every clip whose name starts with the prefix at frame N in a grid.
 
-#include <CLI/CLI.hpp>
 #include <cairo.h>
 #include <fmt/format.h>
 #include <zlib.h>
+#include <CLI/CLI.hpp>
 
 #include <cmath>
 #include <filesystem>

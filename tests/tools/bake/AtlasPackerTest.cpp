@@ -26,8 +26,8 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"wide", 300, 40, 10, 5, 270, 20}, {"tall", 30, 400, 3, 20, 20, 350}, {"full", 64, 64, 0, 0, 64, 64},
-    {"corner", 50, 50, 49, 49, 1, 1},  {"middle", 90, 70, 30, 20, 25, 31}, {"empty", 16, 16, 0, 0, 0, 0},
+    {"wide", 300, 40, 10, 5, 270, 20},    {"tall", 30, 400, 3, 20, 20, 350},  {"full", 64, 64, 0, 0, 64, 64},
+    {"corner", 50, 50, 49, 49, 1, 1},     {"middle", 90, 70, 30, 20, 25, 31}, {"empty", 16, 16, 0, 0, 0, 0},
     {"big", 900, 700, 100, 50, 700, 600},
 };
 
@@ -36,7 +36,8 @@ const Case kCases[] = {
 TEST(AtlasPacker, FramesDoNotOverlapAndKeepTheirTrimOffsets) {
     AtlasPacker packer;
     for (const auto& c : kCases) packer.add(c.name, blockPicture(c.w, c.h, c.bx, c.by, c.bw, c.bh));
-    for (int i = 0; i < 40; ++i) packer.add("small" + std::to_string(i), blockPicture(40, 30, i % 7, i % 5, 20 + i % 9, 12));
+    for (int i = 0; i < 40; ++i)
+        packer.add("small" + std::to_string(i), blockPicture(40, 30, i % 7, i % 5, 20 + i % 9, 12));
     auto pages = packer.pack();
     ASSERT_EQ(pages.size(), 1u);
     const auto& page = pages[0];
@@ -54,7 +55,8 @@ TEST(AtlasPacker, FramesDoNotOverlapAndKeepTheirTrimOffsets) {
         }
     }
     for (const auto& c : kCases) {
-        auto it = std::find_if(page.frames.begin(), page.frames.end(), [&](const AtlasFrame& f) { return f.name == c.name; });
+        auto it =
+            std::find_if(page.frames.begin(), page.frames.end(), [&](const AtlasFrame& f) { return f.name == c.name; });
         ASSERT_NE(it, page.frames.end());
         EXPECT_EQ(it->fullWidth, c.w) << c.name;
         EXPECT_EQ(it->fullHeight, c.h) << c.name;

@@ -23,7 +23,7 @@ namespace {
 constexpr int kFrames = 30;
 constexpr int kPlay = 1;
 constexpr int kWin = 18;
-constexpr double kNear = 1.5;      // px: frames that join may differ this much
+constexpr double kNear = 1.5;  // px: frames that join may differ this much
 constexpr double kNearLinear = 0.03;
 
 struct AtlasFrame {
@@ -140,7 +140,8 @@ TEST_F(UnitPack, IdleLoopsAndTheCheerJoinsBothLabelsSmoothly) {
                 EXPECT_LE(distance(frame(n)[k], frame(n + 1)[k], linear), 12.0) << id << " frame " << n;
             }
             for (int n = 2; n <= 17; ++n) moved = std::max(moved, distance(frame(1)[k], frame(n)[k], linear));
-            for (int n = 18; n <= 30; ++n) hop = std::max(hop, frame(1)[k][7].get<double>() - frame(n)[k][7].get<double>());
+            for (int n = 18; n <= 30; ++n)
+                hop = std::max(hop, frame(1)[k][7].get<double>() - frame(n)[k][7].get<double>());
         }
         EXPECT_GT(moved, 0.5) << id << " stands still while idle";
         EXPECT_GT(hop, 5.0) << id << " does not hop";
