@@ -12,12 +12,13 @@
 
 namespace orl {
 class Host;
+class HeadlessHost;
 }
 
 namespace tour {
 
 struct Context {
-    orl::Host& host;
+    orl::HeadlessHost& host;
     orl::Driver& driver;
     std::filesystem::path out;
     std::vector<std::string>* shots;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/host/Host.h"
+#include "platform/host/HeadlessHost.h"
 
 namespace orl {
 
@@ -51,15 +51,10 @@ std::string Driver::describeScreen(int maxNames) const {
     return out.empty() ? "(nothing named)" : out;
 }
 
-Point Driver::centreOf(const Node& node) const {
-    const Rect b = node.boundsIn(nullptr);
-    return {b.x + b.w / 2, b.y + b.h / 2};
-}
-
 void Driver::tap(std::string_view name) {
     Node& node = require(name);
     if (!shownAlongChain(node)) throw DriverError(fmt::format("'{}' is hidden", name));
-    const Point c = centreOf(node);
+    const Point c = HeadlessHost::centreOf(node);
     Node* hit = host_.stage().hitTest(c);
     if (!hit || !node.contains(hit)) {
         throw DriverError(fmt::format(
@@ -70,79 +65,53 @@ void Driver::tap(std::string_view name) {
 }
 
 void Driver::tapAt(Point design) {
+    // Press and release a frame apart, then let the click's work run.
     const int id = nextTouchId_++;
-    host_.stage().touch(TouchEvent::Phase::Began, id, design);
-    step();
-    host_.stage().touch(TouchEvent::Phase::Ended, id, design);
-    step();
+    host_.touchBegin(design, id);
+    host_.step();
+    host_.touchEnd(design, id);
+    host_.step();
 }
 
 void Driver::drag(Point from, Point to, int steps) {
-    const int id = nextTouchId_++;
-    Stage& stage = host_.stage();
-    stage.touch(TouchEvent::Phase::Began, id, from);
-    step();
-    steps = std::max(steps, 1);
-    for (int i = 1; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        stage.touch(TouchEvent::Phase::Moved, id, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        step();
-    }
-    stage.touch(TouchEvent::Phase::Ended, id, to);
-    step();
+    host_.drag(from, to, steps, nextTouchId_++);
+    host_.step();
 }
 
 void Driver::dragFrom(std::string_view name, double dx, double dy, int steps) {
-    const Point c = centreOf(require(name));
+    const Point c = HeadlessHost::centreOf(require(name));
     drag(c, {c.x + dx, c.y + dy}, steps);
 }
 
-void Driver::key(const KeyEvent& e) {
-    host_.deliverKey(e);
-    step();
-}
-
 void Driver::type(std::string_view text) {
-    KeyEvent e;
-    e.kind = KeyEvent::Kind::Text;
-    e.text = std::string(text);
-    key(e);
+    host_.type(text);
+    host_.step();
 }
 
 void Driver::compose(std::string_view text, int cursor) {
-    KeyEvent e;
-    e.kind = KeyEvent::Kind::Composition;
-    e.text = std::string(text);
-    e.cursor = cursor;
-    key(e);
+    host_.compose(text, cursor);
+    host_.step();
 }
 
 void Driver::press(KeyEvent::Code code) {
-    KeyEvent e;
-    e.kind = KeyEvent::Kind::Key;
-    e.code = code;
-    if (code == KeyEvent::Back) {
-        back();
-        return;
-    }
-    key(e);
+    host_.press(code);
+    host_.step();
 }
 
 void Driver::back() {
-    host_.back().emit();
-    step();
+    press(KeyEvent::Back);
 }
 
 void Driver::step(int frames) {
-    for (int i = 0; i < frames; ++i) host_.loop().step();
+    host_.step(frames);
 }
 
 void Driver::wait(double ms) {
-    host_.loop().runFor(ms);
+    host_.runFor(ms);
 }
 
 bool Driver::waitUntil(const std::function<bool()>& pred, double maxMs) {
-    return host_.loop().runUntil(pred, maxMs);
+    return host_.runUntil(pred, maxMs);
 }
 
 Node& Driver::waitFor(std::string_view name, double maxMs) {

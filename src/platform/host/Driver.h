@@ -14,7 +14,7 @@
 
 namespace orl {
 
-class Host;
+class HeadlessHost;
 
 // A step that could not be taken: the control is missing, hidden or covered.
 class DriverError : public std::runtime_error {
@@ -24,7 +24,7 @@ public:
 
 class Driver {
 public:
-    explicit Driver(Host& host) : host_(host) {}
+    explicit Driver(HeadlessHost& host) : host_(host) {}
 
     // The first node with this name that is on the stage and visible along its
     // whole chain of parents (the movie layer first, then the scene, front to back).
@@ -59,9 +59,7 @@ public:
     std::string describeScreen(int maxNames = 40) const;
 
 private:
-    Point centreOf(const Node& node) const;
-    void key(const KeyEvent& e);
-    Host& host_;
+    HeadlessHost& host_;
     int nextTouchId_ = 1;
 };
 
