@@ -1,0 +1,90 @@
+#pragma once
+// The protocol facade: the one way screens talk to the game server. Each send
+// operation states its action's keys; each handler its fields and result codes;
+// the steps they all share live in the session engine. Its source is split by
+// feature (GameSocketLogin.cpp, GameSocketWallet.cpp, ...).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/date/Summaries.h"
+#include "foundation/tools/SocketLink.h"
+#include "platform/core/Lifetime.h"
+#include "protocol/socket/ProtocolRuntime.h"
+#include "protocol/socket/SessionEngine.h"
+
+namespace orl::game {
+
+class SocketData;
+
+class GameSocket : public Owner, public SocketLink {
+public:
+    using Done = std::function<void()>;
+    using DoneText = std::function<void(const std::string&)>;
+
+    // Connects to the server address of the registry (the gateway at first).
+    GameSocket(std::function<void(const std::string&)> errorFun, Done successFun);
+    // The same over a given runtime and root (tests).
+    GameSocket(ProtocolRuntime runtime, Handle<MainWin> main, std::function<void(const std::string&)> errorFun,
+               Done successFun, std::function<double()> now = {});
+    ~GameSocket() override;
+
+    // Connects to "host:port" of a server-list entry.
+    void connetSever(const std::string& address, Done successFun);
+    bool needResend() const override { return engine_->needResend(); }
+    bool sendOver() const { return engine_->sendOver(); }
+    void disPose();
+    void reStart() { engine_->reStart(); }
+    SessionEngine& engine() { return *engine_; }
+
+    // ---- login and session (1001, 1002, 1004, 1005, 1008) ----------------------
+    void send_Action1001(Done done);
+    void send_Action1002(Done done);
+    void send_Action1004();
+    void send_Action1005(const std::string& name, int role, DoneText done);
+    void send_Action1008(Done done) override;
+
+    // ---- wallet: refresh, VIP gifts, credit, stated changes (2120, 9102, 9997, 10000)
+    void send_Action2120(Done done) override;
+    void send_Action9102(Done done);
+    void send_Action9102_lingqu(Done done, int type, const std::string& vipLevel);
+    void send_Action9997(const std::string& itemCode, DoneText done);
+    void send_Action9997_search(DoneText done);
+    void kouChugoods(std::int32_t gam1, std::int32_t gam2, std::int32_t gam3, std::int32_t gam4, std::int32_t gam5,
+                     std::int32_t wood, std::int32_t medals, std::int32_t soul, Done done);
+    void send_Action10000();
+    void send_Action_setVipLv(int level);
+    void send_Action_addGam(int grade, std::int32_t amount);
+
+    // ---- farm set-up (2010) -----------------------------------------------------
+    void send_Action2010();
+
+    void addLiaotian(std::function<void(std::vector<TalkingInfoData>&)> feed) override;
+
+    // Login fields. The passport and password start empty and are never logged.
+    std::string myPassPort;
+    std::string myPassword;
+    std::string sid;
+    std::string userid;
+    bool isCreateRole = false;
+    bool isFirst1008 = true;
+    bool isNewPlayer = false;
+
+    // The role reply's result codes that ask for the request again.
+    static constexpr std::int32_t kRoleAgain = 10001, kRoleAgain2 = 2007;
+
+private:
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    // The common send steps for one action: its keys, its handler, its completion.
+    void ask(int action, Keys keys, Handler handler, Completion done = {}, bool resendable = false);
+    void afterFirstRole(const LoginSummary& s);
+
+    ProtocolRuntime runtime_;
+    std::function<void(const std::string&)> errorFun_;
+    std::unique_ptr<SessionEngine> engine_;
+};
+
+}  // namespace orl::game

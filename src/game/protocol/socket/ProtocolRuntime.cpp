@@ -1,0 +1,23 @@
+#include "protocol/socket/ProtocolRuntime.h"
+
+#include "platform/core/Log.h"
+#include "protocol/DataLogic/SigningKey.h"
+#include "protocol/Network/TcpTransport.h"
+
+namespace orl::game {
+
+ProtocolRuntime& ProtocolRuntime::shared() {
+    static TcpTransport transport;
+    static CNetReader reader(CNetWriter::getInstance());
+    static ProtocolRuntime runtime{transport, CNetWriter::getInstance(), reader};
+    static const bool keyed = [] {
+        std::string key = loadSigningKey();
+        if (key.empty()) log::warn("no request-signing key is set: the game server will refuse every request");
+        CNetWriter::getInstance().setSigningKey(std::move(key));
+        return true;
+    }();
+    (void)keyed;
+    return runtime;
+}
+
+}  // namespace orl::game

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "game/protocol/FakeSession.h"
+#include "game/protocol/WireBytes.h"
+#include "platform/core/Loop.h"
+#include "protocol/socket/GameSocket.h"
+
+using namespace orl::game;
+using namespace orl::game::test;
+
+namespace {
+constexpr const char* kKey = "K3Y";
+
+struct SocketFixture : ::testing::Test {
+    orl::VirtualClock clock;
+    orl::Loop loop{clock};
+    FakeTransport net;
+    FakeMain main;
+    CNetWriter writer;
+    CNetReader reader{writer};
+    SocketData data;
+    std::unique_ptr<GameSocket> socket;
+    std::string connectError;
+
+    void SetUp() override {
+        writer.setSigningKey(kKey);
+        GameConst::nowQudao = "0003";
+        GameConst::UID = "123456789";
+        GameConst::PID = "P00000007";
+        GameConst::serverAdd = "127.0.0.1";
+        GameConst::serverip = "6389";
+        GameConst::socketData = data.handle<SocketData>();
+        GameConst::mainwin = main.handle();
+        socket = std::make_unique<GameSocket>(
+            ProtocolRuntime{net, writer, reader}, main.handle(), [this](const std::string& e) { connectError = e; },
+            [] {});
+        net.accept();
+    }
+    void TearDown() override {
+        socket.reset();
+        GameConst::socketData.reset();
+        GameConst::mainwin.reset();
+    }
+    GameSocket& s() { return *socket; }
+    void reply(const ReplyBuilder& b) { net.deliver(framed(b.build())); }
+};
+
+struct RequestCase {
+    int action;
+    std::function<void()> send;
+    const char* payload;
+};
+}  // namespace
+
+TEST_F(SocketFixture, EachRequestIsTheseBytes) {
+    const RequestCase cases[] = {
+        {1001, [&] { s().send_Action1001([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D1001%26GameID%3D1%26sign%"
+         "3D9f49e9ec28684e0c4beae12462bbc3d1"},
+        {1002, [&] { s().send_Action1002([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D1002%26DeviceID%3D123456789%26GameType%3D1%26RetailID%"
+         "3D0003%26sign%3D9cfb65163dd1d5fef7fb763dd4fcf7a8"},
+        {1004, [&] { s().send_Action1004(); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D1004%26Pid%3DP00000007%26DeviceID%3D123456789%"
+         "26RetailID%3D0003%26sign%3D0983584e407e196be164121148c75146"},
+        {1005, [&] { s().send_Action1005("勇者 a", 406, [](const std::string&) {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D1005%26Pid%3D%26UserName%3D%25E5%258B%2587%25E8%2580%"
+         "2585%2520a%26Role%3D406%26sign%3D0bf9dad48a7f11cb580a8da1633b391a"},
+        {1008, [&] { s().send_Action1008([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D1008%26UserId%3D%26SID%3D%26sign%"
+         "3D78a32154a6eff805b8972158f479af98"},
+        {2120, [&] { s().send_Action2120([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2120%26sign%3Dafd951c1a730be9e22871aac9b00ca5e"},
+        {9102, [&] { s().send_Action9102_lingqu([] {}, 2, "5"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9102%26Get%3D2%26GetLV%3D5%26sign%"
+         "3D6f4efae5da5440755fa03d0640ba3b13"},
+        {9102, [&] { s().send_Action9102_lingqu([] {}, 1, "5"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9102%26Get%3D1%26sign%"
+         "3D4d4f8d7be716fb069ff7907c7c06fb9f"},
+        {9997, [&] { s().send_Action9997("C60", [](const std::string&) {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9997%26Recharge%3DC60%26sign%"
+         "3D7a9df8f106f9f092c3a2b9f8b23e9105"},
+        {9997, [&] { s().send_Action9997_search([](const std::string&) {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9997%26sign%3D9804d0b56434725594c5ab7d01c394c3"},
+        {10000, [&] { s().kouChugoods(0, -2, 0, 0, 0, -10, 0, -1, [] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D10000%26Userid%3D%26gam1%3D0%26gam2%3D-2%26gam3%3D0%"
+         "26gam4%3D0%26gam5%3D0%26wood%3D-10%26ScoreNum%3D0%26soul%3D-1%26sign%3D8f4776dafde63eee19d8a702e3d84de8"},
+        {10000, [&] { s().send_Action10000(); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D10000%26Userid%3D%26usergold%3D99999%26gamecoin%"
+         "3D9999999%26sign%3D8de54bd951126079a2dc322b04acf0c1"},
+        {10000, [&] { s().send_Action_setVipLv(7); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D10000%26Userid%3D%26VipLv%3D7%26sign%"
+         "3D81e807f7223767021d0307feba9aa9af"},
+    };
+    for (const RequestCase& c : cases) {
+        TearDown();
+        writer = CNetWriter();
+        writer.setSigningKey(kKey);
+        net.written.clear();
+        SetUp();
+        c.send();
+        ASSERT_EQ(net.written.size(), 1u) << c.action;
+        const std::string p = c.payload;
+        std::vector<std::uint8_t> expect;
+        putI32(expect, static_cast<std::int32_t>(p.size()));
+        expect.insert(expect.end(), p.begin(), p.end());
+        EXPECT_EQ(net.written[0], expect) << c.action << "\n" << net.payload(0);
+    }
+}
+
+TEST_F(SocketFixture, TheLoginRoadFillsTheRegistryAndTheModel) {
+    int lists = 0, passports = 0;
+    s().send_Action1002([&] { ++passports; });
+    reply(ReplyBuilder(1002).text("P00000042").text("").text("secret-passport-id"));
+    EXPECT_EQ(passports, 1);
+    EXPECT_EQ(GameConst::PID, "P00000042");
+    EXPECT_EQ(GameConst::UID, "secret-passport-id");
+    EXPECT_EQ(s().myPassPort, "P00000042");
+
+    s().send_Action1001([&] { ++lists; });
+    ReplyBuilder list(1001);
+    list.i32(2);
+    list.record([](ReplyBuilder& r) { r.i32(1).text("一区").i32(1).text("127.0.0.1:6389"); });
+    list.record([](ReplyBuilder& r) { r.i32(2).text("二区").i32(0).text("127.0.0.1:7000"); });
+    reply(list);
+    EXPECT_EQ(lists, 1);
+    ASSERT_EQ(data.getServerData().size(), 2u);
+    EXPECT_EQ(data.getServerData()[1].ServerName, "二区");
+    EXPECT_EQ(data.getServerData()[1].ServerUrl, "127.0.0.1:7000");
+
+    s().send_Action1004();
+    reply(ReplyBuilder(1004).result(1008).text("sid-1").text("77"));
+    EXPECT_EQ(main.afterLogins, 1);
+    EXPECT_TRUE(data.isInites);
+    EXPECT_EQ(s().userid, "77");
+
+    // The role reply a byte at a time.
+    int roles = 0;
+    s().send_Action1008([&] { ++roles; });
+    ReplyBuilder role(1008);
+    role.i32(1).text("勇者").i32(2500).i32(120).i32(0).text("401,406,").i32(3).i32(2).i32(40).i32(11).i32(7);
+    role.text("").text("301,302,").text("").i32(4).i32(980).i32(0).i32(406).i32(5).i32(300).i32(90);
+    role.text("").text("1605,10").i32(1).i32(0).i32(2);
+    net.deliverByteByByte(framed(role.build()));
+    EXPECT_EQ(roles, 1);
+    const LoginSummary& sum = data.loginSummary();
+    EXPECT_EQ(sum.userName, "勇者");
+    EXPECT_EQ(sum.RoleId, "401#406");
+    EXPECT_EQ(sum.UserTaskID, "301#302");
+    EXPECT_EQ(sum.UserMapID, 3);
+    EXPECT_EQ(sum.VipLv, 2);
+    EXPECT_EQ(sum.MapMax, 4);
+    EXPECT_EQ(sum.First, 2);
+    EXPECT_EQ(data.getPlayerGold(), 2500);
+    EXPECT_EQ(data.lvupRoleDate(), "406,5");
+    EXPECT_EQ(data.getLixianGold(), 300);
+    EXPECT_EQ(data.get60Goods(), "1605,10");
+    EXPECT_EQ(GameConst::userid, "77");
+    EXPECT_EQ(GameConst::username, "勇者");
+    EXPECT_FALSE(s().isFirst1008);
+}
+
+TEST_F(SocketFixture, AShortRoleReplyStoresNothingAndAsksAgain) {
+    s().send_Action2120([] {});  // raises the completion gate
+    reply(ReplyBuilder(2120));
+    int roles = 0;
+    s().send_Action1008([&] { ++roles; });
+    reply(ReplyBuilder(1008).i32(1).text("半截"));
+    EXPECT_EQ(roles, 1);
+    EXPECT_TRUE(s().needResend());
+    EXPECT_EQ(data.getRoleName(), "");
+    EXPECT_TRUE(s().isFirst1008);
+    // Results 10001 and 2007 send the request again with the same completion.
+    s().send_Action1008([&] { ++roles; });
+    const auto before = net.written.size();
+    reply(ReplyBuilder(1008).result(2007));
+    EXPECT_EQ(net.written.size(), before + 1);
+    EXPECT_EQ(roles, 1);
+}
+
+TEST_F(SocketFixture, RoleCreationCodes) {
+    struct Case {
+        std::int32_t result;
+        const char* completion;
+        const char* notice;
+    };
+    const Case cases[] = {{1008, "right", nullptr},
+                          {1011, "名字长度错误", "名字长度错误"},
+                          {1012, "名字已存在", "名字已存在"},
+                          {1013, "名字中有不合适的字哟", "名字中有不合适的字哟"},
+                          {10000, "角色创建失败", "角色创建失败"},
+                          {5, nullptr, nullptr}};
+    s().send_Action2120([] {});
+    reply(ReplyBuilder(2120));
+    for (const Case& c : cases) {
+        main.notices.clear();
+        std::string got = "(none)";
+        s().send_Action1005("甲乙", 401, [&](const std::string& t) { got = t; });
+        reply(ReplyBuilder(1005).result(c.result));
+        EXPECT_EQ(got, c.completion ? c.completion : "(none)") << c.result;
+        EXPECT_EQ(main.notices.size(), c.notice ? 1u : 0u) << c.result;
+    }
+    EXPECT_TRUE(s().isCreateRole);
+}
+
+TEST_F(SocketFixture, GameLoginBranches) {
+    s().send_Action1004();
+    reply(ReplyBuilder(1004).result(1005).text("s").text("9").i32(0).text("1700000000"));
+    EXPECT_FALSE(data.isInites);
+    EXPECT_EQ(data.nowMap, 1);
+    EXPECT_EQ(GameConst::loginTimeString, "1700000000");
+    s().send_Action1004();
+    reply(ReplyBuilder(1004).result(10000));
+    EXPECT_EQ(connectError, "无用户记录： 没有正确参数");
+    s().send_Action1004();
+    reply(ReplyBuilder(1004).result(0));
+    EXPECT_EQ(main.afterLogins, 1);
+}
+
+TEST_F(SocketFixture, AccountRefreshSaturatesGoldAndKeepsAZeroVipLevel) {
+    data.setViplv(4);
+    int done = 0;
+    s().send_Action2120([&] { ++done; });
+    ReplyBuilder b(2120);
+    b.i64(5'000'000'000LL).i32(300).i32(0).i32(55).i32(7).i32(8).i32(9).i32(10).i32(11);
+    b.i32(1).i32(2).i32(3).i32(4).i32(5).i32(0).i32(12);
+    reply(b);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(data.getPlayerGold(), 2147483647);
+    EXPECT_EQ(data.getPlayerZuanshi(), 300);
+    EXPECT_EQ(data.getViplv(), 4);
+    EXPECT_EQ(data.getPlayerGam5(), 5);
+    EXPECT_EQ(data.getPlayerFlashStone(), 11);
+    s().send_Action2120([&] { ++done; });
+    reply(ReplyBuilder(2120).result(3));
+    EXPECT_EQ(done, 2);  // a refusal still completes
+}
+
+TEST_F(SocketFixture, CreditAndVipGifts) {
+    std::string credit;
+    s().send_Action2120([] {});
+    reply(ReplyBuilder(2120));
+    s().send_Action9997("C60", [&](const std::string& t) { credit = t; });
+    reply(ReplyBuilder(9997).text("1").text("r").text("60"));
+    EXPECT_EQ(credit, "1,r,60");
+    int gifts = 0;
+    s().send_Action9102([&] { ++gifts; });
+    reply(ReplyBuilder(9102).result(2000));
+    EXPECT_EQ(main.notices.back(), "背包已满，请清理后再领取");
+    EXPECT_EQ(gifts, 0);
+    s().send_Action9102([&] { ++gifts; });
+    reply(ReplyBuilder(9102).i32(3).i32(40).text("vip1vip2").i32(1).text("1605").text("50"));
+    EXPECT_EQ(gifts, 1);
+    EXPECT_EQ(data.getLiangquVipPackage(), "vip1vip2");
+}
+
+TEST_F(SocketFixture, ReleaseRestoresTheConfiguredGateway) {
+    GameConst::gatewayHost = "10.0.0.9";
+    GameConst::gatewayPort = "7100";
+    s().connetSever("127.0.0.1:7000", [] {});
+    EXPECT_EQ(GameConst::serverip, "7000");
+    EXPECT_EQ(net.lastPort, 7000);
+    s().disPose();
+    EXPECT_EQ(GameConst::serverAdd, "10.0.0.9");
+    EXPECT_EQ(GameConst::serverip, "7100");
+    GameConst::gatewayHost = "127.0.0.1";
+    GameConst::gatewayPort = "6389";
+}
