@@ -1,0 +1,69 @@
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "fuzz/ProtocolEntries.h"
+#include "game/protocol/FakeSession.h"
+#include "platform/core/Log.h"
+#include "platform/core/Loop.h"
+#include "protocol/socket/GameSocket.h"
+
+namespace orl::fuzz {
+
+using game::GameSocket;
+
+namespace {
+// Every send operation of the facade, so that every handler meets the input.
+const std::vector<std::function<void(GameSocket&)>>& sends() {
+    static const std::vector<std::function<void(GameSocket&)>> all = {
+        [](GameSocket& s) { s.send_Action1001([] {}); },
+        [](GameSocket& s) { s.send_Action1002([] {}); },
+        [](GameSocket& s) { s.send_Action1004(); },
+        [](GameSocket& s) { s.send_Action1005("n", 401, [](const std::string&) {}); },
+        [](GameSocket& s) { s.send_Action1008([] {}); },
+        [](GameSocket& s) { s.send_Action2120([] {}); },
+        [](GameSocket& s) { s.send_Action9102([] {}); },
+        [](GameSocket& s) { s.send_Action9997("C60", [](const std::string&) {}); },
+        [](GameSocket& s) { s.kouChugoods(0, 0, 0, 0, 0, 0, 0, 0, [] {}); },
+        [](GameSocket& s) { s.send_Action10000(); },
+        [](GameSocket& s) { s.send_Action2010(); },
+    };
+    return all;
+}
+}  // namespace
+
+int protocolReplyInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    static const bool quiet = [] {
+        log::setLevel(log::Level::error);
+        return true;
+    }();
+    (void)quiet;
+    VirtualClock clock;
+    Loop loop(clock);
+    game::test::FakeTransport net;
+    game::test::FakeMain main;
+    game::CNetWriter writer;
+    game::CNetReader reader(writer);
+    game::SocketData model;
+    game::GameConst::socketData = model.handle<game::SocketData>();
+    {
+        GameSocket socket(
+            game::ProtocolRuntime{net, writer, reader}, main.handle(), [](const std::string&) {}, [] {});
+        net.accept();
+        socket.send_Action2120([] {});  // raises the completion gate
+        sends()[data[0] % sends().size()](socket);
+        const std::size_t chunk = 1 + data[1] % 64;
+        for (std::size_t at = 2; at < size; at += chunk) {
+            const std::size_t n = std::min(chunk, size - at);
+            net.deliver(std::vector<std::uint8_t>(data + at, data + at + n));
+        }
+        main.closeNotices();
+    }
+    game::GameConst::socketData.reset();
+    return 0;
+}
+
+}  // namespace orl::fuzz
