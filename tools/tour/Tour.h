@@ -13,7 +13,7 @@
 namespace orl {
 class Host;
 class HeadlessHost;
-}
+}  // namespace orl
 
 namespace tour {
 
