@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <filesystem>
 
 #include "platform/core/Timer.h"
@@ -93,8 +95,19 @@ TEST_F(Headless, PictureWritesAPngOfTheScaledStage) {
     const auto file = std::filesystem::temp_directory_path() / "orl-headless-picture.png";
     std::filesystem::remove(file);
     ASSERT_TRUE(host.picture(file, 0.5)) << host.glError();
-    ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 360);
+    EXPECT_EQ(png->h, 640);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_EQ(row[0], 0x33);  // inside the rectangle
+    EXPECT_EQ(row[2], 0xCC);
+    const auto* last = row + static_cast<std::ptrdiff_t>(rgba->pitch) * 639 + 359 * 4;
+    EXPECT_EQ(last[2], 0);  // outside it
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
     std::filesystem::remove(file);
 
     int w = 0, h = 0;
