@@ -46,13 +46,13 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
     CLI::App app{"Orlendia: shows the logos, brings the game's files up to date and starts the game."};
     app.footer(
         fmt::format("Every option is also a key of the settings file, for example\n  update-host = "
-                    "127.0.0.1:6388\nThe file is $ORLENDIA_SETTINGS, else {}.",
+                    "127.0.0.1:8080\nThe file is $ORLENDIA_SETTINGS, else {}.",
                     (files::Places::resolve({}).config / "settings.ini").string()));
     app.set_config("--settings", defaultSettingsFile().string(), "The settings file");
     app.allow_config_extras(CLI::config_extras_mode::capture);
 
     std::string storage, installed, channel = ORL_CHANNEL;
-    std::string defaultUid, signingKey, analyticsKey, kesoDeveloper, kesoGame, userInfoUrl;
+    std::string defaultUid, veteranCredential, signingKey, analyticsKey, kesoDeveloper, kesoGame, userInfoUrl;
     bool veteran = false;
     auto hostPort = CLI::Validator(
         [](const std::string& v) { return isHostPort(v) ? std::string() : "expected HOST:PORT, got '" + v + "'"; }, "");
@@ -80,6 +80,7 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
         ->capture_default_str();
     app.add_flag("--veteran", veteran, "Log in as the seeded veteran account");
     app.add_option("--default-uid", defaultUid, "The device credential used before a channel login");
+    app.add_option("--veteran-credential", veteranCredential, "The seeded veteran account's device credential");
     app.add_option("--signing-key", signingKey, "The request-signing key (better kept in the file)");
     app.add_option("--analytics-key", analyticsKey, "The analytics application key, 32 hex digits");
     app.add_option("--keso-developer-id", kesoDeveloper, "Channel 0001: the developer id");
@@ -114,8 +115,9 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
                {"gateway", out.gateway},          {"update-host", out.updateHost},
                {"channel", out.channel},          {"veteran", veteran ? "true" : "false"}};
     const std::pair<const char*, const std::string*> optional[] = {
-        {"default-uid", &defaultUid},          {"signing-key", &signingKey}, {"analytics-key", &analyticsKey},
-        {"keso-developer-id", &kesoDeveloper}, {"keso-game-id", &kesoGame},  {"user-info-url", &userInfoUrl}};
+        {"default-uid", &defaultUid},     {"veteran-credential", &veteranCredential}, {"signing-key", &signingKey},
+        {"analytics-key", &analyticsKey}, {"keso-developer-id", &kesoDeveloper},      {"keso-game-id", &kesoGame},
+        {"user-info-url", &userInfoUrl}};
     for (const auto& [key, value] : optional)
         if (!value->empty()) out.all[key] = *value;
     return std::nullopt;

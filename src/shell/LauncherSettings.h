@@ -15,7 +15,7 @@ struct LauncherSettings {
     std::filesystem::path storage;    // the app's writable storage
     std::filesystem::path installed;  // holds the installed "assets" folder
     std::string gateway = "127.0.0.1:6389";
-    std::string updateHost = "127.0.0.1:6388";
+    std::string updateHost = "127.0.0.1:8080";
     std::string channel;
     // Every setting by its long name, handed on to the game module.
     std::map<std::string, std::string> all;
