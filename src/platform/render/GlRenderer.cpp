@@ -381,10 +381,13 @@ void GlRenderer::append(unsigned texture, BlendMode mode, bool smooth, std::size
 void GlRenderer::pushVertex(const Point& p, float u, float v, std::uint32_t color) {
     vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), u, v, color});
     batchTinted_ |= color != kUntinted;
-    if (masking_) {
-        maskBounds_ = maskTouched_ ? maskBounds_.united({p.x, p.y, 1e-9, 1e-9}) : Rect{p.x, p.y, 1e-9, 1e-9};
-        maskTouched_ = true;
-    }
+    if (masking_) noteMaskCorner(p);
+}
+
+void GlRenderer::noteMaskCorner(const Point& p) {
+    const Rect dot{p.x, p.y, 1e-9, 1e-9};
+    maskBounds_ = maskTouched_ ? maskBounds_.united(dot) : dot;
+    maskTouched_ = true;
 }
 
 void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, BlendMode mode, bool smooth) {
@@ -403,15 +406,28 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
     for (std::size_t start = 0; start < quads.size(); start += kMaxQuads) {
         const std::size_t n = std::min(kMaxQuads, quads.size() - start);
         append(name, mode, smooth, n);
+        if (masking_)
+            for (const Quad& q : quads.subspan(start, n))
+                for (const Point& p : q.corner) noteMaskCorner(p);
+        // The hot path: straight into the vertex array.
+        const std::size_t base = vertices_.size();
+        vertices_.resize(base + n * 4);
+        Vertex* v = vertices_.data() + base;
+        bool tinted = false;
         for (const Quad& q : quads.subspan(start, n)) {
             const std::uint32_t c = packColor(q.color);
+            tinted |= c != kUntinted;
             const float u0 = static_cast<float>(q.uv.x) * iw, v0 = static_cast<float>(q.uv.y) * ih;
             const float u1 = static_cast<float>(q.uv.right()) * iw, v1 = static_cast<float>(q.uv.bottom()) * ih;
-            pushVertex(q.corner[0], u0, v0, c);
-            pushVertex(q.corner[1], u1, v0, c);
-            pushVertex(q.corner[2], u0, v1, c);
-            pushVertex(q.corner[3], u1, v1, c);
+            auto put = [&](const Point& p, float u, float t) {
+                *v++ = {static_cast<float>(p.x), static_cast<float>(p.y), u, t, c};
+            };
+            put(q.corner[0], u0, v0);
+            put(q.corner[1], u1, v0);
+            put(q.corner[2], u0, v1);
+            put(q.corner[3], u1, v1);
         }
+        batchTinted_ |= tinted;
     }
 }
 

@@ -84,6 +84,7 @@ private:
     void flush();
     void append(unsigned texture, BlendMode mode, bool smooth, std::size_t count);
     void pushVertex(const Point& p, float u, float v, std::uint32_t color);
+    void noteMaskCorner(const Point& p);
     void applyBlend(BlendMode mode);
     void useProgram(const GlProgram& p);
     void bindTarget(const Target& t);
