@@ -200,6 +200,7 @@ private:
         }
         std::sort(folders.begin(), folders.end());
         for (const auto& f : folders) discoverTextureFolder(f, jobs);
+        discoverSinglePictures(content, "", false, jobs);
     }
 
     void discoverTables(std::vector<Job>& jobs) {
@@ -285,29 +286,38 @@ private:
         }
     }
 
-    void discoverTextureFolder(const fs::path& dir, std::vector<Job>& jobs) {
-        std::string folder = dir.filename().string();
-        std::vector<fs::path> atlasSources;
-        for (const auto& file : filesUnder(dir, ".svg")) {
+    // Pictures of their own: <name>.jpg.svg and <name>.png.svg. At the top of
+    // content/ only these are baked (to the top of assets/), never an atlas.
+    std::vector<fs::path> discoverSinglePictures(const fs::path& dir, const std::string& folder, bool recursive,
+                                                 std::vector<Job>& jobs) {
+        std::vector<fs::path> rest;
+        std::string prefix = folder.empty() ? "" : folder + "/";
+        for (const auto& file : filesUnder(dir, ".svg", recursive)) {
             std::string name = file.filename().string();
             if (endsWith(name, ".jpg.svg")) {
-                std::string out = folder + "/" + stemOf(file, ".jpg.svg") + ".jpg";
+                std::string out = prefix + stemOf(file, ".jpg.svg") + ".jpg";
                 jobs.push_back({"jpeg " + rel(file), {file}, [this, file, out] {
                                     renderer_->renderDocument(readFile(file), rel(file), 1)
                                         .writeJpeg(options_.assets / out, kJpegQuality);
                                     return std::vector<std::string>{out};
                                 }});
             } else if (endsWith(name, ".png.svg")) {
-                std::string out = folder + "/" + stemOf(file, ".png.svg") + ".png";
+                std::string out = prefix + stemOf(file, ".png.svg") + ".png";
                 jobs.push_back(
                     {"png " + rel(file), {file}, [this, file, out] {
                          renderer_->renderDocument(readFile(file), rel(file), 1).writePng(options_.assets / out);
                          return std::vector<std::string>{out};
                      }});
-            } else {
-                atlasSources.push_back(file);
+            } else if (file.filename() != "palette.svg") {
+                rest.push_back(file);
             }
         }
+        return rest;
+    }
+
+    void discoverTextureFolder(const fs::path& dir, std::vector<Job>& jobs) {
+        std::string folder = dir.filename().string();
+        std::vector<fs::path> atlasSources = discoverSinglePictures(dir, folder, true, jobs);
         if (atlasSources.empty()) return;
         jobs.push_back({"atlas " + folder, atlasSources, [this, folder, atlasSources] {
                             AtlasPacker packer;
