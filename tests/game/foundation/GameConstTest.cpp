@@ -4,6 +4,7 @@
 
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
+#include "platform/io/Xml.h"
 
 using namespace orl::game;
 
@@ -33,8 +34,14 @@ TEST(GameConstTest, DemoRoleAndChannelCodes) {
     EXPECT_FALSE(GameConst::isChannelCode("3"));
 }
 
-TEST(GameConstTest, MapNamesAreDistinctAndShort) {
-    const auto& names = GameConst::mapNameArr();
+TEST(GameConstTest, MapNamesComeFromTheTable) {
+    GameConst::mapNamesXml.reset();
+    EXPECT_TRUE(GameConst::mapNameArr().empty());
+    GameConst::mapNamesXml = orl::XmlDocument::parse("<mapnames><name>甲地</name><name>乙地</name></mapnames>", "t");
+    EXPECT_EQ(GameConst::mapNameArr(), (std::vector<std::string>{"甲地", "乙地"}));
+    GameConst::mapNamesXml = orl::XmlDocument::load(ORL_CONTENT_DIR "/xml/map/mapnames.xml");
+    const auto names = GameConst::mapNameArr();
+    GameConst::mapNamesXml.reset();
     ASSERT_EQ(names.size(), 140u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     for (const auto& n : names) {

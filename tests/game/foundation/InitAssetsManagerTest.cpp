@@ -12,10 +12,14 @@ using namespace orl::game::testing;
 namespace fs = std::filesystem;
 
 namespace {
-const char* kTables[] = {
-    "gonggao.xml",       "activity.xml",      "role/role_bai.xml", "role/role_lv.xml",   "role/role_lan.xml",
-    "role/role_zi.xml",  "role/role_jin.xml", "skill/skill.xml",   "goods/allgoods.xml", "guanzhanli/zhanlixianzhi.xml",
-    "juqing/juqing.xml", "task/tasks.xml",    "map/map3.xml"};
+const char* kTables[] = {"gonggao.xml",        "activity.xml",
+                         "role/role_bai.xml",  "role/role_lv.xml",
+                         "role/role_lan.xml",  "role/role_zi.xml",
+                         "role/role_jin.xml",  "skill/skill.xml",
+                         "goods/allgoods.xml", "guanzhanli/zhanlixianzhi.xml",
+                         "juqing/juqing.xml",  "task/tasks.xml",
+                         "map/mapnames.xml",   "name/randomname.xml",
+                         "map/map3.xml"};
 
 struct LocalAnnouncement : Xmlgeter {
     LocalAnnouncement(Done d, Failed f) : Xmlgeter("", std::move(d), std::move(f)) {
@@ -102,6 +106,8 @@ TEST_F(StartUp, TablesLoadInOrderThenAssetsOnceThePackRootExists) {
     EXPECT_EQ(rowOf(GameConst::gonggaoXml), "gonggao.xml");
     EXPECT_EQ(rowOf(GameConst::role500Xml), "role/role_jin.xml");
     EXPECT_EQ(rowOf(GameConst::tasksXml), "task/tasks.xml");
+    EXPECT_EQ(rowOf(GameConst::mapNamesXml), "map/mapnames.xml");
+    EXPECT_EQ(rowOf(GameConst::randomNameXml), "name/randomname.xml");
     EXPECT_FALSE(loaded);  // the library has no display root yet
     ready = true;
     loop.step();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <array>
+#include "platform/io/Xml.h"
 
 namespace orl::game {
 
@@ -10,11 +10,6 @@ namespace {
 constexpr std::int64_t kThousand = 1000;
 constexpr std::int64_t kMillion = 1000000;
 
-// Fourteen regions of ten places each make the 140 maps, in the order they open.
-constexpr std::array<const char*, 14> kRegions = {"翠风", "落日", "银月", "赤岩", "迷雾", "霜雪", "古树",
-                                                  "金沙", "雷鸣", "幽影", "星辉", "龙脊", "晨曦", "苍穹"};
-constexpr std::array<const char*, 10> kPlaces = {"平原", "森林", "峡谷", "湖畔", "古堡",
-                                                 "山道", "遗迹", "港湾", "荒原", "神殿"};
 }  // namespace
 
 bool GameConst::isChannelCode(const std::string& code) {
@@ -30,6 +25,7 @@ void GameConst::configure(const FoundationSettings& settings) {
     UID = settings.defaultUid;
     updateHost = settings.updateHost;
     eventHost = settings.eventHost;
+    timeHost = settings.timeHost;
     installedDir = settings.installedDir;
     storageDir = settings.storageDir;
     restoreGateway();
@@ -48,12 +44,15 @@ std::string GameConst::getNumberString(std::int64_t num) {
 }
 
 const std::vector<std::string>& GameConst::mapNameArr() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> v;
-        for (const char* region : kRegions)
-            for (const char* place : kPlaces) v.push_back(std::string(region) + place);
-        return v;
-    }();
+    // Read again only when the registry holds a different document.
+    static XmlSlot readFrom;
+    static std::vector<std::string> names;
+    if (readFrom != mapNamesXml) {
+        readFrom = mapNamesXml;
+        names.clear();
+        if (mapNamesXml)
+            for (XmlNode n : mapNamesXml->root().children("name")) names.emplace_back(n.text().as_string());
+    }
     return names;
 }
 

@@ -72,6 +72,8 @@ struct FoundationSettings {
     // The update server (announcement) and the second web host (event file).
     std::string updateHost = "127.0.0.1:6390";
     std::string eventHost = "127.0.0.1:6390";
+    // The time service that the calendar clock asks at midnight.
+    std::string timeHost = "127.0.0.1:6390";
     std::filesystem::path installedDir;
     std::filesystem::path storageDir;
 };
@@ -125,6 +127,8 @@ public:
     static inline XmlSlot languageXml, gonggaoXml, activityXml;
     static inline XmlSlot role100Xml, role200Xml, role300Xml, role400Xml, role500Xml;
     static inline XmlSlot skillXml, goodsXml, guankazhanliXml, juqingXml, tasksXml, mapXml;
+    // The map names and the three word lists of random team names.
+    static inline XmlSlot mapNamesXml, randomNameXml;
     // No start-up step fills these.
     static inline XmlSlot huodongXml, libaoXml, zhaomuXml, kuangchangXml, baoshizuofangXml, heilongguXml, dabenyingXml,
         facaishuXml, minyingXml, missionXml;
@@ -148,6 +152,7 @@ public:
     static inline std::string username;
     static inline std::string updateHost;
     static inline std::string eventHost;
+    static inline std::string timeHost;
     // The installed app files, and the app's writable storage (used while isHotUpdate).
     static inline std::filesystem::path installedDir;
     static inline std::filesystem::path storageDir;
@@ -215,7 +220,8 @@ public:
     // A count in the short form of the top bars: 999, 1.23K, 4.50M, 1200.00M.
     static std::string getNumberString(std::int64_t num);
 
-    // The names of the maps; entry N - 1 names map N.
+    // The names of the maps from the loaded table; entry N - 1 names map N. Empty
+    // until the table is in.
     static const std::vector<std::string>& mapNameArr();
 };
 

@@ -21,7 +21,9 @@ struct TableStep {
     XmlSlot* slot;
 };
 
-// Steps 2 to 12 of the chain; the announcement comes first.
+// Steps 2 to 12 of the chain; the announcement comes first. The map names and the
+// name lists follow the tasks, before any asset load, so both are in before the
+// first screen that shows them.
 const TableStep kTables[] = {
     {make<ActivityXMLGeter>, &GameConst::activityXml},
     {make<Role100XMLGeter>, &GameConst::role100Xml},
@@ -34,6 +36,8 @@ const TableStep kTables[] = {
     {make<GuanqiaZhanliGeter>, &GameConst::guankazhanliXml},
     {make<JuqingGeter>, &GameConst::juqingXml},
     {make<TasksGeter>, &GameConst::tasksXml},
+    {make<MapNamesLoader>, &GameConst::mapNamesXml},
+    {make<RandomNamesLoader>, &GameConst::randomNameXml},
 };
 constexpr std::size_t kTableCount = sizeof(kTables) / sizeof(kTables[0]);
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
-// The start-up loader: fetches the announcement and the data tables one after
-// another, then the two texture folders and seven asset packs all at once once
-// the pack library has its display root, and counts them in. After the login it
-// enters the game: the player's state (repeated until complete), the current
-// map's table, then the root's startGame. Any file that cannot be loaded shows
+// The start-up loader: fetches the announcement, the data tables, the map names
+// and the name lists one after another, then the two texture folders and seven
+// asset packs all at once once the pack library has its display root, and
+// counts them in. After the login it enters the game: the player's state
+// (repeated until complete), the current map's table, then the root's startGame. Any file that cannot be loaded shows
 // the network-failure notice and stops start-up there.
 
 #include <functional>

@@ -112,6 +112,12 @@ JuqingGeter::JuqingGeter(const std::string&, Done d, Failed f) : Xmlgeter("", st
 TasksGeter::TasksGeter(const std::string&, Done d, Failed f) : Xmlgeter("", std::move(d), std::move(f)) {
     startLoad("assets/xml/task/tasks.xml");
 }
+MapNamesLoader::MapNamesLoader(const std::string&, Done d, Failed f) : Xmlgeter("", std::move(d), std::move(f)) {
+    startLoad("assets/xml/map/mapnames.xml");
+}
+RandomNamesLoader::RandomNamesLoader(const std::string&, Done d, Failed f) : Xmlgeter("", std::move(d), std::move(f)) {
+    startLoad("assets/xml/name/randomname.xml");
+}
 MapXMLGeter::MapXMLGeter(const std::string& name, Done d, Failed f) : Xmlgeter(name, std::move(d), std::move(f)) {
     startLoad("assets/xml/map/" + name + ".xml");
 }

@@ -86,6 +86,13 @@ struct JuqingGeter : Xmlgeter {
 struct TasksGeter : Xmlgeter {
     TasksGeter(const std::string& name, Done done, Failed failed = {});
 };
+// The map names and the word lists of random team names, read after the tasks.
+struct MapNamesLoader : Xmlgeter {
+    MapNamesLoader(const std::string& name, Done done, Failed failed = {});
+};
+struct RandomNamesLoader : Xmlgeter {
+    RandomNamesLoader(const std::string& name, Done done, Failed failed = {});
+};
 // name is "map" followed by the map number.
 struct MapXMLGeter : Xmlgeter {
     MapXMLGeter(const std::string& name, Done done, Failed failed = {});
