@@ -31,6 +31,8 @@ public:
     virtual void afterLogin() = 0;
     // Leaves the title for the game once the player's state and map are in.
     virtual void startGame() = 0;
+    // The prologue battle has closed: the role-creation screen opens.
+    virtual void showCreate() {}
     // Puts the network-failure notice on the title's tip line and keeps it there.
     virtual void failload() = 0;
     // A screen is ready: hides the loading layer, with the bottom bar when showBottom.

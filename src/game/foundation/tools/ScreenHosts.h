@@ -43,3 +43,15 @@ public:
 };
 
 }  // namespace orl::game
+
+namespace orl::game {
+
+// A screen with money counters, which the goods-received notice redraws after it
+// has credited diamonds or gold while the screen is shown.
+class CounterHost {
+public:
+    virtual ~CounterHost() = default;
+    virtual void redrawCounters() = 0;
+};
+
+}  // namespace orl::game

@@ -1,0 +1,63 @@
+#include "frame/PanelMakers.h"
+
+#include <array>
+
+#include "foundation/tools/Panels.h"
+#include "frame/pending/PendingPrologue.h"
+#include "frame/pending/PendingScreen.h"
+
+namespace orl::game::PanelMakers {
+
+namespace {
+struct Feature {
+    int panel;
+    const char* className;
+    bool showBottom;
+};
+// The screens of the feature panels and whether each shows the bottom bar.
+constexpr std::array<Feature, 21> kFeatures = {{
+    {Panels::PARTNER, "PartnerPanels", true},     {Panels::ZHAOMU, "ZhaomuPanel", true},
+    {Panels::HUODONG, "ActiveMain", false},       {Panels::JINGJI, "JingjiWin", false},
+    {Panels::YAOSAI, "YaoSaiPanel", true},        {Panels::NONGCHANG, "FarmMain", false},
+    {Panels::SHOP, "ShopPanel", false},           {Panels::HEILONG, "HeilongMain", false},
+    {Panels::SHILIAN, "ShiwlianMain", false},     {Panels::XUNBAO, "SchoolWin", false},
+    {Panels::TUANDUI, "TuanduiMainWin", false},   {Panels::BAOSHI, "BaoshiPanel", false},
+    {Panels::TIANTI, "TiantiWin", false},         {Panels::QIANGHUA, "QiangTuMainWin", false},
+    {Panels::TUJIAN, "TujianWin", true},          {Panels::ZHIZUN, "ZhizunMain", false},
+    {Panels::GONGHUI, "GonghuiMain", true},       {Panels::SHENSHOU, "ShenshouMain", false},
+    {Panels::GONGHUISHOP, "ShopMain", false},     {Panels::DUIHUAN, "DuihuanWin", false},
+    {Panels::ZHUANSHENG, "ZhuanshengWin", false},
+}};
+}  // namespace
+
+std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs&) {
+    for (const auto& f : kFeatures)
+        if (f.panel == panel) return std::make_unique<PendingScreen>(f.className, panel, f.showBottom);
+    return nullptr;
+}
+
+std::unique_ptr<Node> makeMainPanel() {
+    return std::make_unique<PendingScreen>("MainPanel", Panels::MAIN, true);
+}
+
+void resetMainPanel(Node& panel) {
+    if (auto* pending = dynamic_cast<PendingScreen*>(&panel)) pending->resetPanel();
+}
+
+std::unique_ptr<Node> makeSocketBattleWin(int) {
+    return std::make_unique<PendingScreen>("SocketBattleWin", Panels::BATTLE, false);
+}
+
+void resetSocketBattleWin(Node& panel) {
+    if (auto* pending = dynamic_cast<PendingScreen*>(&panel)) pending->resetPanel();
+}
+
+std::unique_ptr<Node> makeBattlewin(int) {
+    return std::make_unique<PendingPrologue>();
+}
+
+std::unique_ptr<Node> makeGuideWin() {
+    return nullptr;
+}
+
+}  // namespace orl::game::PanelMakers

@@ -1,0 +1,53 @@
+#include "frame/TishiWin.h"
+
+#include "foundation/date/Lookups.h"
+#include "platform/core/Timer.h"
+#include "platform/display/TextField.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kBox{60, 532, 600, 216};
+constexpr Rect kTitle{60, 552, 600, 40};
+constexpr Rect kMessage{110, 610, 500, 130};
+constexpr double kTextSize = 30;
+constexpr int kTitleColour = 0xF6E75A;
+constexpr int kMessageColour = 0xFFFEF1;
+}  // namespace
+
+TishiWin::TishiWin(const std::string& message, std::function<void()> onClose)
+    : message_(message), onClose_(std::move(onClose)) {
+    name = "TishiWin";
+    add<PartnerBaidi>(kBox.w, kBox.h, PartnerBaidi::DIALOGWIN).moveTo(kBox.x, kBox.y);
+
+    TextFormat title;
+    title.size = kTextSize;
+    title.color = Color::rgb(kTitleColour);
+    title.align = TextFormat::Align::Center;
+    title.wrap = false;
+    auto& titleLine = add<TextField>(kTitle.w, kTitle.h, GetLanguageText::gettext(kTitleCode), title);
+    titleLine.moveTo(kTitle.x, kTitle.y);
+    titleLine.touchable = false;
+
+    TextFormat body;
+    body.size = kTextSize;
+    body.color = Color::rgb(kMessageColour);
+    body.align = TextFormat::Align::Center;
+    body.valign = TextFormat::VAlign::Top;
+    auto& text = add<TextField>(kMessage.w, kMessage.h, message_, body);
+    text.moveTo(kMessage.x, kMessage.y);
+    text.name = "tishiText";
+    text.touchable = false;
+
+    makeTimer(kShowMs, 1, [this] { close(); }).start();
+}
+
+void TishiWin::close() {
+    // The function runs once the popup is gone; it may well open another.
+    auto then = std::move(onClose_);
+    disPose();
+    if (then) then();
+}
+
+}  // namespace orl::game

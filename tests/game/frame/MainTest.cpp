@@ -1,0 +1,202 @@
+#include "FrameFixture.h"
+#include "foundation/tools/Panels.h"
+#include "foundation/tools/RoleDataer.h"
+#include "frame/CreateRoleWin.h"
+#include "frame/SeverBanner.h"
+#include "frame/SeverChooseWin.h"
+#include "frame/SockeLoadingWin.h"
+#include "frame/TishiBar.h"
+#include "frame/pending/PendingScreen.h"
+#include "platform/display/TextInput.h"
+#include "uicontrol/BottomBtn.h"
+#include "uicontrol/LoadingWin.h"
+#include "uicontrol/MyButton.h"
+
+using namespace orl;
+using namespace orl::game;
+using namespace orl::game::test;
+
+namespace {
+struct Root : FrameFixture {
+    // Enter, login, enter: a player with a team on the main screen, or a new one
+    // at the movies.
+    void enterGame(int result) {
+        driver.tap("enterButton");
+        ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "服务器连接成功"; }));
+        link().loginResult = result;
+        driver.wait(MyButton::kRearmMs);
+        driver.tap("enterButton");
+    }
+};
+}  // namespace
+
+TEST_F(Root, TheTitleWaitsForTheGatewayAndTheEnterButtonLeadsToTheServer) {
+    start("0003");
+    EXPECT_EQ(GameConst::nowQudao, "0003");
+    EXPECT_TRUE(main->titleShown());
+    EXPECT_EQ(main->loginStep(), 0);
+    driver.tap("enterButton");
+    EXPECT_FALSE(driver.shown("enterButton"));
+    ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "服务器连接成功"; }));
+    // No server chosen before: the last of the list.
+    EXPECT_EQ(link().connected, std::vector<std::string>{"127.0.0.1:7003"});
+    EXPECT_EQ(GameConst::serverName, "服务器3");
+    EXPECT_EQ(main->loginStep(), 1);
+    EXPECT_TRUE(driver.shown("serverFrame"));
+    EXPECT_EQ(main->roledater()->getLastServerid(), "");
+}
+
+TEST_F(Root, AFailedGatewayShowsTheFailureAndNoEnterButton) {
+    connectFails = true;
+    start("0000");
+    ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "连接服务器失败!"; }));
+    EXPECT_FALSE(driver.shown("enterButton"));
+}
+
+TEST_F(Root, TheChooserStoresTheChoiceAndTheFrameTogglesIt) {
+    start();
+    driver.tap("enterButton");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.shown("serverFrame"); }));
+    driver.tap("serverFrame");
+    ASSERT_TRUE(driver.waitUntil([&] { return main->chooserOpen() && driver.shown("SeverBanner"); }));
+    driver.wait(600);
+    driver.tap("serverFrame");
+    EXPECT_FALSE(main->chooserOpen());
+    driver.wait(600);
+    driver.tap("serverFrame");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.shown("SeverBanner"); }));
+    auto* chooser = static_cast<SeverChooseWin*>(host->stage().root().findByName("SeverChooseWin"));
+    ASSERT_EQ(chooser->all().size(), 3u);
+    EXPECT_TRUE(chooser->recent().empty());
+    // A drag on an entry chooses nothing; a tap does.
+    const Point at = HeadlessHost::centreOf(*chooser->all()[0]);
+    host->drag(at, {at.x, at.y + 40});
+    EXPECT_TRUE(main->chooserOpen());
+    ASSERT_TRUE(host->tap(*chooser->all()[0]));
+    EXPECT_FALSE(main->chooserOpen());
+    EXPECT_EQ(main->roledater()->getLastServerid(), "1");
+    ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "服务器连接成功"; }));
+    EXPECT_EQ(link().connected.back(), "127.0.0.1:7001");
+}
+
+TEST_F(Root, APlayerWithATeamEntersTheKeptMainScreenAndFeaturePanelsAreRebuilt) {
+    start();
+    enterGame(1008);
+    ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN; }, 20000));
+    EXPECT_FALSE(main->titleShown());
+    EXPECT_TRUE(main->titleText().empty());
+    Node* mainPanel = main->panel();
+    ASSERT_TRUE(main->bottom());
+    driver.step(2);
+    EXPECT_TRUE(main->bottom()->visible);
+    EXPECT_EQ(main->roledater()->getGuideStep(), RoleDataer::kGuideOver);
+
+    main->showJingji();
+    Node* arena = main->panel();
+    EXPECT_FALSE(mainPanel->visible);
+    driver.step(2);
+    EXPECT_FALSE(main->bottom()->visible);  // the arena hides the bar
+    main->showJingji();
+    EXPECT_NE(main->panel(), arena);
+    EXPECT_TRUE(main->panel()->name == "JingjiWin");
+    main->initAssets();
+    EXPECT_EQ(main->panel(), mainPanel);
+    EXPECT_TRUE(mainPanel->visible);
+    EXPECT_EQ(static_cast<PendingScreen*>(mainPanel)->resets(), 1);
+
+    // Battles: the playback is kept and reset; the main screen comes back.
+    main->LoadingBattleAssets(0);
+    Node* battle = main->panel();
+    main->initAssets();
+    main->LoadingBattleAssets(0);
+    EXPECT_EQ(main->panel(), battle);
+}
+
+TEST_F(Root, TheWaitOverlayLiesUnderTheBottomBarAndNotBeforeTheCoverIsDown) {
+    start();
+    main->showSocketWait();  // no overlay before the entry
+    EXPECT_EQ(main->socketWait(), nullptr);
+    enterGame(1008);
+    ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN; }, 20000));
+    driver.step(2);
+    main->showSocketWait();
+    ASSERT_TRUE(main->socketWait()->blocking());
+    EXPECT_LT(main->childIndex(*main->socketWait()), main->childIndex(*main->bottom()));
+    EXPECT_TRUE(main->socketWait()->contains(host->stage().hitTest({360, 600})));
+    main->stopSocketWait();
+    EXPECT_FALSE(main->socketWait()->blocking());
+}
+
+TEST_F(Root, ANewPlayerGoesFromTheMoviesToRoleCreation) {
+    start();
+    enterGame(1005);
+    // No movie files here: the sequence stops before anything is shown.
+    ASSERT_TRUE(driver.waitUntil([&] { return !main->titleShown(); }, 20000));
+    EXPECT_EQ(main->roledater()->getGuideStep(), 0);
+    EXPECT_FALSE(GameConst::isFirstlogin);
+    main->showCreate();
+    ASSERT_TRUE(driver.shown("CreateRoleWin"));
+    EXPECT_EQ(main->nowPanel(), Panels::NONE);
+}
+
+TEST_F(Root, ARestartBringsBackTheTitleKeepsTheCoverAndCancelsWhatWasOnItsWay) {
+    start();
+    enterGame(1008);
+    ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN; }, 20000));
+    main->setTishiBar("旧的消息", false);
+    main->showTishi("弹窗");
+    LoadingWin* cover = main->loadingWin();
+    auto& oldLink = link();
+    main->reStart();
+    EXPECT_TRUE(oldLink.disposed);
+    EXPECT_EQ(main->nowPanel(), Panels::NONE);
+    EXPECT_EQ(main->socketWait(), nullptr);
+    EXPECT_EQ(main->bottom(), nullptr);
+    EXPECT_EQ(main->tishiBar(), nullptr);
+    EXPECT_FALSE(driver.shown("TishiWin"));
+    driver.waitFor("enterButton");
+    EXPECT_EQ(links.size(), 2u);
+    EXPECT_EQ(main->loadingWin(), cover);
+    EXPECT_EQ(main->loginStep(), 0);
+    // The new run logs in again and builds a new main screen and bar.
+    enterGame(1008);
+    ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN; }, 20000));
+    ASSERT_TRUE(main->tishiBar());
+    main->setTishiBar("旧的消息", false);
+    EXPECT_TRUE(main->tishiBar()->visible);
+}
+
+TEST_F(Root, ARestartDuringTheEntryWaitDoesNotEnterTheOldRun) {
+    start();
+    driver.tap("enterButton");
+    ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "服务器连接成功"; }));
+    link().loginResult = 1008;
+    driver.wait(MyButton::kRearmMs);
+    driver.tap("enterButton");
+    main->reStart();
+    driver.wait(2000);
+    EXPECT_EQ(main->nowPanel(), Panels::NONE);
+    EXPECT_TRUE(driver.shown("enterButton"));
+}
+
+TEST_F(Root, TheErrorAfterEntryChangesNothing) {
+    start();
+    enterGame(1008);
+    ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN; }, 20000));
+    EXPECT_TRUE(main->titleText().empty());
+}
+
+TEST_F(Root, TheLogoBobsBetweenItsTwoBounds) {
+    start();
+    Node* logo = host->stage().root().findByName("titleLogo");
+    ASSERT_TRUE(logo);
+    double lo = 1e9, hi = -1e9;
+    for (int i = 0; i < 500; ++i) {
+        host->step();
+        lo = std::min(lo, logo->y);
+        hi = std::max(hi, logo->y);
+    }
+    EXPECT_GE(lo, Main::kLogoTop - 0.06);
+    EXPECT_LE(hi, Main::kLogoBottom + 0.06);
+    EXPECT_GT(hi - lo, 9.9);
+}
