@@ -8,6 +8,7 @@
 #include "foundation/tools/RoleDataer.h"
 #include "foundation/tools/Xmlgeter.h"
 #include "frame/BuiltPictures.h"
+#include "frame/FacadeLogin.h"
 #include "frame/FramePictures.h"
 #include "frame/MoviePlayer.h"
 #include "frame/SockeLoadingWin.h"
@@ -187,11 +188,7 @@ void Main::sdkLogin() {
 }
 
 void Main::openSocket() {
-    if (!services_.makeSocket) {
-        log::warn("no protocol facade to open");
-        Loop::current().post(whileAlive([this] { serverErro("连接服务器失败!"); }));
-        return;
-    }
+    if (!services_.makeSocket) services_.makeSocket = facadeLoginMaker();
     socket_ = services_.makeSocket(whileAlive([this](const std::string& text) { serverErro(text); }),
                                    whileAlive([this] { afterOpenSocket(); }));
 }

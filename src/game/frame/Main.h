@@ -52,7 +52,7 @@ struct MainServices {
     const Calendar* calendar = nullptr;
     // Keeps secrets in a file of the storage instead of the desktop keyring.
     bool fileSecrets = false;
-    // Makes the protocol facade for each start-up run.
+    // Makes the protocol facade for each start-up run; the real one when empty.
     LoginLinkMaker makeSocket;
     // Makes the start-up loader, once; the real one when empty.
     std::function<std::unique_ptr<InitAssetsManager>()> makeLoader;
