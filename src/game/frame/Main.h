@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tools/GameRoot.h"
 #include "foundation/tools/MainWin.h"
 #include "frame/LoginLink.h"
 #include "frame/PanelMakers.h"
@@ -64,7 +65,7 @@ struct MainServices {
     std::function<void(const std::string& channel)> exitFlow;
 };
 
-class Main : public Node, public MainWin {
+class Main : public Node, public MainWin, public GameRoot {
 public:
     static constexpr double kLogoTop = 650;
     static constexpr double kLogoBottom = 660;
@@ -75,9 +76,9 @@ public:
     ~Main() override;
 
     // ---- the launcher's calls ---------------------------------------------------
-    void setClassicSprite(Node& classicRoot, double width, double height);
-    void setHot(bool hot);
-    void initMainWin(const std::string& channel);
+    void setClassicSprite(Node& classicRoot, double width, double height) override;
+    void setHot(bool hot) override;
+    void initMainWin(const std::string& channel) override;
 
     // ---- MainWin ------------------------------------------------------------------
     void showTishi(const std::string& text, std::function<void()> onClose = {}) override;

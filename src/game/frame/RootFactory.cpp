@@ -1,0 +1,32 @@
+// Registers the game root with the module's entry: the root is made on the
+// launcher's host, with the launcher's folders.
+#include "foundation/tools/AssetPaths.h"
+#include "foundation/tools/GameConst.h"
+#include "foundation/tools/GameRoot.h"
+#include "frame/Main.h"
+
+namespace orl::game {
+
+namespace {
+MadeRoot makeRoot() {
+    const GameLaunch& launch = GameLaunch::current();
+    GameConst::installedDir = launch.installed;
+    GameConst::storageDir = launch.storage;
+    AssetPaths::setInstalled(launch.installed);
+    AssetPaths::setStorage(launch.storage);
+    MainServices services;
+    services.host = launch.host;
+    auto root = std::make_unique<Main>(std::move(services));
+    MadeRoot made;
+    made.root = root.get();
+    made.node = std::move(root);
+    return made;
+}
+
+const bool kRegistered = [] {
+    GameLaunch::registerRoot(makeRoot);
+    return true;
+}();
+}  // namespace
+
+}  // namespace orl::game
