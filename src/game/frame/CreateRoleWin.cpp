@@ -3,7 +3,7 @@
 #include "foundation/date/Lookups.h"
 #include "foundation/tools/GameConst.h"
 #include "frame/FramePictures.h"
-#include "frame/RandomName.h"
+#include "foundation/tools/RandomName.h"
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
