@@ -2,8 +2,8 @@
 
 #include "foundation/date/Lookups.h"
 #include "foundation/tools/GameConst.h"
-#include "frame/FramePictures.h"
 #include "foundation/tools/RandomName.h"
+#include "frame/FramePictures.h"
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
