@@ -22,6 +22,13 @@ public:
     virtual void qiandao(int daysSigned) = 0;
     virtual void nongchangshouhuo(int treeType) = 0;
     virtual void nongchangqiangduo(int treeType, const std::string& plot, int amount) = 0;
+    // Partner growth: deploy, rest, dismiss, formation, strengthening, break-through.
+    virtual void shangzhenpartner(int templateId) = 0;
+    virtual void xiuxipartner(int templateId) = 0;
+    virtual void jiegupartner(const std::string& templateIds) = 0;
+    virtual void buzhenpartner() = 0;
+    virtual void qianghuapartner(int templateId) = 0;
+    virtual void topopartner(int templateId) = 0;
 };
 
 // The aggregator channel adapter.
