@@ -29,6 +29,13 @@ const std::vector<std::function<void(GameSocket&)>>& sends() {
         [](GameSocket& s) { s.kouChugoods(0, 0, 0, 0, 0, 0, 0, 0, [] {}); },
         [](GameSocket& s) { s.send_Action10000(); },
         [](GameSocket& s) { s.send_Action2010(); },
+        [](GameSocket& s) { s.send_Action2000([] {}); },
+        [](GameSocket& s) { s.send_Action2001([] {}, "1", true, 401); },
+        [](GameSocket& s) { s.send_Action2002([](const std::string&) {}, "1", "401"); },
+        [](GameSocket& s) { s.send_Action2003([] {}, "1", "1"); },
+        [](GameSocket& s) { s.send_Action2004([] {}, "1"); },
+        [](GameSocket& s) { s.send_Action2005([] {}, "Breach", "1", 401, 0); },
+        [](GameSocket& s) { s.send_Action2023([](bool) {}, "1", "2"); },
     };
     return all;
 }

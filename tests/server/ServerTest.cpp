@@ -298,3 +298,64 @@ TEST(ServerSockets, BrokenFramesCloseOnlyTheirConnectionAndRepliesComeInOrder) {
     EXPECT_EQ(readReply(a).action, 1001);
     server.stop();
 }
+
+namespace {
+struct PartnerFixture : WorldFixture {
+    std::vector<std::int64_t> ids;
+    void SetUp() override {
+        login("device-7");
+        ASSERT_EQ(ask(1005, {{"UserName", "队长"}, {"Role", "401"}}).result, 1008);
+        const std::int64_t acc = session.account;
+        world.db().run("UPDATE role SET max_map = 4 WHERE account_id = ?", {acc});  // four may be deployed
+        world.db().run("INSERT INTO bag(account_id, goods_id, count) VALUES (?, 1211, 2)", {acc});
+        for (int t : {101, 230, 575})
+            world.db().run(
+                "INSERT INTO partner(id, account_id, template, slot) VALUES ((SELECT MAX(id) + 1 FROM partner), ?, ?, "
+                "-1)",
+                {acc, std::int64_t{t}});
+        for (const auto& r : world.db().query("SELECT id FROM partner WHERE account_id = ? ORDER BY id", {acc}))
+            ids.push_back(r.i(0));
+    }
+    std::string id(std::size_t k) { return std::to_string(ids.at(k)); }
+};
+}  // namespace
+
+TEST_F(PartnerFixture, RosterDeployFormationAndDismissal) {
+    Parsed r = ask(2000);
+    EXPECT_EQ(r.i32(), 1);  // deployed
+    EXPECT_EQ(r.i32(), 4);  // cap for map 4
+    r.i32(), r.i32(), r.i32();
+    EXPECT_EQ(r.text(), "0,2,0,0,0,0,0,0");
+    ASSERT_EQ(r.i32(), 4);
+    EXPECT_EQ(r.i32(), 53);  // record size: ten fields
+    EXPECT_EQ(r.i32(), 401);
+    const std::int64_t low = static_cast<std::uint32_t>(r.i32()), high = r.i32();
+    EXPECT_EQ(high * 4294967296LL + low, ids[0]);
+    EXPECT_GT(ids[0], 4294967296LL);
+
+    // Deploy two, rest one; the team never empties.
+    EXPECT_EQ(ask(2001, {{"UserRoleID", id(1)}}).result, 0);
+    EXPECT_EQ(ask(2001, {{"UserRoleID", id(2)}}).result, 0);
+    Parsed t = ask(2001, {{"UserRoleID", id(1)}});
+    EXPECT_EQ(t.i32(), 2);
+    EXPECT_EQ(ask(2001, {{"UserRoleID", "12345"}}).result, 10000);  // not this player's
+
+    // The formation must name exactly the deployed partners.
+    EXPECT_EQ(ask(2003, {{"UserRoleID", id(2) + "," + id(0)}, {"ReplacePostion", "1,2"}}).result, 100);
+    EXPECT_EQ(ask(2003, {{"UserRoleID", id(2) + "," + id(2)}, {"ReplacePostion", "1,2"}}).result, 10000);
+    EXPECT_EQ(ask(2003, {{"UserRoleID", id(1)}, {"ReplacePostion", "1"}}).result, 10000);
+
+    // Dismissal gives hero stones for rested partners only; a deployed one stays.
+    Parsed d = ask(2002, {{"UserRoleID", id(1) + "," + id(2) + "," + id(3)}});
+    d.i32();
+    EXPECT_EQ(d.i32(), 1);  // a white partner
+    EXPECT_EQ(d.i32(), 1);  // a flash-gold partner
+    EXPECT_EQ(world.db().one("SELECT COUNT(*) FROM partner WHERE account_id = ?", {session.account})->i(0), 2);
+
+    // An experience item is spent once and raises the level.
+    ask(2000, {{"UserroleID", id(0)}, {"ItemID", "1211"}});
+    ask(2000, {{"UserroleID", id(0)}, {"ItemID", "1211"}});
+    ask(2000, {{"UserroleID", id(0)}, {"ItemID", "1211"}});
+    EXPECT_EQ(world.db().one("SELECT count FROM bag WHERE goods_id = 1211")->i(0), 0);
+    EXPECT_EQ(world.db().one("SELECT level FROM partner WHERE id = ?", {ids[0]})->i(0), 3);
+}

@@ -19,6 +19,7 @@ bool ActionRegistry::allowedBeforeLogin(int action) const {
 void registerFeatures(ActionRegistry& r) {
     // One line to a feature file.
     registerLogin(r);
+    registerPartners(r);
 }
 
 }  // namespace orl::server

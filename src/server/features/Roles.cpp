@@ -17,12 +17,50 @@ std::int64_t clampCounter(std::int64_t v) {
     return std::clamp<std::int64_t>(v, 0, kMaxCounter);
 }
 
+namespace {
+struct CapStep {
+    int fromMap, cap;
+};
+constexpr CapStep kDeployCaps[] = {{56, 35}, {52, 34}, {48, 32}, {45, 30}, {41, 28}, {37, 25}, {34, 23}, {31, 20},
+                                   {27, 18}, {22, 15}, {18, 13}, {13, 10}, {8, 7},   {4, 4},   {2, 2}};
+}  // namespace
+
+int deployCap(int maxMap) {
+    for (const auto& step : kDeployCaps)
+        if (maxMap >= step.fromMap) return step.cap;
+    return 1;
+}
+
+std::int64_t levelExp(int level) {
+    return 100LL * std::max(level, 1);
+}
+
+std::int64_t partnerPower(int templateId, int level, int breach, int equipment) {
+    return (templateId / 100) * 50LL + level * 10LL + breach * 40LL + equipment * 15LL;
+}
+
+// The same formula as partnerPower, summed over the deployed team.
 std::int64_t teamPower(Db& db, std::int64_t account) {
     auto row = db.one(
-        "SELECT COALESCE(SUM(level * 10 + (template / 100) * 50), 0) FROM partner "
+        "SELECT COALESCE(SUM((template / 100) * 50 + level * 10), 0) FROM partner "
         "WHERE account_id = ? AND slot >= 0",
         {account});
     return row ? row->i(0) : 0;
+}
+
+std::int64_t bagCount(Db& db, std::int64_t account, int goodsId) {
+    auto row = db.one("SELECT count FROM bag WHERE account_id = ? AND goods_id = ?", {account, std::int64_t{goodsId}});
+    return row ? row->i(0) : 0;
+}
+
+bool addGoods(Db& db, std::int64_t account, int goodsId, std::int64_t count) {
+    const std::int64_t now = bagCount(db, account, goodsId);
+    if (now + count < 0) return false;
+    db.run(
+        "INSERT INTO bag(account_id, goods_id, count) VALUES (?, ?, ?) "
+        "ON CONFLICT(account_id, goods_id) DO UPDATE SET count = excluded.count",
+        {account, std::int64_t{goodsId}, std::min(now + count, kMaxCounter)});
+    return true;
 }
 
 std::vector<int> deployedTemplates(Db& db, std::int64_t account) {

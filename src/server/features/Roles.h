@@ -30,6 +30,14 @@ struct Income {
 };
 Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs);
 std::int64_t clampCounter(std::int64_t v);
+// The most partners that may be deployed with this highest map reached.
+int deployCap(int maxMap);
+// Experience a partner needs to leave its level.
+std::int64_t levelExp(int level);
+std::int64_t partnerPower(int templateId, int level, int breach, int equipment);
+std::int64_t bagCount(Db& db, std::int64_t account, int goodsId);
+// Adds (or with a negative count takes) goods; false when there are too few.
+bool addGoods(Db& db, std::int64_t account, int goodsId, std::int64_t count);
 
 }  // namespace role
 }  // namespace orl::server

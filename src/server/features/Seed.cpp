@@ -30,7 +30,7 @@ constexpr std::array kPlayers = {
     SeedPlayer{"落叶归根", 20, 6, {410, 470, 512, 555, 580}, 55},
 };
 
-constexpr int kVeteranMap = 30;
+constexpr int kVeteranMap = 56;  // the map from which 35 partners may be deployed
 constexpr int kVeteranDeployed = 35;
 constexpr int kVeteranVip = 6;
 constexpr std::int64_t kVeteranGold = 5'000'000, kVeteranDiamonds = 50'000;

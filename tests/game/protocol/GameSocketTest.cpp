@@ -93,6 +93,32 @@ TEST_F(SocketFixture, EachRequestIsTheseBytes) {
         {10000, [&] { s().send_Action_setVipLv(7); },
          "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D10000%26Userid%3D%26VipLv%3D7%26sign%"
          "3D81e807f7223767021d0307feba9aa9af"},
+        {2000, [&] { s().send_Action2000([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2000%26sign%3D1bbe638283253d4130750c83af772ab9"},
+        {2000, [&] { s().send_Action2000_useGoods([] {}, "4294967297", 1213); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2000%26UserroleID%3D4294967297%26ItemID%3D1213%26sign%"
+         "3D83f92eae1de4fdf7c72c015db6b3bad0"},
+        {2001, [&] { s().send_Action2001([] {}, "4294967297", true, 401); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2001%26UserRoleID%3D4294967297%26sign%"
+         "3D7e2bf571a49987cbfa37b05ea7d8430e"},
+        {2002, [&] { s().send_Action2002([](const std::string&) {}, "11,12", "101,102"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2002%26UserRoleID%3D11%252C12%26sign%"
+         "3D86443fc658dd1c752e4009da8d16796b"},
+        {2003, [&] { s().send_Action2003([] {}, "12,11", "1,2"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2003%26UserRoleID%3D12%252C11%26ReplacePostion%3D1%"
+         "252C2%26sign%3D8e60b853f222a8aad51d484a2be40f6b"},
+        {2004, [&] { s().send_Action2004([] {}, "11"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2004%26UserRoleID%3D11%26sign%"
+         "3D4f750bd4006fef095fe95c1a06210fc9"},
+        {2005, [&] { s().send_Action2005([] {}, "Breach", "11", 401, 0); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2005%26Equipinfo%3DBreach%26UserRoleID%3D11%26sign%"
+         "3D4a98128a5cc11f5044f5576f375c648a"},
+        {2005, [&] { s().send_Action2005([] {}, "Equipment", "11", 401, 50); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2005%26Equipinfo%3DEquipment%26UserRoleID%3D11%"
+         "26usergold%3D50%26sign%3D8a1bb8e2c13fd01efc8c164168d3305f"},
+        {2023, [&] { s().send_Action2023([](bool) {}, "11", "12"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2023%26UserRoleID%3D11%26UserRoleID1%3D12%26sign%"
+         "3D846023d7518aa6120a718e2c314b8d2d"},
     };
     for (const RequestCase& c : cases) {
         TearDown();
@@ -267,4 +293,71 @@ TEST_F(SocketFixture, ReleaseRestoresTheConfiguredGateway) {
     EXPECT_EQ(GameConst::serverip, "7100");
     GameConst::gatewayHost = "127.0.0.1";
     GameConst::gatewayPort = "6389";
+}
+
+TEST_F(SocketFixture, TheRosterKeepsPartnerIdsExactAndSkipsLongRecords) {
+    s().send_Action2120([] {});
+    reply(ReplyBuilder(2120));
+    int done = 0;
+    s().send_Action2000([&] { ++done; });
+    ReplyBuilder b(2000);
+    b.i32(1).i32(5).i32(900).i32(1234).i32(56).text("1,2,3,4,5,6,7,8").i32(2);
+    b.record([](ReplyBuilder& r) {
+        r.i32(401).i64(9007199254740993LL).i64(10).i64(100).i32(500).i32(1).i32(2).u8(1).i32(7).i32(1);
+        r.i32(99).i32(98);  // a longer record: the rest is skipped
+    });
+    b.record([](ReplyBuilder& r) { r.i32(205).i64(12).i64(0).i64(50).i32(80).i32(0).i32(0).u8(0).i32(3).i32(0); });
+    b.i32(10).i32(20).i32(30).i32(40);
+    reply(b);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(data.partnerArr().size(), 2u);
+    EXPECT_EQ(data.partnerArr()[0].UserRoleID, "9007199254740993");
+    EXPECT_TRUE(data.partnerArr()[0].IsBattle);
+    EXPECT_EQ(data.partnerArr()[1].RolID, 205);
+    EXPECT_EQ(data.partnerArr()[1].UserRoleLV, 3);
+    EXPECT_EQ(data.getPlayerGold(), 1234);
+    EXPECT_EQ(data.getBati(), 40);
+}
+
+TEST_F(SocketFixture, PartnerResultCodes) {
+    s().send_Action2120([] {});
+    reply(ReplyBuilder(2120));
+    std::string dismissed;
+    s().send_Action2002([&](const std::string& t) { dismissed = t; }, "11", "101");
+    reply(ReplyBuilder(2002).i32(300).i32(20).i32(5));
+    EXPECT_EQ(dismissed, "20,5");  // the hero stones the screen announces
+
+    struct Case {
+        int action;
+        std::int32_t result;
+        int completions;
+    };
+    const Case cases[] = {{2003, 100, 1}, {2003, 0, 0}, {2005, 2004, 1}, {2005, 0, 0}};
+    for (const Case& c : cases) {
+        int n = 0;
+        if (c.action == 2003)
+            s().send_Action2003([&] { ++n; }, "1", "1");
+        else
+            s().send_Action2005([&] { ++n; }, "Breach", "1", 401, 0);
+        reply(ReplyBuilder(c.action).result(c.result));
+        EXPECT_EQ(n, c.completions) << c.action << " " << c.result;
+    }
+
+    struct Inherit {
+        std::int32_t result;
+        bool ok;
+        const char* notice;
+    };
+    const Inherit inherits[] = {
+        {2023, false, "转生失败，传承者不能弱于继承者"}, {10000, false, nullptr}, {0, true, "转生成功"}};
+    for (const Inherit& c : inherits) {
+        main.notices.clear();
+        int calls = 0;
+        bool got = !c.ok;
+        s().send_Action2023([&](bool f) { got = f, ++calls; }, "1", "2");
+        reply(ReplyBuilder(2023).result(c.result));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(got, c.ok) << c.result;
+        EXPECT_EQ(main.notices.empty(), c.notice == nullptr) << c.result;
+    }
 }

@@ -59,6 +59,17 @@ public:
     void send_Action_setVipLv(int level);
     void send_Action_addGam(int grade, std::int32_t amount);
 
+    // ---- partners (2000 to 2005, 2023) ------------------------------------------
+    void send_Action2000(Done done);
+    void send_Action2000_useGoods(Done done, const std::string& partnerId, int goodsId);
+    void send_Action2001(Done done, const std::string& partnerId, bool deploy, int templateId);
+    void send_Action2002(DoneText done, const std::string& ids, const std::string& templateIds);
+    void send_Action2003(Done done, const std::string& ids, const std::string& positions);
+    void send_Action2004(Done done, const std::string& partnerId);
+    void send_Action2005(Done done, const std::string& kind, const std::string& partnerId, int templateId,
+                         std::int32_t diamonds);
+    void send_Action2023(std::function<void(bool)> done, const std::string& giverId, const std::string& heirId);
+
     // ---- farm set-up (2010) -----------------------------------------------------
     void send_Action2010();
 
