@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "game/protocol/FakeSession.h"
+#include "platform/core/Loop.h"
+#include "protocol/Network/TcpTransport.h"
+#include "protocol/socket/GameSocket.h"
+#include "server/core/GameServer.h"
+
+using namespace orl::game;
+
+namespace {
+constexpr const char* kKey = "real-key";
+
+// The real client over TCP against the real server in this process.
+struct RealServerFixture : ::testing::Test {
+    orl::VirtualClock clock;
+    orl::Loop loop{clock};
+    orl::server::ManualServerClock serverClock;
+    orl::server::World world{":memory:", kKey, serverClock, orl::server::WorldConfig{"127.0.0.1", 0}};
+    std::unique_ptr<orl::server::GameServer> server;
+    TcpTransport net;
+    test::FakeMain main;
+    CNetWriter writer;
+    CNetReader reader{writer};
+    SocketData data;
+    std::unique_ptr<GameSocket> socket;
+    bool connected = false;
+
+    void SetUp() override {
+        server = std::make_unique<orl::server::GameServer>(world, "127.0.0.1", 0);
+        server->start();
+        writer.setSigningKey(kKey);
+        GameConst::serverAdd = "127.0.0.1";
+        GameConst::serverip = std::to_string(server->port());
+        GameConst::UID = "device-42";
+        GameConst::socketData = data.handle<SocketData>();
+        socket = std::make_unique<GameSocket>(
+            ProtocolRuntime{net, writer, reader}, main.handle(), [](const std::string&) {},
+            [this] { connected = true; });
+        ASSERT_TRUE(until([&] { return connected; }));
+    }
+    void TearDown() override {
+        socket.reset();
+        server.reset();
+        GameConst::socketData.reset();
+    }
+    // Steps the loop until pred holds; the network is real, so the bound is wall time.
+    bool until(const std::function<bool()>& pred) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            loop.step();
+        }
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(RealServerFixture, ALoginWithRepliesAByteAtATime) {
+    server->faults().splitAll(1);
+    bool passport = false, list = false;
+    std::string created;
+    socket->send_Action1002([&] { passport = true; });
+    ASSERT_TRUE(until([&] { return passport; }));
+    socket->send_Action1001([&] { list = true; });
+    ASSERT_TRUE(until([&] { return list; }));
+    ASSERT_EQ(data.getServerData().size(), 1u);
+    socket->send_Action1004();
+    ASSERT_TRUE(until([&] { return main.afterLogins == 1; }));
+    EXPECT_FALSE(data.isInites);
+    socket->send_Action2120([] {});  // raises the completion gate
+    socket->send_Action1005("旅人", 424, [&](const std::string& t) { created = t; });
+    ASSERT_TRUE(until([&] { return !created.empty(); }));
+    EXPECT_EQ(created, "right");
+    bool role = false;
+    socket->send_Action1008([&] { role = true; });
+    ASSERT_TRUE(until([&] { return role; }));
+    EXPECT_EQ(data.getRoleName(), "旅人");
+    EXPECT_EQ(data.loginSummary().RoleId, "424");
+    EXPECT_FALSE(socket->needResend());
+}
+
+TEST_F(RealServerFixture, TwoOverlappingRequestsEachGetTheirOwnReply) {
+    bool passport = false, list = false;
+    socket->send_Action1002([&] { passport = true; });
+    socket->send_Action1001([&] { list = true; });
+    ASSERT_TRUE(until([&] { return passport && list; }));
+    EXPECT_EQ(data.getServerData().size(), 1u);
+    EXPECT_FALSE(GameConst::PID.empty());
+}
+
+TEST_F(RealServerFixture, AStoppedServerLeadsToTheNoticesAndOneRestart) {
+    server->stop();
+    ASSERT_TRUE(until([&] { return !net.connected(); }));
+    socket->send_Action2120([] {});
+    EXPECT_EQ(main.notices.at(0), "网络错误！");
+    EXPECT_EQ(main.notices.at(1), "服务器失去连接,正在重连中......");
+    ASSERT_TRUE(until([&] { return main.notices.back() == "服务器重连失败,重新登录！"; }));
+    main.closeNotices();
+    EXPECT_EQ(main.restarts, 1);
+}
