@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "Atlas.h"
@@ -59,6 +60,22 @@ std::string innerSvg(const std::string& text, const std::string& source) {
     return text.substr(openEnd + 1, close - openEnd - 1);
 }
 
+// The viewBox of a part's <svg>; zero when it has none (rig parts use the rig's box).
+Box viewBoxOf(const std::string& text, const std::string& source) {
+    auto open = text.find("<svg");
+    auto end = text.find('>', open);
+    auto at = text.find("viewBox=\"", open);
+    if (open == std::string::npos || at == std::string::npos || at > end) return {};
+    std::istringstream in(text.substr(at + 9, text.find('"', at + 9) - at - 9));
+    Box b;
+    if (!(in >> b.x >> b.y >> b.w >> b.h) || b.w <= 0 || b.h <= 0) throw BakeError(source + ": bad SVG: bad viewBox");
+    return b;
+}
+
+bool sameBox(const Box& a, const Box& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 std::string compress(const std::string& text, const std::string& name) {
     uLongf size = compressBound(uLong(text.size()));
     std::string out(size, '\0');
@@ -103,11 +120,13 @@ void PackBaker::loadParts() {
         std::string source = relativeName(f, content_);
         std::string name = f.stem().string();
         if (parts_.count(name)) throw BakeError(source + ": a second part named " + name + " in this pack");
-        parts_[name] = {source, innerSvg(readFile(f), source)};
+        std::string text = readFile(f);
+        parts_[name] = {source, innerSvg(text, source), viewBoxOf(text, source)};
     }
 }
 
-std::string PackBaker::textureFor(const Rig& rig, const std::string& partName, const std::vector<std::string>& colours,
+std::string PackBaker::textureFor(const Box& box, double scale, const std::string& partName,
+                                  const std::vector<std::string>& colours,
                                   const std::map<std::string, std::string>& unitColours, const std::string& where) {
     auto it = parts_.find(partName);
     if (it == parts_.end()) throw BakeError(fmt::format("{}: no part named '{}'", where, partName));
@@ -144,13 +163,10 @@ std::string PackBaker::textureFor(const Rig& rig, const std::string& partName, c
     for (const auto& [var, value] : used) name += "-" + value.substr(1);
     auto found = textures_.find(name);
     if (found == textures_.end()) {
-        textures_[name] = {body, &rig};
-    } else if (const Rig* other = found->second.second; other != &rig) {
-        // A part drawn for two rigs must land on the same canvas in both.
-        if (other->scale() != rig.scale() || other->box().x != rig.box().x || other->box().y != rig.box().y ||
-            other->box().w != rig.box().w || other->box().h != rig.box().h) {
-            throw BakeError(fmt::format("{}: part '{}' serves rigs of different sizes", where, partName));
-        }
+        textures_[name] = {body, box, scale};
+    } else if (found->second.scale != scale || !sameBox(found->second.box, box)) {
+        // A part used twice must land on the same canvas both times.
+        throw BakeError(fmt::format("{}: part '{}' serves rigs or clips of different sizes", where, partName));
     }
     return name;
 }
@@ -222,7 +238,7 @@ void PackBaker::addUnit(const std::map<std::string, std::string>& attrs, const s
         for (const auto& c : slotColours) {
             if (!isColour(c)) throw BakeError(fmt::format("{}: slot {}: '{}' is not #rrggbb", where, slot.name, c));
         }
-        std::string tex = textureFor(rig, fields[0], slotColours, colours, where);
+        std::string tex = textureFor(rig.box(), rig.scale(), fields[0], slotColours, colours, where);
         children.push_back({tex, counts[tex]++, &slot});
     }
     if (children.empty()) throw BakeError(where + ": a unit without parts");
@@ -249,6 +265,125 @@ void PackBaker::addUnit(const std::map<std::string, std::string>& attrs, const s
                        {"labels", labels},
                        {"frameEvents", nlohmann::ordered_json::object()},
                        {"loop", rig.loops()}};
+}
+
+namespace {
+
+// One animated property of a layer between its keys.
+struct Key {
+    int frame;
+    std::map<std::string, double> values;
+    std::string ease;  // "linear" (default), "in", "out", "inout"
+};
+
+double eased(double t, const std::string& ease) {
+    if (ease == "in") return t * t;
+    if (ease == "out") return 1 - (1 - t) * (1 - t);
+    if (ease == "inout") return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    return t;
+}
+
+const char* const kKeyProperties[] = {"x", "y", "scale", "scaleX", "scaleY", "rotate", "alpha"};
+
+}  // namespace
+
+void PackBaker::addKeyframeClip(const fs::path& file, std::map<std::string, nlohmann::ordered_json>& clips) {
+    std::string source = relativeName(file, content_);
+    pugi::xml_document doc;
+    std::string text = readFile(file);
+    auto result = doc.load_buffer(text.data(), text.size());
+    if (!result) {
+        throw BakeError(fmt::format("{}: bad XML at byte {}: {}", source, result.offset, result.description()));
+    }
+    auto root = doc.child("clip");
+    std::string name = root.attribute("name").as_string(file.stem().string().c_str());
+    int total = root.attribute("frames").as_int(0);
+    if (!root || total < 1 || total > 600) throw BakeError(source + ": needs <clip frames=\"1 to 600\">");
+    if (clips.count(name)) throw BakeError(source + ": a second clip named " + name);
+
+    struct Layer {
+        std::string texture;
+        int instance, from, to;
+        std::vector<Key> keys;
+    };
+    std::vector<Layer> layers;
+    std::map<std::string, int> counts;
+    for (auto layer : root.children("layer")) {
+        auto fields = split(layer.attribute("part").as_string(), ':');
+        std::string where = fmt::format("{} (layer {})", source, layers.size() + 1);
+        auto part = parts_.find(fields[0]);
+        if (part == parts_.end()) throw BakeError(fmt::format("{}: no part named '{}'", where, fields[0]));
+        if (part->second.viewBox.w <= 0) throw BakeError(where + ": part " + fields[0] + " needs a viewBox");
+        std::vector<std::string> colours(fields.begin() + 1, fields.end());
+        for (const auto& c : colours) {
+            if (!isColour(c)) throw BakeError(fmt::format("{}: '{}' is not #rrggbb", where, c));
+        }
+        std::string tex = textureFor(part->second.viewBox, 1, fields[0], colours, {}, where);
+        Layer l{tex, counts[tex]++, layer.attribute("from").as_int(1), layer.attribute("to").as_int(total), {}};
+        if (l.from < 1 || l.to > total || l.to < l.from) throw BakeError(where + ": from/to outside the clip");
+        std::map<std::string, double> carried = {{"x", 0},      {"y", 0},      {"scale", 1}, {"scaleX", 1},
+                                                 {"scaleY", 1}, {"rotate", 0}, {"alpha", 1}};
+        for (auto key : layer.children("key")) {
+            Key k{key.attribute("frame").as_int(0), carried, key.attribute("ease").as_string("linear")};
+            if (k.frame < l.from || k.frame > l.to) throw BakeError(where + ": a key outside the layer's frames");
+            if (!l.keys.empty() && k.frame <= l.keys.back().frame) throw BakeError(where + ": keys must go forward");
+            for (const char* prop : kKeyProperties) {
+                if (key.attribute(prop)) k.values[prop] = key.attribute(prop).as_double();
+            }
+            carried = k.values;
+            l.keys.push_back(std::move(k));
+        }
+        if (l.keys.empty()) l.keys.push_back({l.from, carried, "linear"});
+        layers.push_back(std::move(l));
+    }
+    if (layers.empty()) throw BakeError(source + ": a clip needs layers");
+
+    nlohmann::ordered_json objCount = nlohmann::ordered_json::object();
+    for (const auto& [tex, n] : counts) objCount[tex] = {"img", n};
+    nlohmann::ordered_json frames = nlohmann::ordered_json::array();
+    for (int f = 1; f <= total; ++f) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const auto& l : layers) {
+            if (f < l.from || f > l.to) continue;
+            // The keys either side of this frame; before the first and after the last they hold.
+            const Key* a = &l.keys.front();
+            const Key* b = a;
+            for (const auto& k : l.keys) {
+                if (k.frame <= f) a = &k;
+                if (k.frame >= f) {
+                    b = &k;
+                    break;
+                }
+                b = &k;
+            }
+            double t = b->frame == a->frame ? 0 : eased(double(f - a->frame) / (b->frame - a->frame), b->ease);
+            auto v = [&](const char* p) { return a->values.at(p) + (b->values.at(p) - a->values.at(p)) * t; };
+            const Box& box = textures_.at(l.texture).box;
+            double sx = v("scale") * v("scaleX"), sy = v("scale") * v("scaleY");
+            Affine m = Affine::translate(v("x"), v("y")) * Affine::rotate(v("rotate")) * Affine::scale(sx, sy) *
+                       Affine::translate(box.x, box.y) * Affine::scale(1 / resolution_, 1 / resolution_);
+            list.push_back({l.texture, l.instance, round4(m.a), round4(m.b), round4(m.c), round4(m.d), round2(m.tx),
+                            round2(m.ty), round4(std::clamp(v("alpha"), 0.0, 1.0))});
+        }
+        frames.push_back(std::move(list));
+    }
+    nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+    for (auto label : root.children("label")) {
+        int frame = label.attribute("frame").as_int(0);
+        if (frame < 1 || frame > total) throw BakeError(source + ": a label outside the clip");
+        labels[label.attribute("name").as_string()] = frame;
+    }
+    nlohmann::ordered_json events = nlohmann::ordered_json::object();
+    for (auto event : root.children("event")) {
+        int frame = event.attribute("frame").as_int(0);
+        if (frame < 1 || frame > total) throw BakeError(source + ": an event outside the clip");
+        events[std::to_string(frame)] = event.attribute("name").as_string();
+    }
+    clips[name] = {{"objCount", objCount},
+                   {"frames", frames},
+                   {"labels", labels},
+                   {"frameEvents", events},
+                   {"loop", root.attribute("loop").as_bool(false)}};
 }
 
 std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path& outDir) {
@@ -323,11 +458,20 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
             throw BakeError(packSource + ": a <cast> names a file or tables");
         }
     }
+    // Keyframed clips (effects): one file each under clips/.
+    if (std::error_code clipsEc; fs::is_directory(dir_ / "clips", clipsEc)) {
+        std::vector<fs::path> clipFiles;
+        for (const auto& e : fs::directory_iterator(dir_ / "clips")) {
+            if (e.path().extension() == ".xml") clipFiles.push_back(e.path());
+        }
+        std::sort(clipFiles.begin(), clipFiles.end());
+        for (const auto& f : clipFiles) addKeyframeClip(f, clipByName);
+    }
     nlohmann::ordered_json clips = nlohmann::ordered_json::object();
     for (auto& [name, clip] : clipByName) clips[name] = std::move(clip);
 
     // Render every texture, a few at a time; the atlas sorts them itself.
-    std::vector<std::pair<std::string, const std::pair<std::string, const Rig*>*>> work;
+    std::vector<std::pair<std::string, const TextureJob*>> work;
     for (const auto& t : textures_) work.push_back({t.first, &t.second});
     std::vector<Image> images(work.size());
     std::vector<std::string> errors(work.size());
@@ -336,10 +480,10 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
         for (int t = 0; t < kRenderThreads; ++t) {
             threads.emplace_back([&, t] {
                 for (std::size_t i = std::size_t(t); i < work.size(); i += kRenderThreads) {
-                    const auto& [body, rig] = *work[i].second;
+                    const TextureJob& job = *work[i].second;
                     try {
-                        images[i] = renderer_.renderFragment(body, packSource + " texture " + work[i].first, rig->box(),
-                                                             rig->scale() * resolution_);
+                        images[i] = renderer_.renderFragment(job.body, packSource + " texture " + work[i].first,
+                                                             job.box, job.scale * resolution_);
                     } catch (const std::exception& e) {
                         errors[i] = e.what();
                     }

@@ -37,6 +37,12 @@ private:
     struct Part {
         std::string source;  // file name for messages
         std::string body;    // the SVG elements inside the part's <svg>
+        Box viewBox;         // the part's own canvas, for clips not drawn by a rig
+    };
+    struct TextureJob {
+        std::string body;  // part text with its colours filled in
+        Box box;           // canvas in drawing units
+        double scale;      // display pixels per drawing unit
     };
     struct Child {
         std::string texture;
@@ -49,7 +55,9 @@ private:
     std::vector<std::filesystem::path> tableFiles(const pugi::xml_node& cast) const;
     void loadRigs();
     void loadParts();
-    std::string textureFor(const Rig& rig, const std::string& partName, const std::vector<std::string>& colours,
+    void addKeyframeClip(const std::filesystem::path& file, std::map<std::string, nlohmann::ordered_json>& clips);
+    std::string textureFor(const Box& box, double scale, const std::string& partName,
+                           const std::vector<std::string>& colours,
                            const std::map<std::string, std::string>& unitColours, const std::string& where);
 
     std::filesystem::path dir_;
@@ -59,8 +67,7 @@ private:
     double resolution_ = 1;
     std::map<std::string, Rig> rigs_;
     std::map<std::string, Part> parts_;
-    // texture name → (part text with colours filled in, rig it is drawn for)
-    std::map<std::string, std::pair<std::string, const Rig*>> textures_;
+    std::map<std::string, TextureJob> textures_;
     std::string layout_;
 };
 

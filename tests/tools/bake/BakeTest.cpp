@@ -12,6 +12,10 @@
 #include "Bake.h"
 #include "Files.h"
 
+#include <zlib.h>
+
+#include <nlohmann/json.hpp>
+
 namespace fs = std::filesystem;
 using namespace orl::bake;
 
@@ -188,4 +192,38 @@ TEST(Bake, ClipsComeFromCastFilesAndTableRows) {
     ASSERT_TRUE(again.ok()) << joined(again.errors);
     EXPECT_NE(std::find(again.built.begin(), again.built.end(), "pack roles/units"), again.built.end());
     EXPECT_NE(readFile(tmp.path() / "assets/roles/units.atlas").find("round-ffffff"), std::string::npos);
+}
+
+TEST(Bake, KeyframedClipsTweenBetweenTheirKeys) {
+    TempDir tmp;
+    fs::path c = tmp.path() / "content";
+    writeContent(c);
+    put(c / "roles/fx/flash/pack.xml", "<pack resolution=\"2\"/>");
+    put(c / "roles/fx/flash/parts/dot.svg",
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-10 -10 20 20"><circle r="8" fill="$c1"/></svg>)~");
+    put(c / "roles/fx/flash/clips/mc_flash.xml", R"~(<clip name="mc_flash" frames="5">
+        <label name="play" frame="1"/><event frame="5" name="over"/>
+        <layer part="dot:#ffd95e" from="1" to="5"><key frame="1" x="0" alpha="0"/><key frame="5" x="40" alpha="1"/></layer>
+        <layer part="dot:#ffffff" from="4" to="5"/></clip>)~");
+    auto report = run(c, tmp.path() / "assets");
+    ASSERT_TRUE(report.ok()) << joined(report.errors);
+    std::string packed = readFile(tmp.path() / "assets/roles/fx/flash.lay");
+    std::string text(1 << 20, '\0');
+    uLongf size = text.size();
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
+                         packed.size()),
+              Z_OK);
+    text.resize(size);
+    auto clip = nlohmann::json::parse(text)["mc"]["mc_flash"];
+    ASSERT_EQ(clip["frames"].size(), 5u);
+    EXPECT_EQ(clip["labels"]["play"], 1);
+    EXPECT_EQ(clip["frameEvents"]["5"], "over");
+    EXPECT_FALSE(clip["loop"].get<bool>());
+    // Frame 3 lies half-way: x 20, alpha 0.5; the texture's corner sits at -10 at half size.
+    const auto& mid = clip["frames"][2];
+    ASSERT_EQ(mid.size(), 1u) << "the second layer starts on frame 4";
+    EXPECT_DOUBLE_EQ(mid[0][2].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(mid[0][6].get<double>(), 20 - 10);
+    EXPECT_DOUBLE_EQ(mid[0][8].get<double>(), 0.5);
+    EXPECT_EQ(clip["frames"][4].size(), 2u);
 }
