@@ -36,6 +36,15 @@ const std::vector<std::function<void(GameSocket&)>>& sends() {
         [](GameSocket& s) { s.send_Action2004([] {}, "1"); },
         [](GameSocket& s) { s.send_Action2005([] {}, "Breach", "1", 401, 0); },
         [](GameSocket& s) { s.send_Action2023([](bool) {}, "1", "2"); },
+        [](GameSocket& s) { s.send_Action9001(1, "x"); },
+        [](GameSocket& s) { s.send_Action9003(1); },
+        [](GameSocket& s) { s.send_Action9005([] {}); },
+        [](GameSocket& s) { s.send_Action9005_open([] {}, 1); },
+        [](GameSocket& s) { s.send_Action9005_get([](const std::string&) {}, 1); },
+        [](GameSocket& s) { s.send_Action2016_qiandao([] {}); },
+        [](GameSocket& s) { s.send_Action2998([] {}); },
+        [](GameSocket& s) { s.send_Action2999([](const std::string&) {}, "A8"); },
+        [](GameSocket& s) { s.send_Action9101([](const std::string&) {}, "X"); },
     };
     return all;
 }
@@ -60,6 +69,8 @@ int protocolReplyInput(const std::uint8_t* data, std::size_t size) {
         GameSocket socket(
             game::ProtocolRuntime{net, writer, reader}, main.handle(), [](const std::string&) {}, [] {});
         net.accept();
+        main.panel = 0;
+        socket.addLiaotian([](std::vector<game::TalkingInfoData>&) {});
         socket.send_Action2120([] {});  // raises the completion gate
         sends()[data[0] % sends().size()](socket);
         const std::size_t chunk = 1 + data[1] % 64;

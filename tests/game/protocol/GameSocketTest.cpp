@@ -119,6 +119,38 @@ TEST_F(SocketFixture, EachRequestIsTheseBytes) {
         {2023, [&] { s().send_Action2023([](bool) {}, "11", "12"); },
          "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2023%26UserRoleID%3D11%26UserRoleID1%3D12%26sign%"
          "3D846023d7518aa6120a718e2c314b8d2d"},
+        {9001, [&] { s().send_Action9001(1, "你好 #1"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9001%26chatType%3D1%26content%3D%25E4%25BD%25A0%25E5%"
+         "25A5%25BD%2520%25231%26sign%3Dcc3450a19637776913424a875c63aa7c"},
+        {9003, [&] { s().send_Action9003(4); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9003%26Chattype%3D4%26sign%"
+         "3D398e0c9a9b6dcbd08a9927e75550c577"},
+        {9003, [&] { s().reSend9003(); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9003%26sign%3D052a6c661d7bfc9631db53035460d8a4"},
+        {9005, [&] { s().send_Action9005([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9005%26sign%3D185853781e58d40fb140d0bbb461decf"},
+        {9005, [&] { s().send_Action9005_open([] {}, 31); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9005%26mailid%3D31%26sign%"
+         "3D70cacf38512b3e802c27fc2402550a21"},
+        {9005, [&] { s().send_Action9005_get([](const std::string&) {}, 31); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9005%26Receive%3D31%26sign%"
+         "3D8c57c1c8030f649e1d2541995b641508"},
+        {2016, [&] { s().send_Action2016_enter([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2016%26sign%3D94da84005f50bc43935441cccd16b63c"},
+        {2016, [&] { s().send_Action2016_qiandao([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2016%26SignI%3D1%26sign%"
+         "3Dfebd579c8a29c498d84e0773b7803149"},
+        {2998, [&] { s().send_Action2998([] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2998%26sign%3D2ee4b649404b85babf7aa0d2dadab6a8"},
+        {2999, [&] { s().send_Action2999([](const std::string&) {}, "I10000"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2999%26RewID%3DI10000%26sign%"
+         "3D6b76b365a606ebd239e7dccd00b308f7"},
+        {9101, [&] { s().send_Action9101([](const std::string&) {}, "AB-12"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9101%26Gift%3DAB-12%26sign%"
+         "3Dbc5a0af1fe282c27b444ec609c0e2e95"},
+        {9101, [&] { s().send_Action9101([](const std::string&) {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D9101%26Gift%3D%26sign%"
+         "3D8b5159cf13b5d6dc1d7600dd6a11121f"},
     };
     for (const RequestCase& c : cases) {
         TearDown();
@@ -360,4 +392,117 @@ TEST_F(SocketFixture, PartnerResultCodes) {
         EXPECT_EQ(got, c.ok) << c.result;
         EXPECT_EQ(main.notices.empty(), c.notice == nullptr) << c.result;
     }
+}
+
+TEST_F(SocketFixture, TheChatPollFetchesPlayerThenSystemLinesOnTheIdleMainScreen) {
+    main.panel = 0;
+    std::vector<std::vector<TalkingInfoData>> fed;
+    s().addLiaotian([&](std::vector<TalkingInfoData>& lines) { fed.push_back(lines); });
+    s().addLiaotian([&](std::vector<TalkingInfoData>&) { FAIL() << "a second feed"; });
+    ASSERT_EQ(net.written.size(), 1u);
+    ReplyBuilder players(9003);
+    players.i32(1).record([](ReplyBuilder& r) { r.i32(1).text("88,小白,3").text("大家好"); });
+    reply(players);
+    ASSERT_EQ(fed.size(), 1u);
+    EXPECT_EQ(fed[0][0].FromUserID, 88);
+    EXPECT_EQ(fed[0][0].FromUserName, "小白");
+    EXPECT_EQ(fed[0][0].FromUserVip, 3);
+    ASSERT_EQ(net.written.size(), 2u);  // the system lines follow at once
+    ReplyBuilder system(9003);
+    system.i32(1).record([](ReplyBuilder& r) { r.i32(4).text("0,x").text("公告 12"); });
+    reply(system);
+    ASSERT_EQ(fed.size(), 2u);
+    EXPECT_EQ(fed[1][0].FromUserName, "系统");
+    EXPECT_EQ(net.written.size(), 2u);  // nothing after the system lines
+    loop.runFor(GameSocket::kChatPollMs + 20);
+    EXPECT_EQ(net.written.size(), 3u);
+    main.panel = 3;  // another screen: the poll waits
+    reply(ReplyBuilder(9003).i32(0));
+    loop.runFor(GameSocket::kChatPollMs + 20);
+    EXPECT_EQ(net.written.size(), 3u);
+    EXPECT_EQ(fed.size(), 2u);  // a count of 0 feeds nothing
+    // A line that cannot be read empties the list.
+    main.panel = 0;
+    s().send_Action9003(1);
+    ReplyBuilder broken(9003);
+    broken.i32(2).record([](ReplyBuilder& r) { r.i32(1).text("1,a,0").text("ok"); }).i32(1000);
+    reply(broken);
+    ASSERT_EQ(fed.size(), 3u);
+    EXPECT_TRUE(fed[2].empty());
+}
+
+TEST_F(SocketFixture, MailSignInEventsAndGiftCodes) {
+    s().send_Action2120([] {});
+    reply(ReplyBuilder(2120));
+
+    s().send_Action9005_open([] {}, 31);
+    ReplyBuilder open(9005);
+    open.i32(2);
+    open.record([](ReplyBuilder& r) {
+        r.i32(31).text("奖励").i32(1).text("2024-01-01").text("内容一").text("1605").text("50");
+    });
+    open.record(
+        [](ReplyBuilder& r) { r.i32(32).text("通知").i32(0).text("2024-01-02").text("内容二").text("").text(""); });
+    reply(open);
+    EXPECT_EQ(data.youxianarr().size(), 2u);
+    EXPECT_EQ(data.nowyouxiangContent(), "内容一内容二");
+    EXPECT_EQ(data.nowyouxiangItem(), "1605");
+
+    std::string items;
+    s().send_Action9005_get([&](const std::string& t) { items = t; }, 31);
+    reply(ReplyBuilder(9005).text("1605,1606").text("50,100"));
+    EXPECT_EQ(items, "1605,1606#50,100");
+    EXPECT_TRUE(data.youxianarr().empty());
+    s().send_Action9005_get([&](const std::string& t) { items = t; }, 31);
+    reply(ReplyBuilder(9005).result(10001));
+    EXPECT_EQ(main.notices.back(), "背包已满，请清理后再领取");
+
+    s().send_Action2016_qiandao([] {});
+    reply(ReplyBuilder(2016).i32(1).i32(6));
+    EXPECT_TRUE(data.isQiandao());
+    EXPECT_EQ(data.getRecords(), 6);
+
+    s().send_Action2998([] {});
+    reply(ReplyBuilder(2998).text("A8").text("H1"));
+    EXPECT_EQ(data.activyAward(), "A8");
+    EXPECT_EQ(data.activyAwardOver(), "H1");
+
+    std::string reward = "(none)";
+    s().send_Action2999([&](const std::string& t) { reward = t; }, "A8");
+    reply(ReplyBuilder(2999).result(1));
+    EXPECT_EQ(reward, "(none)");
+    EXPECT_EQ(main.notices.back(), "背包已满，请先清理背包再领取奖励");
+    s().send_Action2999([&](const std::string& t) { reward = t; }, "A8");
+    reply(ReplyBuilder(2999).text("1605,10=1606,500").i32(0));
+    EXPECT_EQ(reward, "1605,10=1606,500");
+
+    struct Gift {
+        std::int32_t result;
+        const char* notice;
+    };
+    const Gift gifts[] = {{9101, "兑换码已过期"},           {9102, "背包空间不足，请整理背包后重试"},
+                          {9103, "已使用过相同类型兑换码"}, {9104, "该兑换码已被使用"},
+                          {9105, "输入兑换码错误"},         {7, nullptr}};
+    for (const Gift& g : gifts) {
+        main.notices.clear();
+        bool called = false;
+        s().send_Action9101([&](const std::string&) { called = true; }, "X");
+        reply(ReplyBuilder(9101).result(g.result));
+        EXPECT_FALSE(called);
+        EXPECT_EQ(main.notices.empty(), g.notice == nullptr);
+        if (g.notice) {
+            EXPECT_EQ(main.notices[0], g.notice);
+        }
+    }
+    s().send_Action9101([&](const std::string& t) { reward = t; }, "X");
+    reply(ReplyBuilder(9101).text("1605").text("88"));
+    EXPECT_EQ(reward, "1605#88");
+}
+
+TEST_F(SocketFixture, AChatSendFetchesPlayerLinesOnAnyScreen) {
+    main.panel = 7;
+    s().send_Action9001(1, "hi");
+    reply(ReplyBuilder(9001));
+    ASSERT_EQ(net.written.size(), 2u);
+    EXPECT_NE(net.payload(1).find("ActionId%3D9003%26Chattype%3D1"), std::string::npos);
 }

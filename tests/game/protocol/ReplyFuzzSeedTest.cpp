@@ -17,7 +17,7 @@ TEST(ReplyFuzzSeeds, EveryHandlerSurvivesBrokenReplies) {
         {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3},
         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
     };
-    for (std::uint8_t action = 0; action < 20; ++action) {
+    for (std::uint8_t action = 0; action < 29; ++action) {
         for (std::uint8_t chunk : {0, 5, 63}) {
             for (const Bytes& body : bodies) {
                 Bytes input = {action, chunk};

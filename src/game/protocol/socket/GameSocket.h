@@ -70,6 +70,20 @@ public:
                          std::int32_t diamonds);
     void send_Action2023(std::function<void(bool)> done, const std::string& giverId, const std::string& heirId);
 
+    // ---- chat, mail, sign-in, events, gift codes (9001, 9003, 9005, 2016, 2998, 2999, 9101)
+    void send_Action9001(int chatType, const std::string& content);
+    void send_Action9003(int chatType);
+    void reSend9003();
+    void send_Action9005(Done done);
+    void send_Action9005_open(Done done, int mailId);
+    void send_Action9005_get(DoneText done, int mailId);
+    void send_Action2016_enter(Done done);
+    void send_Action2016_qiandao(Done done);
+    void send_Action2998(Done done);
+    void send_Action2999(DoneText done, const std::string& tierCode);
+    void send_Action9101(DoneText done, const std::string& code = "");
+    static constexpr double kChatPollMs = 12345;
+
     // ---- farm set-up (2010) -----------------------------------------------------
     void send_Action2010();
 
@@ -92,6 +106,10 @@ private:
     // The common send steps for one action: its keys, its handler, its completion.
     void ask(int action, Keys keys, Handler handler, Completion done = {}, bool resendable = false);
     void afterFirstRole(const LoginSummary& s);
+    bool chatPollAllowed() const;
+
+    std::function<void(std::vector<TalkingInfoData>&)> liaotianBack_;
+    bool isAdded_ = false;
 
     ProtocolRuntime runtime_;
     std::function<void(const std::string&)> errorFun_;

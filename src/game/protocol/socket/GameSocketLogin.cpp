@@ -184,7 +184,10 @@ void GameSocket::send_Action1008(Done done) {
                     m->getRoleDateBack(s);
                     m->getPlayerGet(g);
                 }
-                if (isFirst1008) afterFirstRole(s);
+                if (isFirst1008)
+                    afterFirstRole(s);
+                else
+                    reSend9003();
             }
             r.complete();
         },

@@ -151,8 +151,4 @@ void GameSocket::send_Action2010() {
     ask(2010, {}, [](Reply&) {});
 }
 
-void GameSocket::addLiaotian(std::function<void(std::vector<TalkingInfoData>&)> feed) {
-    (void)feed;
-}
-
 }  // namespace orl::game
