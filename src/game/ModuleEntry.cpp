@@ -27,6 +27,9 @@ orl::game::FoundationSettings foundationSettings(const orl::game::GameLaunch& la
     }
     if (s.gatewayPort <= 0) s.gatewayPort = kDefaultGatewayPort;
     s.defaultUid = launch.setting("default-uid");
+    // The announcement and the event file come from the launcher's update host.
+    s.updateHost = launch.setting("update-host", s.updateHost);
+    s.eventHost = s.updateHost;
     return s;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <string_view>
 
 #include "platform/io/Files.h"
 
@@ -81,12 +82,19 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
     app.add_flag("--veteran", veteran, "Log in as the seeded veteran account");
     app.add_option("--default-uid", defaultUid, "The device credential used before a channel login");
     app.add_option("--veteran-credential", veteranCredential, "The seeded veteran account's device credential");
-    app.add_option("--signing-key", signingKey, "The request-signing key (better kept in the file)");
+    // A key of the settings file only (or ORLENDIA_SIGNING_KEY): a flag would show in process lists.
+    app.add_option("--signing-key", signingKey, "The request-signing key")->group("");
     app.add_option("--analytics-key", analyticsKey, "The analytics application key, 32 hex digits");
     app.add_option("--keso-developer-id", kesoDeveloper, "Channel 0001: the developer id");
     app.add_option("--keso-game-id", kesoGame, "Channel 0001: the game id");
     app.add_option("--user-info-url", userInfoUrl, "Channel 0003: the user-info service");
 
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--signing-key")) {
+            message = "orlendia: the signing key is not taken as a flag; put signing-key in the settings file";
+            return 2;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -55,6 +55,7 @@ TEST_F(SettingsTest, AWrongFlagOrSettingGivesOneLineAndAFailure) {
         {{"--channel", "0014"}, "", "0000 to 0013"},
         {{}, "channel = 3\n", "0000 to 0013"},
         {{}, "gatewy = 1.2.3.4:5\n", "gatewy"},
+        {{"--signing-key", "00ff"}, "", "not taken as a flag"},
     };
     for (const auto& c : cases) {
         message.clear();

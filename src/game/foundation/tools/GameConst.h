@@ -70,10 +70,10 @@ struct FoundationSettings {
     // The device credential used until a channel login sets one. Never logged.
     std::string defaultUid;
     // The update server (announcement) and the second web host (event file).
-    std::string updateHost = "127.0.0.1:6390";
-    std::string eventHost = "127.0.0.1:6390";
+    std::string updateHost = "127.0.0.1:8080";
+    std::string eventHost = "127.0.0.1:8080";
     // The time service that the calendar clock asks at midnight.
-    std::string timeHost = "127.0.0.1:6390";
+    std::string timeHost = "127.0.0.1:8080";
     std::filesystem::path installedDir;
     std::filesystem::path storageDir;
 };
