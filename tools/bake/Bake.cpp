@@ -4,10 +4,13 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <pugixml.hpp>
 #include <set>
+#include <thread>
 
 #include "Atlas.h"
 #include "Error.h"
@@ -27,6 +30,7 @@ namespace {
 constexpr int kFormatVersion = 1;
 constexpr int kJpegQuality = 88;
 constexpr const char* kStampFile = ".bake-stamp";
+constexpr int kJobThreads = 4;
 
 // Folders of content/ that are not texture folders.
 const std::set<std::string> kSpecialFolders = {"xml", "fonts", "music", "roles"};
@@ -123,6 +127,15 @@ public:
         Stamp stamp(options_.assets / kStampFile);
         std::string baker = bakerIdentity();
         std::set<std::string> current;
+        // Digests first, then the jobs that are due, a few at a time; results are
+        // recorded in job order so that reports and the stamp do not depend on timing.
+        struct Due {
+            Job* job;
+            std::string digest;
+            std::vector<std::string> outputs;
+            std::string error;
+        };
+        std::vector<Due> due;
         for (auto& job : jobs) {
             current.insert(job.name);
             std::string digest;
@@ -136,17 +149,37 @@ public:
                 report.skipped.push_back(job.name);
                 continue;
             }
-            if (options_.progress) options_.progress(job.name);
-            try {
-                auto outputs = job.run();
-                std::sort(outputs.begin(), outputs.end());
-                removeLeftovers(stamp.outputs(job.name), outputs, report);
-                stamp.record(job.name, digest, std::move(outputs));
-                report.built.push_back(job.name);
-            } catch (const std::exception& e) {
-                report.errors.push_back(e.what());
-                stamp.forget(job.name);
+            due.push_back({&job, digest, {}, {}});
+        }
+        std::atomic<std::size_t> next{0};
+        std::mutex progressMutex;
+        auto work = [&] {
+            for (std::size_t i = next++; i < due.size(); i = next++) {
+                if (options_.progress) {
+                    std::lock_guard lock(progressMutex);
+                    options_.progress(due[i].job->name);
+                }
+                try {
+                    due[i].outputs = due[i].job->run();
+                    std::sort(due[i].outputs.begin(), due[i].outputs.end());
+                } catch (const std::exception& e) {
+                    due[i].error = e.what();
+                }
             }
+        };
+        std::vector<std::thread> workers;
+        for (int t = 1; t < kJobThreads; ++t) workers.emplace_back(work);
+        work();
+        for (auto& w : workers) w.join();
+        for (auto& d : due) {
+            if (!d.error.empty()) {
+                report.errors.push_back(d.error);
+                stamp.forget(d.job->name);
+                continue;
+            }
+            removeLeftovers(stamp.outputs(d.job->name), d.outputs, report);
+            stamp.record(d.job->name, d.digest, std::move(d.outputs));
+            report.built.push_back(d.job->name);
         }
         for (const auto& old : stamp.jobs()) {
             if (current.count(old)) continue;
