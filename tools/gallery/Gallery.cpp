@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Stage.h"
@@ -70,8 +71,8 @@ Rect thirds(const TextureRegion& r) {
 
 }  // namespace
 
-Gallery::Gallery(Host& host, TextureManager& textures, PackManager& packs)
-    : host_(host), textures_(textures), packs_(packs) {
+Gallery::Gallery(Host& host, TextureManager& textures, PackManager& packs, std::vector<Effects> effects)
+    : host_(host), textures_(textures), packs_(packs), effects_(std::move(effects)) {
     if (auto bg = textures_.findTexture("bg_dusk")) {
         auto& img = add<Image>(*bg);
         img.touchable = false;
@@ -177,6 +178,10 @@ void Gallery::rebuild() {
         y = addHeading(y, fmt::format("{}（{}）", group.title, ids.size()));
         y = addUnits(y, ids, group.backdrop);
     }
+    if (filter.empty() && !effects_.empty()) {
+        y = addHeading(y, "特效");
+        y = addEffects(y);
+    }
     if (filter.empty()) {
         y = addHeading(y, "面板 · 按钮 · 图标");
         y = addTextures(y);
@@ -257,6 +262,35 @@ double Gallery::addTextures(double y) {
     }
     int rows = (i + kTextureColumns - 1) / kTextureColumns;
     return y + rows * kTextureCellH + kMargin;
+}
+
+double Gallery::addEffects(double y) {
+    constexpr double kEffectW = 240, kEffectH = 200;
+    constexpr int kEffectColumns = 3;
+    constexpr double kReplayMs = 2500;  // clips that end are started again
+    int i = 0;
+    for (const auto& pack : effects_) {
+        for (const auto& name : pack.clips) {
+            auto clip = pack.manager->buildMovieClip(name);
+            if (!clip) continue;
+            auto& cell = list_->add<Node>();
+            cell.moveTo(double(i % kEffectColumns) * kEffectW, y + double(i / kEffectColumns) * kEffectH);
+            cell.setClipRect(Rect{0, 0, kEffectW, kEffectH});
+            clip->moveTo(kEffectW / 2, kEffectH / 2 - 10);
+            clip->touchable = false;
+            auto& shown = static_cast<MovieClip&>(cell.addChild(std::move(clip)));
+            shown.play(shown.labelFrame("play") > 0 ? shown.labelFrame("play") : 1);
+            Handle<MovieClip> handle = shown.handle<MovieClip>();
+            makeTimer(kReplayMs, 0, [handle] {
+                if (handle && !handle->isPlaying()) handle->play(1);
+            }).start();
+            auto& label = cell.add<TextField>(kEffectW, 26, name, format(16, kCream));
+            label.moveTo(0, kEffectH - 30);
+            ++i;
+        }
+    }
+    int rows = (i + kEffectColumns - 1) / kEffectColumns;
+    return y + rows * kEffectH + kMargin;
 }
 
 }  // namespace orl

@@ -23,7 +23,13 @@ class Gallery : public Node {
 public:
     static constexpr double kTopBarHeight = 130;
 
-    Gallery(Host& host, TextureManager& textures, PackManager& packs);
+    // An effect pack shown in the list: its manager and its clips' names.
+    struct Effects {
+        PackManager* manager;
+        std::vector<std::string> clips;
+    };
+
+    Gallery(Host& host, TextureManager& textures, PackManager& packs, std::vector<Effects> effects = {});
 
     // Scrolls the list to this offset from its top (clamped).
     void scrollTo(double offset);
@@ -44,11 +50,13 @@ private:
     double addHeading(double y, const std::string& text);
     double addUnits(double y, const std::vector<int>& ids, const std::string& backdrop);
     double addTextures(double y);
+    double addEffects(double y);
     void onTouch(TouchEvent& e);
 
     Host& host_;
     TextureManager& textures_;
     PackManager& packs_;
+    std::vector<Effects> effects_;
     Handle<Node> list_;
     Handle<TextInput> search_;
     Handle<Node> countLine_;

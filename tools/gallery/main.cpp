@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "Gallery.h"
@@ -14,6 +16,7 @@
 #include "platform/display/Fonts.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/Host.h"
+#include "platform/io/Compression.h"
 #include "platform/packs/AssetLibrary.h"
 #include "platform/packs/PackManager.h"
 #include "platform/packs/TextureManager.h"
@@ -65,15 +68,42 @@ int main(int argc, char** argv) {
     textures.enqueue(root / "allrole");
     textures.enqueue(root / "bgs");
     packs.enqueue("juese", {root / "roles"}, kClipsPerSecond);
+    // The effect packs, each in a manager of its own as the game keeps them.
+    struct EffectPack {
+        const char* name;
+        const char* folder;
+    };
+    const EffectPack kEffectPacks[] = {
+        {"walkinghit", "roles/main"}, {"battlestart", "roles/battle"}, {"battlestarted", "roles/battlestarted"},
+        {"zhaomu", "roles/zhaomu"},   {"school", "roles/school"},      {"hecheng", "roles/hecheng"}};
+    std::vector<std::unique_ptr<orl::PackManager>> effectManagers;
+    std::vector<orl::Gallery::Effects> effects;
+    int effectsIn = 0;
     bool texturesIn = false, packsIn = false, failed = false;
     auto report = [&](const std::string& what) {
         fmt::print(stderr, "orlendia-gallery: {}\n", what);
         failed = true;
     };
+    for (const auto& e : kEffectPacks) {
+        fs::path lay = root / e.folder / (std::string(e.name) + ".lay");
+        std::ifstream in(lay, std::ios::binary);
+        std::string packed((std::istreambuf_iterator<char>(in)), {});
+        auto text = orl::compression::inflate(packed, orl::PackManager::kMaxLayoutBytes);
+        auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!doc.is_object() || !doc["mc"].is_object()) {
+            report("no effect pack " + lay.string());
+            continue;
+        }
+        auto& manager = *effectManagers.emplace_back(std::make_unique<orl::PackManager>());
+        orl::Gallery::Effects shown{&manager, {}};
+        for (auto& [name, clip] : doc["mc"].items()) shown.clips.push_back(name);
+        effects.push_back(std::move(shown));
+        manager.enqueue(e.name, {root / e.folder}, kClipsPerSecond);
+    }
     orl::Handle<orl::Gallery> gallery;
     auto build = [&] {
-        if (!texturesIn || !packsIn || gallery) return;
-        auto& g = host->stage().root().add<orl::Gallery>(*host, textures, packs);
+        if (!texturesIn || !packsIn || effectsIn < int(effects.size()) || gallery) return;
+        auto& g = host->stage().root().add<orl::Gallery>(*host, textures, packs, effects);
         g.scrollTo(scroll);
         gallery = g.handle<orl::Gallery>();
         fmt::print("gallery: {} units\n", g.shownUnits().size());
@@ -88,11 +118,18 @@ int main(int argc, char** argv) {
             if (ratio >= 1) packsIn = true, build();
         },
         report);
+    for (auto& manager : effectManagers) {
+        manager->loadQueue(
+            [&](double ratio) {
+                if (ratio >= 1) ++effectsIn, build();
+            },
+            report);
+    }
 
     if (offscreen) {
         // Pictures decode on a worker thread in real time, while this clock is virtual.
         auto start = std::chrono::steady_clock::now();
-        while (!(texturesIn && packsIn) && !failed &&
+        while (!(texturesIn && packsIn && effectsIn == int(effects.size())) && !failed &&
                std::chrono::steady_clock::now() - start < std::chrono::milliseconds(int(kLoadLimitMs))) {
             offscreen->step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
