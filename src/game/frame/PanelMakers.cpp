@@ -3,8 +3,9 @@
 #include <array>
 
 #include "foundation/tools/Panels.h"
-#include "frame/pending/PendingPrologue.h"
 #include "frame/pending/PendingScreen.h"
+#include "screens/battle/Battlewin.h"
+#include "screens/battle/SocketBattleWin.h"
 
 namespace orl::game::PanelMakers {
 
@@ -44,16 +45,16 @@ void resetMainPanel(Node& panel) {
     if (auto* pending = dynamic_cast<PendingScreen*>(&panel)) pending->resetPanel();
 }
 
-std::unique_ptr<Node> makeSocketBattleWin(int) {
-    return std::make_unique<PendingScreen>("SocketBattleWin", Panels::BATTLE, false);
+std::unique_ptr<Node> makeSocketBattleWin(int sceneType) {
+    return std::make_unique<SocketBattleWin>(sceneType);
 }
 
 void resetSocketBattleWin(Node& panel) {
-    if (auto* pending = dynamic_cast<PendingScreen*>(&panel)) pending->resetPanel();
+    if (auto* battle = dynamic_cast<SocketBattleWin*>(&panel)) battle->resetPanel();
 }
 
-std::unique_ptr<Node> makeBattlewin(int) {
-    return std::make_unique<PendingPrologue>();
+std::unique_ptr<Node> makeBattlewin(int sceneType) {
+    return std::make_unique<Battlewin>(sceneType);
 }
 
 std::unique_ptr<Node> makeGuideWin() {

@@ -48,6 +48,12 @@ public:
     virtual void LoadingZhaomuAssets() = 0;
     virtual void LoadingBaozangAssets() = 0;
     virtual void LoadingBattleAssets(int kind) = 0;
+    // The mode screens a battle returns to.
+    virtual void LoadingShilianAssets() {}
+    virtual void LoadingNongchangAssets() {}
+    virtual void LoadingJingjiAssets() {}
+    virtual void LoadingHeilongAssets() {}
+    virtual void LoadingTiantiAssets() {}
 };
 
 }  // namespace orl::game

@@ -16,6 +16,8 @@ public:
                              const std::vector<int>& types) = 0;
     // Redraws the chat window from the history when it is open.
     virtual void addTalk() = 0;
+    // Refreshes the player's state the next time the screen is shown (after a story battle).
+    virtual void needReset() {}
 };
 
 // The walking scene of the main screen.

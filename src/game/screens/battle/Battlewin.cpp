@@ -160,6 +160,10 @@ Battlewin::Battlewin(int) {
     resultDelay_ = &makeTimer(kResultDelayMs, 1, [this] { closeThis(); });
     startMov_ = &add<BattleStartMov>(whileAlive([this] { startBattle(); }));
     startMov_->showStart();
+    if (auto* main = GameConst::mainwin.get()) main->closeBottomBtn();
+    Loop::current().post(whileAlive([] {
+        if (auto* main = GameConst::mainwin.get()) main->initOver(false);
+    }));
 }
 
 Battlewin::~Battlewin() = default;
