@@ -173,9 +173,13 @@ void CreateRoleWin::start() {
             whileAlive([this](const std::string& result) { answered(result); }));
 }
 
-void CreateRoleWin::answered(const std::string& result) {
+void CreateRoleWin::endBusy() {
     busy_ = false;
     busyTimer_->reset();
+}
+
+void CreateRoleWin::answered(const std::string& result) {
+    endBusy();
     if (result != kRight) {
         error_->setText(result);
         return;

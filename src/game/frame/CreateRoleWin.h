@@ -40,7 +40,9 @@ public:
     int page() const { return page_; }
     TextInput& nameField() { return *name_; }
     const std::string& errorText() const;
+    // A creation is out: presses of start do nothing until its answer or ten seconds.
     bool busy() const { return busy_; }
+    void endBusy();
 
     void nextPage();
     void previousPage();

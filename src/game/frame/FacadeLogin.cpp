@@ -26,6 +26,7 @@ public:
                          std::function<void(const std::string&)> done) override {
         socket_->send_Action1005(name, templateId, std::move(done));
     }
+    Subscription onAnswer(std::function<void(int)> fn) override { return socket_->answered().connect(std::move(fn)); }
     void disPose() override { socket_->disPose(); }
 
 private:

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Signal.h"
+
 namespace orl::game {
 
 class LoginLink {
@@ -22,6 +24,8 @@ public:
     // done gets "right" or the failure message; it runs at most once a request.
     virtual void send_Action1005(const std::string& name, int templateId,
                                  std::function<void(const std::string&)> done) = 0;
+    // Runs with the action id after each reply, whatever its result code.
+    virtual Subscription onAnswer(std::function<void(int action)> fn) = 0;
     // Ends every activity of the facade; the server address returns to the gateway.
     virtual void disPose() = 0;
 };

@@ -135,6 +135,11 @@ void LoginWin::login() {
     if (done_) done_();
 }
 
+void LoginWin::endBusy() {
+    busy_ = false;
+    busyTimer_->reset();
+}
+
 void LoginWin::oneKeyRegister() {
     Random& random = Loop::current().random();
     const std::string alphabet = kAlphabet;

@@ -33,7 +33,7 @@ public:
     bool registerMode() const { return registerMode_; }
     // A login is out: presses of login do nothing until its answer or ten seconds.
     bool busy() const { return busy_; }
-    void endBusy() { busy_ = false; }
+    void endBusy();
     TextInput& idField() { return *id_; }
     TextInput& passwordField() { return *password_; }
 

@@ -191,6 +191,7 @@ void Main::openSocket() {
     if (!services_.makeSocket) services_.makeSocket = facadeLoginMaker();
     socket_ = services_.makeSocket(whileAlive([this](const std::string& text) { serverErro(text); }),
                                    whileAlive([this] { afterOpenSocket(); }));
+    answers_ = socket_->onAnswer(whileAlive([this](int action) { requestAnswered(action); }));
 }
 
 void Main::afterOpenSocket() {

@@ -191,6 +191,7 @@ private:
     void closeLoginWin();
     void releaseLoginWidgets();
     void showBattle();
+    void requestAnswered(int action);
     // panels (MainPanels.cpp)
     void showFeature(int panel, const PanelMakers::QianghuaArgs& args = {});
     void clearPanel();
@@ -228,6 +229,7 @@ private:
     std::unique_ptr<GameSound> gameSound_;
     std::unique_ptr<MoviePlayer> movie_;
     Subscription logoBob_;
+    Subscription answers_;
 
     Node* bgLayer_ = nullptr;
     Image* publicBg_ = nullptr;
@@ -248,6 +250,7 @@ private:
     TishiBar* tishiBar_ = nullptr;
 
     // The shown panel, and the two screens kept between their entries.
+    Handle<CreateRoleWin> createRole_;
     Handle<Node> shown_;
     Handle<Node> mainPanel_;
     Handle<Node> battlePanel_;

@@ -106,6 +106,7 @@ void Main::reStart() {
     languageLoader_.reset();
     entryPending_ = false;
 
+    answers_.reset();
     if (socket_) socket_->disPose();
     socket_.reset();
     GameConst::socket.reset();

@@ -23,7 +23,16 @@ constexpr int kGuideOver = RoleDataer::kGuideOver;
 constexpr int kFirstMapsBelow = 2;
 constexpr int kResumableStepsBelow = 2;
 constexpr const char* kServerForAnalytics = "封测一服";
+constexpr int kPassportAction = 1002;
+constexpr int kCreateRoleAction = 1005;
 }  // namespace
+
+void Main::requestAnswered(int action) {
+    // Any answer ends the block on the press that sent the request, whatever its code.
+    if (action == kPassportAction && loginWin_) loginWin_->endBusy();
+    if (action == kCreateRoleAction)
+        if (CreateRoleWin* screen = createRole_.get()) screen->endBusy();
+}
 
 void Main::button_triggeredHandler() {
     if (nowLoginType_ == 0) {
@@ -171,9 +180,11 @@ void Main::startGame() {
 void Main::showCreate() {
     clearPanel();
     movie_.reset();
-    add<CreateRoleWin>(whileAlive([this](const std::string& name, int templateId, CreateRoleWin::Done done) {
-        if (socket_) socket_->send_Action1005(name, templateId, std::move(done));
-    }));
+    auto& screen =
+        add<CreateRoleWin>(whileAlive([this](const std::string& name, int templateId, CreateRoleWin::Done done) {
+            if (socket_) socket_->send_Action1005(name, templateId, std::move(done));
+        }));
+    createRole_ = screen.handle<CreateRoleWin>();
     nowPanel_ = Panels::NONE;
 }
 

@@ -32,11 +32,18 @@ struct FakeLink : LoginLink, SocketLink, Owner {
     bool answerPassport = true;
     int loginResult = 1005;
     std::string createResult = "right";
+    bool answerCreate = true;
 
+    Signal<int> answers;
     void later(std::function<void()> fn) { Loop::current().post(whileAlive(std::move(fn))); }
+    Subscription onAnswer(std::function<void(int)> fn) override { return answers.connect(std::move(fn)); }
     void send_Action1002(std::function<void()> done) override {
         sent.push_back("1002");
-        if (answerPassport) later(std::move(done));
+        if (answerPassport)
+            later([this, done] {
+                done();
+                answers.emit(1002);
+            });
     }
     void send_Action1001(std::function<void()> done) override {
         sent.push_back("1001");
@@ -59,10 +66,13 @@ struct FakeLink : LoginLink, SocketLink, Owner {
     }
     void send_Action1005(const std::string& name, int id, std::function<void(const std::string&)> done) override {
         sent.push_back("1005 " + name + " " + std::to_string(id));
-        later([this, done] {
-            if (createResult == "right") GameConst::socketData->isInites = true;
-            done(createResult);
-        });
+        if (answerCreate)
+            later([this, done] {
+                if (createResult == "right") GameConst::socketData->isInites = true;
+                // A result code with no message answers without the completion.
+                if (!createResult.empty()) done(createResult);
+                answers.emit(1005);
+            });
     }
     void disPose() override { disposed = true; }
 
@@ -93,6 +103,7 @@ struct LinkProxy : LoginLink {
     void send_Action1005(const std::string& n, int id, std::function<void(const std::string&)> d) override {
         to->send_Action1005(n, id, std::move(d));
     }
+    Subscription onAnswer(std::function<void(int)> fn) override { return to->onAnswer(std::move(fn)); }
     void disPose() override { to->disPose(); }
 };
 
@@ -138,6 +149,13 @@ struct FrameFixture : ::testing::Test {
         png(dir / "assets/initbg1.jpg", 720, 1280, 0x80);
         png(dir / "assets/loginbg.png", 600, 500, 0xD0);
         png(dir / "assets/button.png", 200, 70, 0xA0);
+        for (int p = 1; p <= 3; ++p) {
+            png(dir / "assets/createwin" / ("herobg" + std::to_string(p) + ".jpg"), 720, 1280, 0x50);
+            png(dir / "assets/createwin" / ("heroname" + std::to_string(p) + ".png"), 300, 80, 0xE0);
+        }
+        png(dir / "assets/createwin/namebg.png", 400, 80, 0xF0);
+        png(dir / "assets/createwin/randBtn.png", 80, 80, 0x90);
+        png(dir / "assets/startbtn.png", 240, 90, 0xA8);
         for (const char* f : {"severbg.png", "severdi.png", "new.png", "old.png"})
             png(dir / "assets" / f,
                 std::string(f) == "severdi.png"   ? 300

@@ -139,6 +139,40 @@ TEST_F(Root, ANewPlayerGoesFromTheMoviesToRoleCreation) {
     EXPECT_EQ(main->nowPanel(), Panels::NONE);
 }
 
+TEST_F(Root, RoleCreationIgnoresPressesUntilAnyAnswerOrTenSeconds) {
+    start();
+    enterGame(1005);
+    ASSERT_TRUE(driver.waitUntil([&] { return !main->titleShown(); }, 20000));
+    main->showCreate();
+    ASSERT_TRUE(driver.waitUntil([&] {
+        auto* screen = static_cast<CreateRoleWin*>(host->stage().root().findByName("CreateRoleWin"));
+        return screen && screen->built();
+    }));
+    auto creations = [&] {
+        return std::count_if(link().sent.begin(), link().sent.end(),
+                             [](const std::string& s) { return s.rfind("1005", 0) == 0; });
+    };
+    // No answer: a second press is ignored until ten seconds have gone.
+    link().answerCreate = false;
+    driver.tap("startbtn");
+    driver.wait(MyButton::kRearmMs);
+    driver.tap("startbtn");
+    EXPECT_EQ(creations(), 1);
+    driver.wait(CreateRoleWin::kBusyMs);
+    driver.tap("startbtn");
+    EXPECT_EQ(creations(), 2);
+    driver.wait(CreateRoleWin::kBusyMs);
+    // An answer whose code has no message calls no completion, yet ends the block.
+    link().answerCreate = true;
+    link().createResult = "";
+    driver.tap("startbtn");
+    driver.step(2);
+    driver.wait(MyButton::kRearmMs);
+    driver.tap("startbtn");
+    EXPECT_EQ(creations(), 4);
+    EXPECT_TRUE(driver.shown("CreateRoleWin"));
+}
+
 TEST_F(Root, ARestartBringsBackTheTitleKeepsTheCoverAndCancelsWhatWasOnItsWay) {
     start();
     enterGame(1008);

@@ -39,6 +39,8 @@ public:
     void disPose();
     void reStart() { engine_->reStart(); }
     SessionEngine& engine() { return *engine_; }
+    // Each handled reply's action id, whatever its result code.
+    Signal<int>& answered() { return engine_->answered(); }
 
     // ---- login and session (1001, 1002, 1004, 1005, 1008) ----------------------
     void send_Action1001(Done done);

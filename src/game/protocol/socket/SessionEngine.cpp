@@ -214,6 +214,7 @@ void SessionEngine::handle(Entry entry) {
     Reply reply(*this, reader_, entry.request.done, entry.request.action);
     guarded("reply handler", [&] { entry.request.handler(reply); });
     handling_.reset();
+    if (!released_) answered_.emit(entry.request.action);
 }
 
 void SessionEngine::onReaderError(TcpEvent e) {

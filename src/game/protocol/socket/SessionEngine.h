@@ -15,6 +15,7 @@
 
 #include "foundation/tools/MainWin.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Signal.h"
 #include "protocol/DataLogic/CNetReader.h"
 #include "protocol/DataLogic/CNetWriter.h"
 #include "protocol/DataLogic/ReplyFramer.h"
@@ -113,6 +114,9 @@ public:
     const std::string& ipString() const { return ipString_; }
     Handle<MainWin> main() const { return main_; }
     void lowerGate() { canCallBack_ = false; }
+    // Raised with the action id after each reply is handled, whatever its result
+    // code: screens that block presses while their request is out listen here.
+    Signal<int>& answered() { return answered_; }
 
 private:
     friend class Reply;
@@ -154,6 +158,7 @@ private:
     std::function<void(const std::string&)> failed_;
     bool reconnecting_ = false;
     bool released_ = false;
+    Signal<int> answered_;
 
     bool sendOver_ = true;
     bool needReSend_ = false;
