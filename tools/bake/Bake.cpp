@@ -15,6 +15,7 @@
 #include "Atlas.h"
 #include "Error.h"
 #include "Files.h"
+#include "Movie.h"
 #include "Pack.h"
 #include "Score.h"
 #include "Stamp.h"
@@ -33,7 +34,7 @@ constexpr const char* kStampFile = ".bake-stamp";
 constexpr int kJobThreads = 4;
 
 // Folders of content/ that are not texture folders.
-const std::set<std::string> kSpecialFolders = {"xml", "fonts", "music", "roles"};
+const std::set<std::string> kSpecialFolders = {"xml", "fonts", "music", "roles", "movies"};
 
 class Hasher {
 public:
@@ -227,6 +228,7 @@ private:
         discoverFonts(jobs);
         discoverMusic(jobs);
         discoverPacks(jobs);
+        discoverMovies(jobs);
         std::vector<fs::path> folders;
         for (const auto& e : fs::directory_iterator(content)) {
             if (e.is_directory() && !kSpecialFolders.count(e.path().filename().string())) folders.push_back(e.path());
@@ -315,6 +317,23 @@ private:
             jobs.push_back({"pack " + rel(packDir), inputs, [this, packDir, packName, outDir] {
                                 PackBaker pack(packDir, packName, *renderer_, options_.content);
                                 return pack.bake(options_.assets, outDir.lexically_normal());
+                            }});
+        }
+    }
+
+    // content/movies/<name>/movie.xml bakes to the pack assets/<name>/<name>.lay and its atlas.
+    void discoverMovies(std::vector<Job>& jobs) {
+        fs::path movies = options_.content / "movies";
+        std::error_code ec;
+        if (!fs::is_directory(movies, ec)) return;
+        std::vector<fs::path> dirs;
+        for (const auto& e : fs::directory_iterator(movies))
+            if (e.is_directory() && fs::exists(e.path() / "movie.xml", ec)) dirs.push_back(e.path());
+        std::sort(dirs.begin(), dirs.end());
+        for (const auto& dir : dirs) {
+            jobs.push_back({"movie " + rel(dir), MovieBaker::inputs(dir, options_.content), [this, dir] {
+                                MovieBaker movie(dir, *renderer_, options_.content);
+                                return movie.bake(options_.assets);
                             }});
         }
     }

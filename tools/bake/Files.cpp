@@ -3,9 +3,21 @@
 #include <fstream>
 #include <sstream>
 
+#include <zlib.h>
+
 #include "Error.h"
 
 namespace orl::bake {
+
+std::string compressZlib(const std::string& text, const std::string& name) {
+    uLongf size = compressBound(uLong(text.size()));
+    std::string out(size, '\0');
+    int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                       uLong(text.size()), Z_BEST_COMPRESSION);
+    if (rc != Z_OK) throw BakeError(name + ": compression failed");
+    out.resize(size);
+    return out;
+}
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,7 +1,6 @@
 #include "Pack.h"
 
 #include <fmt/format.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -74,16 +73,6 @@ Box viewBoxOf(const std::string& text, const std::string& source) {
 
 bool sameBox(const Box& a, const Box& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-std::string compress(const std::string& text, const std::string& name) {
-    uLongf size = compressBound(uLong(text.size()));
-    std::string out(size, '\0');
-    int rc = compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
-                       uLong(text.size()), Z_BEST_COMPRESSION);
-    if (rc != Z_OK) throw BakeError(name + ": compression failed");
-    out.resize(size);
-    return out;
 }
 
 }  // namespace
@@ -516,7 +505,7 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
             outputs.push_back(stem + ".atlas");
         }
     }
-    writeFileAtomic(assets / outDir / (name_ + ".lay"), compress(layout_, packSource));
+    writeFileAtomic(assets / outDir / (name_ + ".lay"), compressZlib(layout_, packSource));
     outputs.push_back((outDir / (name_ + ".lay")).generic_string());
     return outputs;
 }

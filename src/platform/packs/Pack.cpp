@@ -258,6 +258,8 @@ std::unique_ptr<MovieClip> Pack::buildClip(std::string_view kind, std::string_vi
     instances.reserve(data->instances.size());
     for (const ClipData::Instance& inst : data->instances) {
         auto node = buildKind(inst.kind, inst.object, b);
+        // An instance goes by its object's name, so that a clip can find its inner clips.
+        if (node->name.empty()) node->name = inst.object;
         // A clip inside a clip plays on its own from its first frame.
         if (auto* nested = dynamic_cast<MovieClip*>(node.get())) nested->play(1);
         instances.push_back(std::move(node));
