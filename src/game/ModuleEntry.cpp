@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Node.h"
 #include "platform/host/ModuleStart.h"
+#include "platform/sdk/Services.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ extern "C" __attribute__((visibility("default"))) bool orlendia_module_start(orl
         launch.channel = start.channel;
         launch.settings = start.settings;
         orl::game::GameConst::configure(foundationSettings(launch));
+        orl::sdk::Services::configure(start.storage);
 
         const auto& factory = GameLaunch::rootFactory();
         if (!factory) {

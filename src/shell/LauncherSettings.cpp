@@ -53,7 +53,7 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
     app.allow_config_extras(CLI::config_extras_mode::capture);
 
     std::string storage, installed, channel = ORL_CHANNEL;
-    std::string defaultUid, veteranCredential, signingKey, analyticsKey, kesoDeveloper, kesoGame, userInfoUrl;
+    std::string payPort, defaultUid, veteranCredential, signingKey, analyticsKey, kesoDeveloper, kesoGame, userInfoUrl;
     bool veteran = false;
     auto hostPort = CLI::Validator(
         [](const std::string& v) { return isHostPort(v) ? std::string() : "expected HOST:PORT, got '" + v + "'"; }, "");
@@ -79,6 +79,8 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
         ->check(channelCode)
         ->type_name("CODE")
         ->capture_default_str();
+    app.add_option("--pay-port", payPort, "The payment notices' port on the gateway's host (default 6386)")
+        ->check(CLI::Range(1, kMaxPort));
     app.add_flag("--veteran", veteran, "Log in as the seeded veteran account");
     app.add_option("--default-uid", defaultUid, "The device credential used before a channel login");
     app.add_option("--veteran-credential", veteranCredential, "The seeded veteran account's device credential");
@@ -123,9 +125,9 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
                {"gateway", out.gateway},          {"update-host", out.updateHost},
                {"channel", out.channel},          {"veteran", veteran ? "true" : "false"}};
     const std::pair<const char*, const std::string*> optional[] = {
-        {"default-uid", &defaultUid},     {"veteran-credential", &veteranCredential}, {"signing-key", &signingKey},
-        {"analytics-key", &analyticsKey}, {"keso-developer-id", &kesoDeveloper},      {"keso-game-id", &kesoGame},
-        {"user-info-url", &userInfoUrl}};
+        {"pay-port", &payPort},       {"default-uid", &defaultUid},     {"veteran-credential", &veteranCredential},
+        {"signing-key", &signingKey}, {"analytics-key", &analyticsKey}, {"keso-developer-id", &kesoDeveloper},
+        {"keso-game-id", &kesoGame},  {"user-info-url", &userInfoUrl}};
     for (const auto& [key, value] : optional)
         if (!value->empty()) out.all[key] = *value;
     return std::nullopt;

@@ -1,0 +1,113 @@
+// The aggregator and channel-0001 adapters against their stand-ins.
+
+#include <nlohmann/json.hpp>
+
+#include "game/sdkdate/AdapterSupport.h"
+#include "platform/sdk/Aggregator.h"
+#include "platform/sdk/KesoChannel.h"
+#include "sdkdate/KesoSdk.h"
+#include "sdkdate/NomalSDK.h"
+#include "sdkdate/PayInfo.h"
+
+using namespace orl;
+using namespace orl::game;
+using test::AdapterTest;
+
+TEST(PayInfoTest, ServerAndGoodsCodes) {
+    for (const auto& [id, code] :
+         std::vector<std::pair<int, std::string>>{{0, "A0000"}, {7, "A0007"}, {123, "A0123"}, {12345, "A2345"}})
+        EXPECT_EQ(payinfo::serverCode(id), code);
+    EXPECT_EQ(payinfo::text(7, "888", "0003", 6), "A0007,888,0003,600,G60");
+    EXPECT_EQ(payinfo::text(7, "888", "0003", 25), "A0007,888,0003,2500,MOON");
+}
+
+TEST_F(AdapterTest, AggregatorLoginAndPaymentRunOnlyTheirOwnFunction) {
+    NomalSDK adapter;
+    int logins = 0, pays = 0;
+    adapter.login([&] { ++logins; });
+    EXPECT_EQ(logins, 0);  // never inside the call
+    steps();
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(pays, 0);
+    EXPECT_EQ(GameConst::UID, sdk::Services::aggregator().userId());
+    // A repeated answer does not run the login's next step again.
+    sdk::Services::aggregator().raise({sdk::AggregatorAnswer::LoginSuccess, "again"});
+    steps();
+    EXPECT_EQ(logins, 1);
+
+    adapter.pay(6, [&] { ++pays; });
+    ASSERT_TRUE(until([&] { return pays == 1; }));
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(pay.notices(), std::vector<std::string>{"/ A0007,888,0003,600,G60"});
+    EXPECT_EQ(sdk::Services::aggregator().calls().back(),
+              "pay|10|钻石|60|A0007,888,0003,600,G60|http://127.0.0.1:" + std::to_string(pay.port()) + "/");
+}
+
+TEST_F(AdapterTest, AggregatorPayNamesAndCounts) {
+    EXPECT_EQ(NomalSDK::itemName(25, "0003"), "月卡");
+    EXPECT_EQ(NomalSDK::itemName(30, "0013"), "300钻石");
+    EXPECT_EQ(NomalSDK::itemName(6, "0003"), "钻石");
+    GameConst::nowQudao = "0013";
+    NomalSDK adapter;
+    adapter.pay(30, [] {});
+    EXPECT_NE(sdk::Services::aggregator().calls().back().find("pay|10|300钻石|300|A0007,888,0013,3000,G300|"),
+              std::string::npos);
+}
+
+TEST_F(AdapterTest, AggregatorLogoutRestartsAndALaterAdapterIsInert) {
+    NomalSDK first;
+    NomalSDK later;
+    EXPECT_TRUE(first.active());
+    EXPECT_FALSE(later.active());
+    EXPECT_EQ(GameConst::nomalSDK.get(), &first);
+    sdk::Services::aggregator().raise({sdk::AggregatorAnswer::Logout, {}});
+    steps();
+    EXPECT_EQ(root.restarts, 1);
+    GameConst::userid = "u9";
+    GameConst::username = "队伍";
+    GameConst::serverName = "封测一服";
+    later.sendUserDate();
+    first.sendUserDate();
+    EXPECT_EQ(sdk::Services::aggregator().calls().back(), "role|u9|队伍|1|7|封测一服");
+}
+
+TEST_F(AdapterTest, KesoLoginEmptiesTheCredentialAndANewAdapterTakesTheAnswers) {
+    auto first = std::make_unique<KesoSdk>("s1");
+    int firstRuns = 0, secondRuns = 0;
+    sdk::Services::keso().script.loginSucceeds = false;
+    first->login([&] { ++firstRuns; });
+    EXPECT_EQ(GameConst::UID, "");
+    steps();
+    EXPECT_EQ(GameConst::UID, "");
+    EXPECT_EQ(firstRuns, 0);
+
+    sdk::Services::keso().script.loginSucceeds = true;
+    KesoSdk second("s1");
+    second.login([&] { ++secondRuns; });
+    steps();
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_EQ(firstRuns, 0);
+    EXPECT_EQ(GameConst::UID, sdk::Services::keso().currentLoginId());
+    EXPECT_TRUE(second.loggedIn());
+    // Leaving the login screen once logged in shows the floating button.
+    sdk::Services::keso().raise({sdk::KesoAnswerType::Login, sdk::KesoStatus::LeftScreen, {}});
+    steps();
+    EXPECT_TRUE(sdk::Services::keso().floatButtonShown());
+
+    int pays = 0;
+    GameConst::nowQudao = "0001";
+    second.pay(6, [&] { ++pays; });
+    ASSERT_TRUE(until([&] { return pays == 1; }));
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_EQ(pay.notices(), std::vector<std::string>{"/ A0007,888,0001,600,G60"});
+}
+
+TEST_F(AdapterTest, KesoRoleDataIsJsonInOrder) {
+    const std::string content = KesoSdk::roleContent("888", "名\"字\\", 0, 7, "服\"");
+    const auto json = nlohmann::ordered_json::parse(content);
+    EXPECT_EQ(json["roleName"], "名\"字\\");
+    EXPECT_EQ(json["roleLevel"], 0);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : json.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"roleId", "roleName", "roleLevel", "zoneId", "zoneName"}));
+}
