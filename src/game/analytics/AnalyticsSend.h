@@ -68,12 +68,12 @@ public:
     void packageopen();
     void shopFresh();
     void hechengbaoshi(const std::string& gemLevel);
-    void qianghuapartner(int partnerId);
-    void topopartner(int partnerId);
-    void shangzhenpartner(int partnerId);
-    void xiuxipartner(int partnerId);
-    void jiegupartner(const std::string& partnerIds);
-    void buzhenpartner();
+    void qianghuapartner(int partnerId) override;
+    void topopartner(int partnerId) override;
+    void shangzhenpartner(int partnerId) override;
+    void xiuxipartner(int partnerId) override;
+    void jiegupartner(const std::string& partnerIds) override;
+    void buzhenpartner() override;
     void getgoods(int goodsId, int count);
     void tuandui(const std::string& statCode);
 
