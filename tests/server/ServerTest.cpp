@@ -359,3 +359,21 @@ TEST_F(PartnerFixture, RosterDeployFormationAndDismissal) {
     EXPECT_EQ(world.db().one("SELECT count FROM bag WHERE goods_id = 1211")->i(0), 0);
     EXPECT_EQ(world.db().one("SELECT level FROM partner WHERE id = ?", {ids[0]})->i(0), 3);
 }
+
+TEST_F(PartnerFixture, TheAccountRefreshReadsTheWalletAndTheBag) {
+    world.db().run("UPDATE role SET gold = 5000000000, diamonds = 77 WHERE account_id = ?", {session.account});
+    world.db().run("INSERT INTO bag(account_id, goods_id, count) VALUES (?, 1610, 9), (?, 1627, 4)",
+                   {session.account, session.account});
+    Parsed r = ask(2120);
+    ASSERT_EQ(r.result, 0);
+    const std::int64_t low = static_cast<std::uint32_t>(r.i32()), high = r.i32();
+    EXPECT_EQ(high * 4294967296LL + low, 2147483647LL);  // gold saturates at the client's counter range
+    EXPECT_EQ(r.i32(), 77);
+    for (int k = 0; k < 6; ++k) r.i32();  // VIP, VIP experience, medals, wood, soul rings, hero stones
+    EXPECT_EQ(r.i32(), 4);                // flash-gold hero stones
+    r.i32(), r.i32();
+    EXPECT_EQ(r.i32(), 9);  // gems of grade 3
+    r.i32(), r.i32(), r.i32();
+    EXPECT_EQ(r.i32(), 4);  // deploy cap of map 4
+    EXPECT_EQ(r.at, r.body.size());
+}

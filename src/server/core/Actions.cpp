@@ -20,6 +20,7 @@ void registerFeatures(ActionRegistry& r) {
     // One line to a feature file.
     registerLogin(r);
     registerPartners(r);
+    registerWallet(r);
 }
 
 }  // namespace orl::server

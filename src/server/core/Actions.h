@@ -66,6 +66,7 @@ private:
 // Each feature file registers its actions' rules here.
 void registerLogin(ActionRegistry& r);
 void registerPartners(ActionRegistry& r);
+void registerWallet(ActionRegistry& r);
 void registerFeatures(ActionRegistry& r);
 
 }  // namespace orl::server
