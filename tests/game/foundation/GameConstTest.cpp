@@ -71,6 +71,12 @@ struct Screen : orl::Owner, MainPanelHost {
     int talks = 0;
     void setDanmuArr(const std::vector<std::string>&, const std::vector<int>&, const std::vector<int>&) override {}
     void addTalk() override { ++talks; }
+    void resetPanel() override {}
+    void needReset() override {}
+    void resetTitle() override {}
+    void updateGoldAndZuanshi() override {}
+    void qiandaoOver() override {}
+    void showGonggao() override {}
 };
 }  // namespace
 

@@ -14,6 +14,8 @@ namespace {
 struct FakeGuide : GuideHost {
     int finished = 0;
     void finishNowStep() override { ++finished; }
+    void play() override {}
+    void closeThis() override {}
 };
 }  // namespace
 

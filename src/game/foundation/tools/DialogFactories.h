@@ -1,6 +1,7 @@
 #pragma once
-// Dialogs that lower floors open but a higher floor builds: the recharge dialog,
-// opened from every top bar. The floor that has the class fills the maker.
+// Dialogs that a screen opens but another feature builds: the recharge dialog,
+// opened from every top bar, the main screen's service dialogs, the bag and the
+// unlock notice. The feature that has the class fills the maker.
 
 #include <functional>
 #include <memory>
@@ -13,5 +14,17 @@ namespace orl::game::DialogFactories {
 
 // Builds a new recharge dialog; empty until the services floor registers it.
 inline std::function<std::unique_ptr<Node>()> makeChongzhiMain;
+
+// The player services' dialogs that the main screen lays over itself.
+inline std::function<std::unique_ptr<Node>()> makeQiandaoWin;
+inline std::function<std::unique_ptr<Node>()> makeYouxiangMain;
+inline std::function<std::unique_ptr<Node>()> makeShezhiWin;
+inline std::function<std::unique_ptr<Node>()> makeGonggaoPanel;
+
+// Opens the one bag over a screen (built on first use, else asked to refresh).
+inline std::function<void(Node& over)> openPackagePanel;
+
+// The unlock notice after a boss: the highest map and whether the deploy cap rose.
+inline std::function<std::unique_ptr<Node>(int maxMap, bool capRaised)> makeNewFunOpen;
 
 }  // namespace orl::game::DialogFactories

@@ -111,7 +111,7 @@ public:
     static inline Slot<PartnerPanels, PartnerListHost> partnerPanels;
     static inline Handle<NewBuzhen> newBuzhenWin;
     static inline Handle<JieguWin> jieguwin;
-    static inline Handle<PackagePanel> packagePanel;
+    static inline Slot<PackagePanel, BagHost> packagePanel;
     static inline Handle<ShopPanel> shop;
     static inline Handle<HeilongMain> heilongwin;
     static inline Handle<ShiwlianMain> shilianwin;

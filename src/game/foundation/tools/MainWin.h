@@ -47,6 +47,8 @@ public:
     virtual void LoadingPartnerAssets() = 0;
     virtual void LoadingZhaomuAssets() = 0;
     virtual void LoadingBaozangAssets() = 0;
+    // The events screen (panel 4), from the main screen's events and first-recharge buttons.
+    virtual void LoadingHuodongAssets() {}
     virtual void LoadingBattleAssets(int kind) = 0;
     // The mode screens a battle returns to.
     virtual void LoadingShilianAssets() {}

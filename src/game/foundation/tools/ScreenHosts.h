@@ -16,8 +16,18 @@ public:
                              const std::vector<int>& types) = 0;
     // Redraws the chat window from the history when it is open.
     virtual void addTalk() = 0;
-    // Refreshes the player's state the next time the screen is shown (after a story battle).
+    // Shows the main screen again (re-show after another panel, or after a credit).
+    virtual void resetPanel() {}
+    // The next re-show first fetches the player's summary again.
     virtual void needReset() {}
+    // Redraws the top bar's gold, diamonds and VIP level.
+    virtual void resetTitle() {}
+    // Redraws the top bar's gold and diamonds.
+    virtual void updateGoldAndZuanshi() {}
+    // Today is signed in: the sign-in glow goes out.
+    virtual void qiandaoOver() {}
+    // Lays the announcement dialog over the main screen.
+    virtual void showGonggao() {}
 };
 
 // The walking scene of the main screen.
@@ -34,6 +44,18 @@ public:
     virtual ~GuideHost() = default;
     // Hides the dim layer and the pointer and advances the stored step.
     virtual void finishNowStep() = 0;
+    // Shows the stored step.
+    virtual void play() = 0;
+    // Releases the overlay and takes it off the root.
+    virtual void closeThis() = 0;
+};
+
+// The bag, for the item cells inside it.
+class BagHost {
+public:
+    virtual ~BagHost() = default;
+    // Opens the item detail of a filled cell, unless one of the bag's popups is up.
+    virtual void showGoods(int goodsId, int slotIndex, int count) = 0;
 };
 
 // The partner list.

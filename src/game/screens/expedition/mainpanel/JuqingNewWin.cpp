@@ -1,0 +1,137 @@
+#include "screens/expedition/mainpanel/JuqingNewWin.h"
+
+#include "foundation/date/Lookups.h"
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "foundation/tools/SocketLink.h"
+#include "platform/core/Text.h"
+#include "platform/display/TextField.h"
+#include "platform/io/Xml.h"
+#include "screens/expedition/guide/GuideSteps.h"
+#include "uicontrol/GoodsImage.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
+
+namespace orl::game {
+
+namespace {
+constexpr double kScreenW = 720, kScreenH = 1280;
+constexpr double kDimAlpha = 0.6;
+constexpr Rect kTitle{0, 26, 600, 50};
+constexpr Rect kStory{40, 110, 520, 300};
+constexpr Rect kCaption{40, 440, 520, 36};
+constexpr Point kCloseAt{536, -14};
+constexpr int kBattleMode = 0;  // the story stage
+constexpr int kReturnToMain = 0;
+constexpr const char* kTitleCode = "VANTREL_KVRP_CODE_90";
+constexpr const char* kCaptionCode = "VANTREL_KVRP_CODE_91";
+
+std::string child(const XmlNode& n, const char* name) {
+    return n.child(name).text().as_string();
+}
+}  // namespace
+
+std::string JuqingNewWin::withoutTask(const std::string& list, int taskId) {
+    const std::string id = std::to_string(taskId);
+    std::string out = list;
+    if (auto at = out.find(id); at != std::string::npos) out.erase(at, id.size());
+    return out;
+}
+
+JuqingNewWin::JuqingNewWin(int slot, int taskId, Handle<Node> openedFrom)
+    : slot_(slot), taskId_(taskId), openedFrom_(std::move(openedFrom)) {
+    name = "JuqingNewWin";
+    SocketData* data = GameConst::socketData.get();
+    const int map = data ? data->getNowMap() : 1;
+    index_ = (map - 1) * 3 + slot;
+    if (GameConst::juqingXml) {
+        auto rows = GameConst::juqingXml->selectAll("//juqing");
+        if (index_ >= 0 && static_cast<std::size_t>(index_) < rows.size()) {
+            const XmlNode row = rows[static_cast<std::size_t>(index_)].node();
+            story_ = child(row, "story");
+            goodsIds_ = child(row, "goodsgive");
+            goodsNums_ = child(row, "goodsnum");
+            battleid_ = child(row, "battleid");
+            bossName_ = child(row, "battlebossname");
+        }
+    }
+
+    auto& dim = add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
+    dim.alpha = kDimAlpha;
+    auto& frame = add<Node>();
+    frame.name = "juqingFrame";
+    frame.moveTo(kFrameAt.x, kFrameAt.y);
+    frame.add<PartnerBaidi>(kFrameW, kFrameH, PartnerBaidi::DIALOGWIN);
+
+    TextFormat title;
+    title.font = "title";
+    title.size = 34;
+    title.bold = true;
+    title.color = Color::rgb(0x6B3A12);
+    title.align = TextFormat::Align::Center;
+    title.wrap = false;
+    frame.add<TextField>(kTitle.w, kTitle.h, GetLanguageText::gettext(kTitleCode), title).moveTo(kTitle.x, kTitle.y);
+    TextFormat body;
+    body.size = 24;
+    body.color = Color::rgb(0x4A2A12);
+    body.leading = 6;
+    frame.add<TextField>(kStory.w, kStory.h, "\t" + story_, body).moveTo(kStory.x, kStory.y);
+    TextFormat caption = body;
+    caption.bold = true;
+    caption.color = Color::rgb(0x8A4B16);
+    frame.add<TextField>(kCaption.w, kCaption.h, GetLanguageText::gettext(kCaptionCode), caption)
+        .moveTo(kCaption.x, kCaption.y);
+
+    const auto ids = text::split(goodsIds_, ",");
+    const auto nums = text::split(goodsNums_, ",");
+    if (!goodsIds_.empty()) {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            auto& cell =
+                frame.add<GoodsImage>(true, text::toInt(ids[i]), text::intAt(nums, i), GoodsImage::kDisplayOnly);
+            cell.moveTo(kRewardX + kRewardPitch * static_cast<double>(i % 3), kRewardY);
+            ++rewards_;
+        }
+    }
+
+    auto& confirm = frame.add<MyButton>("btnbg", whileAlive([this] { sureBtnClicked(); }));
+    confirm.name = "juqingSure";
+    confirm.moveTo(kConfirmAt.x, kConfirmAt.y);
+    auto& label = confirm.inner().add<Image>(sharedTexture(hasFight() ? "tiaozhantxt" : "suretxt"));
+    label.touchable = false;
+    label.moveTo((confirm.image().drawWidth() - label.drawWidth()) / 2,
+                 (confirm.image().drawHeight() - label.drawHeight()) / 2);
+    auto& close = frame.add<MyButton>("closebtn", whileAlive([this] { closeThis(); }));
+    close.name = "juqingClose";
+    close.moveTo(kCloseAt.x, kCloseAt.y);
+}
+
+void JuqingNewWin::sureBtnClicked() {
+    GuideSteps::finishIf(GuideSteps::kStoryOneConfirm) || GuideSteps::finishIf(GuideSteps::kStoryTwoConfirm) ||
+        GuideSteps::finishIf(GuideSteps::kBossConfirm);
+    GameConst::nowBoosBattleBossNameString = bossName_;
+    GameConst::nowBossBattleIndex = index_;
+    GameConst::nowBossGoodsIds = goodsIds_;
+    GameConst::nowBossGoodsNums = goodsNums_;
+    GameConst::battleType = kBattleMode;
+    // A refused raid or a restarted trial fight must not send this fight back to its mode.
+    GameConst::beforeBattlePanel = kReturnToMain;
+    GameConst::isAfterShilainBattle = false;
+    GameConst::taskid = taskId_;
+    if (SocketLink* socket = GameConst::socket.host())
+        socket->send_Action3001(taskId_, whileAlive([this](bool isRight) { closeThis(isRight); }));
+}
+
+void JuqingNewWin::closeThis(bool isRight) {
+    if (isRight) {
+        if (Node* button = openedFrom_.get()) button->visible = false;
+        // Story 1 leaves the open list only once the server has carried it out.
+        SocketData* data = GameConst::socketData.get();
+        if (data && taskId_ == taskOf(data->getNowMap(), kStoryOne))
+            data->setJuqingFinish(withoutTask(data->getJuqingFinish(), taskId_));
+    }
+    disPose();
+    GuideSteps::playIf({GuideSteps::kSecondStoryTalk});
+}
+
+}  // namespace orl::game
