@@ -246,7 +246,8 @@ private:
     SeverChooseWin* chooser_ = nullptr;
     SockeLoadingWin* socketWait_ = nullptr;
     BottomBtn* bottom_ = nullptr;
-    Node* guide_ = nullptr;
+    // The tutorial overlay releases itself when the tutorial ends.
+    Handle<Node> guide_;
     TishiBar* tishiBar_ = nullptr;
 
     // The shown panel, and the two screens kept between their entries.

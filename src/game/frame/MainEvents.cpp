@@ -69,11 +69,11 @@ void Main::reStart() {
 
     if (socketWait_) socketWait_->disPose();
     if (bottom_) bottom_->disPose();
-    if (guide_) guide_->disPose();
+    if (Node* guide = guide_.get()) guide->disPose();
     if (tishiBar_) tishiBar_->disPose();
     socketWait_ = nullptr;
     bottom_ = nullptr;
-    guide_ = nullptr;
+    guide_.reset();
     tishiBar_ = nullptr;
 
     // The cover is kept for the next run; everything else leaves the root.

@@ -161,7 +161,7 @@ void Main::startGame() {
         GameConst::isFirstlogin = false;
         if (roledater_) roledater_->reSetGuideStep(0);
         if (!guide_) {
-            if (auto guide = PanelMakers::makeGuideWin()) guide_ = &addChild(std::move(guide));
+            if (auto guide = PanelMakers::makeGuideWin()) guide_ = addChild(std::move(guide)).handle<Node>();
         }
         movie_ = std::make_unique<MoviePlayer>(screenW_, screenH_, whileAlive([this] { showBattle(); }));
         return;
@@ -169,7 +169,7 @@ void Main::startGame() {
     const int step = roledater_ ? roledater_->getGuideStep() : kGuideOver;
     if (socketData_->getNowMap() < kFirstMapsBelow && step < kResumableStepsBelow) {
         if (!guide_) {
-            if (auto guide = PanelMakers::makeGuideWin()) guide_ = &addChild(std::move(guide));
+            if (auto guide = PanelMakers::makeGuideWin()) guide_ = addChild(std::move(guide)).handle<Node>();
         }
     } else if (roledater_) {
         roledater_->reSetGuideStep(kGuideOver);

@@ -112,7 +112,7 @@ void Main::showBottomBtn() {
 }
 
 GuideHost* Main::guidewin() {
-    return dynamic_cast<GuideHost*>(guide_);
+    return dynamic_cast<GuideHost*>(guide_.get());
 }
 
 void Main::LoadingShenshouAssets() {

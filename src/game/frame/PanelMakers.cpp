@@ -6,6 +6,8 @@
 #include "frame/pending/PendingScreen.h"
 #include "screens/battle/Battlewin.h"
 #include "screens/battle/SocketBattleWin.h"
+#include "screens/expedition/guide/GuideWin.h"
+#include "screens/expedition/mainpanel/MainPanel.h"
 
 namespace orl::game::PanelMakers {
 
@@ -38,11 +40,11 @@ std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs&) {
 }
 
 std::unique_ptr<Node> makeMainPanel() {
-    return std::make_unique<PendingScreen>("MainPanel", Panels::MAIN, true);
+    return std::make_unique<MainPanel>();
 }
 
 void resetMainPanel(Node& panel) {
-    if (auto* pending = dynamic_cast<PendingScreen*>(&panel)) pending->resetPanel();
+    if (auto* main = dynamic_cast<MainPanel*>(&panel)) main->resetPanel();
 }
 
 std::unique_ptr<Node> makeSocketBattleWin(int sceneType) {
@@ -58,7 +60,7 @@ std::unique_ptr<Node> makeBattlewin(int sceneType) {
 }
 
 std::unique_ptr<Node> makeGuideWin() {
-    return nullptr;
+    return std::make_unique<GuideWin>();
 }
 
 }  // namespace orl::game::PanelMakers

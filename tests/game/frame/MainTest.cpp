@@ -102,7 +102,7 @@ TEST_F(Root, APlayerWithATeamEntersTheKeptMainScreenAndFeaturePanelsAreRebuilt) 
     main->initAssets();
     EXPECT_EQ(main->panel(), mainPanel);
     EXPECT_TRUE(mainPanel->visible);
-    EXPECT_EQ(static_cast<PendingScreen*>(mainPanel)->resets(), 1);
+    EXPECT_EQ(mainPanel->name, "MainPanel");
 
     // Battles: the playback is kept and reset; the main screen comes back.
     main->LoadingBattleAssets(0);

@@ -54,7 +54,7 @@ public:
     void send_Action9102(Done done);
     void send_Action9102_lingqu(Done done, int type, const std::string& vipLevel);
     void send_Action9997(const std::string& itemCode, DoneText done);
-    void send_Action9997_search(DoneText done);
+    void send_Action9997_search(DoneText done) override;
     void kouChugoods(std::int32_t gam1, std::int32_t gam2, std::int32_t gam3, std::int32_t gam4, std::int32_t gam5,
                      std::int32_t wood, std::int32_t medals, std::int32_t soul, Done done);
     void send_Action10000();
@@ -85,6 +85,10 @@ public:
     void send_Action2999(DoneText done, const std::string& tierCode);
     void send_Action9101(DoneText done, const std::string& code = "");
     static constexpr double kChatPollMs = 12345;
+
+    // ---- expedition: map change and story entries (1010, 3001) ------------------
+    void send_Action1010(int map, Done done) override;
+    void send_Action3001(int taskId, std::function<void(bool)> done) override;
 
     // ---- farm set-up (2010) -----------------------------------------------------
     void send_Action2010();

@@ -1,0 +1,33 @@
+#pragma once
+// The battle block that the fight replies share: both teams, their lives and
+// team stats, the steps and the win flag, read field by field, and its hand-over
+// to the player model (the summary first, then the steps, whose decoding reads
+// the team texts of the summary).
+
+#include <string>
+#include <vector>
+
+#include "foundation/date/Records.h"
+#include "foundation/date/Summaries.h"
+
+namespace orl::game {
+
+class CNetStreamExport;
+
+struct BattleReplyBlock {
+    std::string userRole, npcRole;  // ids each followed by ","
+    std::int32_t userLife = 0, npcLife = 0;
+    // On the wire: initiative, dodge, armour, super armour.
+    std::int32_t user[4]{}, npc[4]{};
+    std::vector<BattleData> steps;
+    bool won = false;
+
+    // Reads the whole block.
+    static BattleReplyBlock read(CNetStreamExport& in);
+    // The summary the model keeps: team texts with "#", stats with armour before dodge.
+    BattleSummary summary() const;
+    // Stores the summary and then the steps in the player model.
+    void handOver() const;
+};
+
+}  // namespace orl::game

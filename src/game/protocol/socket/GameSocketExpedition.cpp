@@ -1,0 +1,67 @@
+// Expedition actions: moving to another map (1010) and playing a story entry of
+// the current map, which may be a fight (3001).
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "protocol/socket/BattleReplyBlock.h"
+#include "protocol/socket/GameSocket.h"
+
+namespace orl::game {
+
+namespace {
+constexpr std::int32_t kStoryAgain = 10000, kBagFull = 10001;
+constexpr std::int32_t kStoryFight = 3001, kStoryFightToo = 2999;
+constexpr int kStoryBattleScene = 0;
+constexpr int kRewardFieldsOnWin = 7;
+constexpr const char* kBagFullText = "背包不足，请先清空背包再进行剧情";
+
+// "28,29," gives "28#29", as the summary keeps the open-story list.
+std::string openList(const std::string& ids) {
+    std::string t = ids;
+    if (!t.empty() && t.back() == ',') t.pop_back();
+    for (char& ch : t)
+        if (ch == ',') ch = '#';
+    return t;
+}
+}  // namespace
+
+void GameSocket::send_Action1010(int map, std::function<void()> done) {
+    ask(1010, {{"MapID", std::to_string(map)}},
+        [map](Reply& r) {
+            const std::string tasks = r.in().readString();
+            if (auto* analytics = GameConst::analyticsSend.host()) analytics->entermap(map);
+            if (auto* m = GameConst::socketData.get()) m->setJuqingFinish(openList(tasks));
+            r.complete();
+        },
+        {std::move(done)});
+}
+
+void GameSocket::send_Action3001(int taskId, std::function<void(bool)> done) {
+    Completion c;
+    c.flag = std::move(done);
+    ask(
+        3001, {{"TaskID", std::to_string(taskId)}},
+        [taskId](Reply& r) {
+            const std::int32_t result = r.result();
+            if (result == kStoryAgain) return;
+            if (result == kBagFull) {
+                r.complete(false);
+                if (MainWin* main = GameConst::mainwin.get()) main->showTishi(kBagFullText);
+                return;
+            }
+            // The completion comes first: the dialog closes before any playback opens.
+            r.complete(true);
+            if (result != kStoryFight && result != kStoryFightToo) return;
+            auto& in = r.in();
+            const BattleReplyBlock block = BattleReplyBlock::read(in);
+            if (auto* analytics = GameConst::analyticsSend.host()) analytics->mapbattle(taskId, block.won);
+            // Gold and items of a win: the result screen credits the story table's rewards instead.
+            if (block.won)
+                for (int k = 0; k < kRewardFieldsOnWin; ++k) in.getInt();
+            block.handOver();
+            if (MainWin* main = GameConst::mainwin.get()) main->LoadingBattleAssets(kStoryBattleScene);
+        },
+        std::move(c));
+}
+
+}  // namespace orl::game
