@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     app.add_option("--http-port", httpPort, "update host port");
     app.add_option("--pay-port", payPort, "payment notice port");
     app.add_option("--host", host, "address to listen on");
+    // The tables the client ships; by default those baked beside this program.
+    std::string tables = (std::filesystem::path(argv[0]).parent_path() / ".." / "assets" / "xml").string();
+    app.add_option("--tables", tables, "folder of the data tables (story, skills, roles)");
     CLI11_PARSE(app, argc, argv);
 
     const std::string key = orl::server::signingKey();
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
         fs::create_directories(fs::path(data) / "updates");
         orl::server::SystemServerClock clock;
         orl::server::World world((fs::path(data) / "orlendia.db").string(), key, clock,
-                                 orl::server::WorldConfig{host, port});
+                                 orl::server::WorldConfig{host, port, tables});
         orl::server::seedWorld(world, veteranCredential(data));
         orl::server::GameServer game(world, host, port);
         orl::server::UpdateHost updates((fs::path(data) / "updates").string());

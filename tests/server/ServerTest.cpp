@@ -203,7 +203,7 @@ TEST_F(WorldFixture, TheLoginRoadWithRealState) {
     EXPECT_GT(goldPerSecond, 0);
     r.i32();
     EXPECT_EQ(r.text(), "");
-    EXPECT_EQ(r.text(), "101,102,");  // UserTaskID
+    EXPECT_EQ(r.text(), "28,29,30,");  // UserTaskID
     r.text();
     EXPECT_EQ(r.i32(), 1);  // MapMax
     EXPECT_GT(r.i32(), 0);  // power

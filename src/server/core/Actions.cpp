@@ -21,6 +21,7 @@ void registerFeatures(ActionRegistry& r) {
     registerLogin(r);
     registerPartners(r);
     registerWallet(r);
+    registerExpedition(r);
 }
 
 }  // namespace orl::server

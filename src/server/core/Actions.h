@@ -33,6 +33,8 @@ struct Session {
 struct WorldConfig {
     std::string publicHost = "127.0.0.1";
     int gamePort = 6389;
+    // The data tables the client ships (the story table among them); empty: none.
+    std::string tablesDir;
 };
 
 struct ActionContext {
@@ -67,6 +69,7 @@ private:
 void registerLogin(ActionRegistry& r);
 void registerPartners(ActionRegistry& r);
 void registerWallet(ActionRegistry& r);
+void registerExpedition(ActionRegistry& r);
 void registerFeatures(ActionRegistry& r);
 
 }  // namespace orl::server

@@ -7,6 +7,7 @@
 
 #include "server/core/Actions.h"
 #include "server/features/Roles.h"
+#include "server/features/Story.h"
 
 namespace orl::server {
 
@@ -124,7 +125,7 @@ void createRole(ActionContext& c) {
     }
     c.db.run(
         "INSERT INTO role(account_id, name, template, gold, diamonds, tasks, income_ms) VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {c.session.account, name, std::int64_t{templateId}, kStartGold, kStartDiamonds, std::string("101,102,"),
+        {c.session.account, name, std::int64_t{templateId}, kStartGold, kStartDiamonds, story::allOpen(1),
          c.clock.nowMs()});
     role::addPartner(c.db, c.session.account, templateId, 1, 0);
     c.result = kReturningPlayer;
@@ -133,6 +134,8 @@ void createRole(ActionContext& c) {
 void roleState(ActionContext& c) {
     const std::int64_t acc = c.session.account;
     const role::Income income = role::creditIncome(c.db, acc, c.clock.nowMs());
+    // A partner that the income took past its level is reported with this reply only.
+    const role::LevelUp levelUp = role::levelUpDeployed(c.db, acc);
     auto r = c.db.one(
         "SELECT name, gold, diamonds, map, vip, vip_exp, tasks, max_map, signed_day, unread_mail, event_marker, "
         "first_recharge FROM role WHERE account_id = ?",
@@ -142,6 +145,8 @@ void roleState(ActionContext& c) {
         return;
     }
     const int map = static_cast<int>(r->i(3));
+    // The open-story list belongs to the highest map; a map below it is done.
+    const std::string openTasks = map == r->i(7) ? r->s(6) : "";
     const bool firstOfConnection = !c.session.seenRole;
     c.session.seenRole = true;
     const bool away = firstOfConnection && income.elapsedMs >= 60'000;
@@ -160,13 +165,13 @@ void roleState(ActionContext& c) {
         .i32(static_cast<std::int32_t>(role::goldPerSecond(map)))
         .i32(static_cast<std::int32_t>(role::expPerSecond(map)))
         .text("")
-        .text(r->s(6))
+        .text(openTasks)
         .text("")
         .i32(static_cast<std::int32_t>(r->i(7)))
         .i32(static_cast<std::int32_t>(role::clampCounter(role::teamPower(c.db, acc))))
         .i32(bagKinds && bagKinds->i(0) >= role::kBagCapacity ? 1 : 0)
-        .i32(0)
-        .i32(0)
+        .i32(levelUp.templateId)
+        .i32(levelUp.level)
         .i32(away ? static_cast<std::int32_t>(role::clampCounter(income.gold)) : 0)
         .i32(away ? static_cast<std::int32_t>(role::clampCounter(income.exp)) : 0)
         .text("")

@@ -96,4 +96,20 @@ Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs) {
     return got;
 }
 
+LevelUp levelUpDeployed(Db& db, std::int64_t account) {
+    LevelUp first;
+    const auto rows = db.query(
+        "SELECT id, template, level, exp FROM partner WHERE account_id = ? AND slot >= 0 ORDER BY slot", {account});
+    for (const auto& p : rows) {
+        int level = static_cast<int>(p.i(2));
+        std::int64_t exp = p.i(3);
+        const int before = level;
+        while (exp >= levelExp(level)) exp -= levelExp(level++);
+        if (level == before) continue;
+        db.run("UPDATE partner SET level = ?, exp = ? WHERE id = ?", {std::int64_t{level}, exp, p.i(0)});
+        if (first.templateId == 0) first = {static_cast<std::int32_t>(p.i(1)), level};
+    }
+    return first;
+}
+
 }  // namespace orl::server::role

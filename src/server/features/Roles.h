@@ -30,6 +30,12 @@ struct Income {
 };
 Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs);
 std::int64_t clampCounter(std::int64_t v);
+// Raises every deployed partner whose experience passed its level; gives the
+// first that rose (template id and new level), or zeros.
+struct LevelUp {
+    std::int32_t templateId = 0, level = 0;
+};
+LevelUp levelUpDeployed(Db& db, std::int64_t account);
 // The most partners that may be deployed with this highest map reached.
 int deployCap(int maxMap);
 // Experience a partner needs to leave its level.

@@ -7,6 +7,7 @@
 
 #include "server/core/World.h"
 #include "server/features/Roles.h"
+#include "server/features/Story.h"
 
 namespace orl::server {
 
@@ -49,7 +50,7 @@ std::int64_t newAccount(World& w, const std::string& passport, const std::string
 
 void newRole(World& w, std::int64_t account, const std::string& name, int templateId, int map, int vip,
              std::int64_t gold, std::int64_t diamonds) {
-    std::string tasks = fmt::format("{}01,{}02,", map, map);
+    const std::string tasks = story::allOpen(map);
     w.db().run(
         "INSERT INTO role(account_id, name, template, gold, diamonds, vip, map, max_map, tasks, income_ms, seeded) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 1)",

@@ -7,7 +7,8 @@
 
 namespace orl::game {
 
-// The main screen, for the chat feed of the player model.
+// The main screen, for the chat feed of the player model and the dialogs laid
+// over it (the hooks beyond the chat have empty defaults for stand-ins).
 class MainPanelHost {
 public:
     virtual ~MainPanelHost() = default;
@@ -45,9 +46,9 @@ public:
     // Hides the dim layer and the pointer and advances the stored step.
     virtual void finishNowStep() = 0;
     // Shows the stored step.
-    virtual void play() = 0;
+    virtual void play() {}
     // Releases the overlay and takes it off the root.
-    virtual void closeThis() = 0;
+    virtual void closeThis() {}
 };
 
 // The bag, for the item cells inside it.

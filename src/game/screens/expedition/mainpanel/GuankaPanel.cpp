@@ -55,6 +55,9 @@ GuankaPanel::GuankaPanel(std::function<void()> close) : close_(std::move(close))
     band_->setClipRect(Rect{0, 0, kWidth, kBandHeight});
     list_ = &band_->add<Node>();
     list_->name = "guankaList";
+    // The gaps between the cards take drags too.
+    auto& dragArea = list_->add<ColorRect>(kWidth, kCardPitch * (kWindow + 2), Color::rgb(0, 0));
+    dragArea.y = -kCardPitch;
     first_ = std::max(1, data ? data->getNowMap() : 1);
     // The window ends with the last power row.
     first_ = std::min(first_, std::max(1, lastMap() - kWindow + 1));
@@ -65,6 +68,8 @@ GuankaPanel::GuankaPanel(std::function<void()> close) : close_(std::move(close))
         if (expedition::mainScreenShown()) showPower();
     });
 }
+
+GuankaPanel::~GuankaPanel() = default;
 
 Nowmappanel& GuankaPanel::makeCard(int map) {
     return list_->add<Nowmappanel>(map, whileAlive([this] { updateMapFun(); }));
@@ -168,14 +173,23 @@ void GuankaPanel::onListTouch(TouchEvent& e) {
         }
         case TouchEvent::Phase::Ended:
             dragging_ = false;
+            for (auto& gone : retired_)
+                if (Node* card = gone.get()) card->disPose();
+            retired_.clear();
             return;
     }
+}
+
+void GuankaPanel::retire(Nowmappanel& card) {
+    // The finger may still be on it: it goes when the drag ends.
+    card.visible = false;
+    retired_.push_back(card.handle<Node>());
 }
 
 void GuankaPanel::shiftForward() {
     auto& fresh = makeCard(endMap());
     cards_.push_back(&fresh);
-    cards_.front()->disPose();
+    retire(*cards_.front());
     cards_.pop_front();
     ++first_;
     placeCards();
@@ -187,7 +201,7 @@ void GuankaPanel::shiftForward() {
 void GuankaPanel::shiftBack() {
     auto& fresh = makeCard(first_ - 1);
     cards_.push_front(&fresh);
-    cards_.back()->disPose();
+    retire(*cards_.back());
     cards_.pop_back();
     --first_;
     placeCards();
@@ -200,15 +214,11 @@ void GuankaPanel::updateMapFun() {
     SocketData* data = GameConst::socketData.get();
     const int map = data ? data->getNowMap() : kNoMap;
     // The map file loads on its own; the main screen closes the chooser at once.
-    auto loader = std::make_shared<std::unique_ptr<MapXMLGeter>>();
-    *loader = std::make_unique<MapXMLGeter>(
-        "map" + std::to_string(map),
-        [loader](std::shared_ptr<XmlDocument> doc) {
-            GameConst::mapXml = std::move(doc);
-            if (WalkingPanel* walking = GameConst::walkingpanel.get()) walking->update();
-            Loop::current().post([loader] { loader->reset(); });
-        },
-        [loader](const std::string&) { Loop::current().post([loader] { loader->reset(); }); });
+    mapLoader_ =
+        std::make_unique<MapXMLGeter>("map" + std::to_string(map), whileAlive([](std::shared_ptr<XmlDocument> doc) {
+                                          GameConst::mapXml = std::move(doc);
+                                          if (WalkingPanel* walking = GameConst::walkingpanel.get()) walking->update();
+                                      }));
     if (close_) close_();
 }
 

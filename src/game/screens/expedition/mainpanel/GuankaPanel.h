@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/display/Node.h"
 
@@ -14,6 +16,7 @@ class Timer;
 
 namespace orl::game {
 
+struct MapXMLGeter;
 class Nowmappanel;
 class NumberShower;
 
@@ -31,6 +34,7 @@ public:
     static constexpr double kCardX = 70;
 
     explicit GuankaPanel(std::function<void()> close);
+    ~GuankaPanel() override;
     void initAssets();
     void showNowPage();
     void closeNowPage();
@@ -53,6 +57,7 @@ private:
     void shiftBack();
     void placeCards();
     void touchRule();
+    void retire(Nowmappanel& card);
     Nowmappanel& makeCard(int map);
     void showPower();
 
@@ -62,12 +67,14 @@ private:
     Node* list_;
     NumberShower* power_;
     std::deque<Nowmappanel*> cards_;
+    std::vector<Handle<Node>> retired_;
     int first_ = 1;
     bool dragging_ = false;
     double refY_ = 0;
     bool open_ = false;
     std::int64_t powerShown_ = 0;
     Timer* refresh_;
+    std::unique_ptr<MapXMLGeter> mapLoader_;
 };
 
 }  // namespace orl::game

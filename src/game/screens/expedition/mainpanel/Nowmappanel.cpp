@@ -123,6 +123,8 @@ void Nowmappanel::tapped() {
     if (!data || map_ == data->getNowMap() || map_ > data->getMaxMap()) return;
     if (data->getzhanli() <= required_) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi(refusal(required_));
+        // The tutorial's pointer on this card would stay with nothing left to press.
+        if (GuideSteps::stored() == GuideSteps::kChooseSecondMap) GuideSteps::endTutorial();
         return;
     }
     GuideSteps::finishAndPlay(GuideSteps::kChooseSecondMap);

@@ -1,0 +1,149 @@
+// Expedition actions: moving to another reached map (1010) and playing a story
+// entry of the current map (3001), which is a scene or a fight.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "server/core/Actions.h"
+#include "server/features/Battle.h"
+#include "server/features/Roles.h"
+#include "server/features/Story.h"
+
+namespace orl::server {
+
+namespace {
+constexpr int kScene = 3000, kFight = 3001;
+constexpr int kNotOpen = code::kFailed, kBagFull = 10001;
+constexpr int kDiamonds = 1605, kGold = 1606;
+constexpr std::int64_t kLifePerPower = 10;
+constexpr double kFoeShare = 0.5, kBossShare = 0.8;
+constexpr std::int64_t kMinFoePower = 60, kMinBossPower = 100;
+
+struct RoleMaps {
+    int map = 1, maxMap = 1;
+    std::string tasks;  // the open list of the highest map
+    // The open list of the current map: a map below the highest is done.
+    std::string open() const { return map == maxMap ? tasks : ""; }
+};
+
+std::optional<RoleMaps> mapsOf(ActionContext& c) {
+    auto r = c.db.one("SELECT map, max_map, tasks FROM role WHERE account_id = ?", {c.session.account});
+    if (!r) return std::nullopt;
+    return RoleMaps{static_cast<int>(r->i(0)), static_cast<int>(r->i(1)), r->s(2)};
+}
+
+// The power a map asks for; the story's foes stand a share of the next map's.
+std::int64_t requiredPower(int map) {
+    if (map <= 1) return 0;
+    return static_cast<std::int64_t>(150 * std::pow(map - 1, 1.8)) / 10 * 10;
+}
+
+const battle::SkillBook& skills(const std::string& dir) {
+    static std::mutex lock;
+    static std::map<std::string, battle::SkillBook> books;
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = books.find(dir);
+    if (it == books.end()) it = books.emplace(dir, battle::SkillBook::load(dir)).first;
+    return it->second;
+}
+
+void grant(ActionContext& c, const story::Entry& e) {
+    for (std::size_t i = 0; i < e.goods.size(); ++i) {
+        const std::int64_t n = e.counts[i];
+        if (e.goods[i] == kDiamonds)
+            c.db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
+                     {n, role::kMaxCounter, c.session.account});
+        else if (e.goods[i] == kGold)
+            c.db.run("UPDATE role SET gold = MIN(gold + ?, ?) WHERE account_id = ?",
+                     {n, role::kMaxCounter, c.session.account});
+        else
+            role::addGoods(c.db, c.session.account, e.goods[i], n);
+    }
+}
+
+void changeMap(ActionContext& c) {
+    auto maps = mapsOf(c);
+    if (!maps) {
+        c.result = code::kFailed;
+        c.out.text("");
+        return;
+    }
+    const int wanted = std::atoi(c.request.get("MapID").c_str());
+    if (wanted < 1 || wanted > maps->maxMap) {
+        c.result = code::kFailed;
+        c.out.text(maps->open());
+        return;
+    }
+    // The time so far earns at the old map's rate.
+    role::creditIncome(c.db, c.session.account, c.clock.nowMs());
+    c.db.run("UPDATE role SET map = ? WHERE account_id = ?", {std::int64_t{wanted}, c.session.account});
+    maps->map = wanted;
+    c.out.text(maps->open());
+}
+
+void playStory(ActionContext& c) {
+    auto maps = mapsOf(c);
+    const int task = std::atoi(c.request.get("TaskID").c_str());
+    const story::Entry* entry = story::entryOf(c.config.tablesDir, task);
+    if (!maps || !entry || story::mapOf(task) != maps->map || !story::holds(maps->open(), task)) {
+        c.result = kNotOpen;
+        return;
+    }
+    auto kinds = c.db.one("SELECT COUNT(*) FROM bag WHERE account_id = ? AND count > 0", {c.session.account});
+    if (kinds && kinds->i(0) >= role::kBagCapacity) {
+        c.result = kBagFull;
+        return;
+    }
+    const std::int64_t acc = c.session.account;
+    if (entry->foes.empty()) {
+        grant(c, *entry);
+        c.db.run("UPDATE role SET tasks = ? WHERE account_id = ?", {story::without(maps->tasks, task), acc});
+        c.result = kScene;
+        return;
+    }
+
+    const bool boss = story::slotOf(task) == story::kBossSlot;
+    const auto& book = skills(c.config.tablesDir);
+    const std::int64_t power = role::teamPower(c.db, acc);
+    const std::int64_t foePower = std::max(
+        boss ? kMinBossPower : kMinFoePower,
+        static_cast<std::int64_t>(static_cast<double>(requiredPower(maps->map + 1)) * (boss ? kBossShare : kFoeShare)));
+    const battle::Side player = book.side(role::deployedTemplates(c.db, acc), power, power * kLifePerPower);
+    const battle::Side foe = book.side(entry->foes, foePower, foePower * kLifePerPower);
+    const auto seed = static_cast<std::uint64_t>(c.clock.nowMs()) ^ (static_cast<std::uint64_t>(acc) << 20);
+    const battle::Outcome outcome = battle::resolve(player, foe, seed);
+    battle::writeBlock(c.out, player, foe, outcome);
+    c.result = kFight;
+    if (!outcome.playerWon) return;
+
+    // Gold and three items, as the reply carries them; the story table's rewards are granted.
+    std::int64_t gold = 0;
+    std::vector<std::pair<int, std::int64_t>> items;
+    for (std::size_t i = 0; i < entry->goods.size(); ++i) {
+        if (entry->goods[i] == kGold)
+            gold += entry->counts[i];
+        else
+            items.push_back({entry->goods[i], entry->counts[i]});
+    }
+    items.resize(3);
+    c.out.i32(static_cast<std::int32_t>(role::clampCounter(gold)));
+    for (const auto& [id, n] : items) c.out.i32(id).i32(static_cast<std::int32_t>(role::clampCounter(n)));
+    grant(c, *entry);
+    if (boss && maps->map == maps->maxMap) {
+        // The next map opens; the expedition stays where it is.
+        c.db.run("UPDATE role SET max_map = max_map + 1, tasks = ? WHERE account_id = ?",
+                 {story::allOpen(maps->maxMap + 1), acc});
+    } else {
+        c.db.run("UPDATE role SET tasks = ? WHERE account_id = ?", {story::without(maps->tasks, task), acc});
+    }
+}
+}  // namespace
+
+void registerExpedition(ActionRegistry& r) {
+    r.add(1010, changeMap);
+    r.add(3001, playStory);
+}
+
+}  // namespace orl::server

@@ -1,0 +1,285 @@
+// The story dialog, the map chooser and the tutorial overlay.
+#include "ExpeditionFixture.h"
+#include "foundation/tools/RoleDataer.h"
+#include "screens/expedition/guide/GuideSteps.h"
+#include "screens/expedition/guide/GuideWin.h"
+#include "screens/expedition/mainpanel/GuankaPanel.h"
+#include "screens/expedition/mainpanel/JuqingNewWin.h"
+#include "screens/expedition/mainpanel/Nowmappanel.h"
+
+namespace orl::game::test {
+
+using StoryTest = ExpeditionFixture;
+
+TEST_F(StoryTest, TheDialogReadsItsEntryAndNamesItsTask) {
+    EXPECT_EQ(JuqingNewWin::taskOf(3, 0), 34);
+    EXPECT_EQ(JuqingNewWin::taskOf(34, 2), 129);
+    EXPECT_EQ(JuqingNewWin::withoutTask("28#29#30", 28), "#29#30");
+    auto& boss = stage.root().add<JuqingNewWin>(2, 30, Handle<Node>());
+    EXPECT_EQ(boss.entryIndex(), 2);
+    EXPECT_TRUE(boss.hasFight());
+    EXPECT_EQ(boss.rewardCount(), 1);
+    summary(3, 3, "34#35#36");
+    auto& story = stage.root().add<JuqingNewWin>(0, 34, Handle<Node>());
+    EXPECT_EQ(story.entryIndex(), 6);
+    EXPECT_FALSE(story.hasFight());
+    EXPECT_EQ(story.rewardCount(), 2);
+}
+
+TEST_F(StoryTest, ConfirmHandsTheFightItsValuesAndReturnsToTheMainScreen) {
+    GameConst::beforeBattlePanel = 11;  // left over from a restarted trial fight
+    GameConst::isAfterShilainBattle = true;
+    auto& button = stage.root().add<Node>();
+    auto& dialog = stage.root().add<JuqingNewWin>(1, 29, button.handle<Node>());
+    auto handle = dialog.handle<Node>();
+    dialog.sureBtnClicked();
+    EXPECT_EQ(socket.task3001, 29);
+    EXPECT_EQ(GameConst::nowBoosBattleBossNameString, "史莱姆王");
+    EXPECT_EQ(GameConst::nowBossGoodsIds, "1101,1102");
+    EXPECT_EQ(GameConst::nowBossGoodsNums, "3,1");
+    EXPECT_EQ(GameConst::nowBossBattleIndex, 1);
+    EXPECT_EQ(GameConst::taskid, 29);
+    EXPECT_EQ(GameConst::battleType, 0);
+    EXPECT_EQ(GameConst::beforeBattlePanel, 0);
+    EXPECT_FALSE(GameConst::isAfterShilainBattle);
+    socket.done3001(true);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(button.visible);
+}
+
+TEST_F(StoryTest, StoryOneLeavesTheOpenListOnlyWhenItWasCarriedOut) {
+    auto& button = stage.root().add<Node>();
+    auto& refused = stage.root().add<JuqingNewWin>(0, 28, button.handle<Node>());
+    refused.sureBtnClicked();
+    socket.done3001(false);  // bag full
+    EXPECT_EQ(data->getJuqingFinish(), "28#29#30");
+    EXPECT_TRUE(button.visible);
+
+    auto& done = stage.root().add<JuqingNewWin>(0, 28, button.handle<Node>());
+    done.sureBtnClicked();
+    socket.done3001(true);
+    EXPECT_EQ(data->getJuqingFinish(), "#29#30");
+    EXPECT_FALSE(button.visible);
+    // The close button never hides the button.
+    button.visible = true;
+    auto& closed = stage.root().add<JuqingNewWin>(1, 29, button.handle<Node>());
+    closed.closeThis();
+    EXPECT_TRUE(button.visible);
+}
+
+struct ChooserTest : ExpeditionFixture {
+    GuankaPanel* chooser = nullptr;
+    int closes = 0;
+    void open(int map, int maxMap, int power) {
+        summary(map, maxMap, "", "101", power);
+        chooser = &stage.root().add<GuankaPanel>([this] { ++closes; });
+        chooser->initAssets();
+        chooser->x = 150;
+        chooser->showNowPage();
+    }
+    void drag(double from, double to) {
+        stage.touch(TouchEvent::Phase::Began, 2, {400, from});
+        const double dir = to > from ? 1 : -1;
+        for (double y = from; y * dir < to * dir; y += dir * 10) stage.touch(TouchEvent::Phase::Moved, 2, {400, y});
+        stage.touch(TouchEvent::Phase::Moved, 2, {400, to});
+        stage.touch(TouchEvent::Phase::Ended, 2, {400, to});
+    }
+};
+
+TEST_F(ChooserTest, CardsShowTheMarkAndVeilTheMapsNotReached) {
+    open(1, 3, 401);
+    ASSERT_EQ(chooser->cards().size(), 7u);
+    EXPECT_EQ(chooser->firstMap(), 1);
+    EXPECT_TRUE(chooser->card(1)->marked());
+    EXPECT_EQ(GameConst::nowmappanel.get(), chooser->card(1));
+    for (int m = 1; m <= 7; ++m) EXPECT_EQ(chooser->card(m)->veiled(), m > 3) << m;
+    EXPECT_EQ(chooser->card(2)->required(), 400);
+    data->nextMaxMap();
+    chooser->resetPanel();
+    EXPECT_FALSE(chooser->card(4)->veiled());
+}
+
+TEST_F(ChooserTest, APowerAboveTheRequirementMovesTheExpedition) {
+    open(1, 3, 400);
+    tap(*chooser->card(2));
+    EXPECT_EQ(main->notices, (std::vector<std::string>{Nowmappanel::refusal(400)}));
+    EXPECT_EQ(socket.count("1010"), 0);
+    tap(*chooser->card(4));  // veiled
+    tap(*chooser->card(1));  // the current map
+    EXPECT_EQ(socket.count("1010"), 0);
+
+    summary(1, 3, "", "101", 401);
+    tap(*chooser->card(2));
+    ASSERT_EQ(socket.map1010, 2);
+    EXPECT_TRUE(chooser->card(2)->marked());
+    EXPECT_FALSE(chooser->card(1)->marked());
+    EXPECT_EQ(data->getNowMap(), 1);  // until the reply
+    socket.done1010();
+    EXPECT_EQ(data->getNowMap(), 2);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ChooserTest, ADragTapsNothingAndTheWindowShiftsAtItsEdges) {
+    open(1, 90, 1'000'000);
+    // A touch that ends more than 10 px from where it began is a drag.
+    const Rect b = chooser->card(2)->boundsIn(nullptr);
+    stage.touch(TouchEvent::Phase::Began, 1, {b.x + 50, b.y + 50});
+    stage.touch(TouchEvent::Phase::Ended, 1, {b.x + 50, b.y + 61});
+    EXPECT_EQ(socket.count("1010"), 0);
+
+    drag(700, 900);  // down at map 1: the list stays
+    EXPECT_EQ(chooser->listOffset(), 0);
+    drag(900, 550);  // up by 350: one shift
+    EXPECT_EQ(chooser->firstMap(), 2);
+    EXPECT_EQ(chooser->listOffset(), -175);
+    EXPECT_FALSE(chooser->cards().front()->touchable);
+    EXPECT_FALSE(chooser->cards().back()->touchable);
+    EXPECT_TRUE(chooser->cards()[1]->touchable);
+    EXPECT_EQ(chooser->card(1), nullptr);
+    drag(500, 900);  // back down: map 1 returns with its mark
+    ASSERT_EQ(chooser->firstMap(), 1);
+    EXPECT_TRUE(chooser->card(1)->marked());
+
+    // The list ends with the last power row, whose card stays touchable.
+    for (int i = 0; i < 200 && chooser->endMap() <= 90; ++i) drag(1000, 600);
+    EXPECT_EQ(chooser->cards().back()->getId(), 90);
+    EXPECT_TRUE(chooser->cards().back()->touchable);
+    drag(1000, 400);
+    EXPECT_EQ(chooser->cards().back()->getId(), 90);
+}
+
+struct GuideTest : ExpeditionFixture {
+    GuideWin* guide = nullptr;
+    struct Host : GuideHost {
+        GuideWin* win = nullptr;
+        void finishNowStep() override { win->finishNowStep(); }
+        void play() override { win->play(); }
+        void closeThis() override { win->closeThis(); }
+    } host;
+    void SetUp() override {
+        ExpeditionFixture::SetUp();
+        guide = &stage.root().add<GuideWin>();
+        host.win = guide;
+        main->guide = &host;
+    }
+    // A touch on the speech bubble's picture, at the group's resting place.
+    void tapBubble() {
+        stage.touch(TouchEvent::Phase::Began, 5, {150, 544});
+        loop.step();
+        stage.touch(TouchEvent::Phase::Ended, 5, {150, 544});
+        loop.step();
+    }
+    void TearDown() override {
+        main->guide = nullptr;
+        ExpeditionFixture::TearDown();
+    }
+};
+
+TEST_F(GuideTest, TalkStepsSlideInAndGoOnByATapOnTheBubble) {
+    prefs->reSetGuideStep(0);
+    guide->play();
+    EXPECT_TRUE(guide->bubbleShown());
+    EXPECT_TRUE(guide->gridShown());
+    tapBubble();  // before it arrived: nothing
+    EXPECT_EQ(prefs->getGuideStep(), 0);
+    steps(12);
+    EXPECT_FALSE(guide->bubbleArrived());
+    steps(1);
+    EXPECT_TRUE(guide->bubbleArrived());
+    EXPECT_EQ(guide->bubble().x, 100);
+    // A touch outside the bubble is swallowed by the grid.
+    auto& beneath = stage.root().addAt<Node>(1);
+    int touched = 0;
+    beneath.listen(beneath.touch(), [&](TouchEvent&) { ++touched; });
+    stage.touch(TouchEvent::Phase::Began, 3, {700, 1270});
+    EXPECT_EQ(touched, 0);
+
+    tapBubble();
+    EXPECT_EQ(prefs->getGuideStep(), 1);
+    EXPECT_TRUE(guide->bubbleArrived());  // the bubble stays: only the line changed
+    tapBubble();
+    tapBubble();  // step 2 hides and plays step 3, a pointer
+    EXPECT_EQ(prefs->getGuideStep(), 3);
+    EXPECT_FALSE(guide->bubbleShown());
+    EXPECT_TRUE(guide->pointerShown());
+    EXPECT_EQ(guide->nowOutIndex(), (std::vector<int>{59}));
+}
+
+TEST_F(GuideTest, OnlyTheHolesOfAPointerStepReachTheScreenBeneath) {
+    prefs->reSetGuideStep(6);
+    guide->play();
+    auto& beneath = stage.root().addAt<ColorRect>(1, 720, 1280, Color::rgb(0));
+    std::vector<int> reached;
+    beneath.listen(beneath.touch(), [&](TouchEvent& e) {
+        if (e.phase == TouchEvent::Phase::Began) reached.push_back(GuideWin::cellAt(e.global));
+    });
+    for (Point p : {Point{650, 780}, Point{650, 890}, Point{650, 700}, Point{360, 1200}, Point{10, 10}})
+        stage.touch(TouchEvent::Phase::Began, 4, p);
+    EXPECT_EQ(reached, (std::vector<int>{64, 69}));
+    EXPECT_EQ(GuideWin::cellAt({650, 780}), 64);
+    guide->finishNowStep();
+    EXPECT_FALSE(guide->gridShown());
+    EXPECT_EQ(prefs->getGuideStep(), 7);
+}
+
+TEST_F(GuideTest, JumpsSkipsAndTheEnd) {
+    prefs->reSetGuideStep(32);
+    prefs->setGuideStep();
+    EXPECT_EQ(prefs->getGuideStep(), 34);
+    prefs->reSetGuideStep(47);
+    guide->play();
+    EXPECT_EQ(prefs->getGuideStep(), 50);
+    EXPECT_EQ(guide->shownStep(), 50);
+    prefs->reSetGuideStep(100);
+    guide->play();
+    EXPECT_EQ(guide->shownStep(), 50);  // nothing new shown
+    prefs->reSetGuideStep(74);
+    auto handle = guide->handle<Node>();
+    guide->play();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(prefs->getGuideStep(), 74);
+}
+
+TEST_F(GuideTest, APointerOverAMissingControlEndsTheTutorialInsteadOfLockingTheScreen) {
+    bool present = false;
+    GuideSteps::setControlCheck(GuideSteps::kStoryOne, [&] { return present; });
+    prefs->reSetGuideStep(3);
+    auto handle = guide->handle<Node>();
+    guide->play();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(prefs->getGuideStep(), 100);
+    GuideSteps::setControlCheck(GuideSteps::kStoryOne, {});
+}
+
+TEST_F(GuideTest, TooLittlePowerAtTheSecondMapsStepEndsTheTutorial) {
+    summary(1, 2, "", "101", 10);
+    auto& chooser = stage.root().add<GuankaPanel>([] {});
+    chooser.initAssets();
+    chooser.showNowPage();
+    prefs->reSetGuideStep(65);
+    guide->play();
+    tap(*chooser.card(2));
+    EXPECT_EQ(prefs->getGuideStep(), 100);
+}
+
+TEST_F(GuideTest, EveryStepOfTheTableHasItsContent) {
+    int talks = 0, pointers = 0;
+    for (int s = 0; s < GuideSteps::kLastStep; ++s) {
+        const int shown = GuideSteps::shownAs(GuideSteps::jumpOf(s));
+        const GuideStep* step = GuideSteps::find(shown);
+        ASSERT_NE(step, nullptr) << s;
+        if (step->talk) {
+            EXPECT_FALSE(step->line.empty()) << s;
+            ++talks;
+        } else {
+            EXPECT_FALSE(step->holes.empty()) << s;
+            ++pointers;
+        }
+    }
+    EXPECT_GT(talks, 0);
+    EXPECT_GT(pointers, 0);
+    // Step 19 names the diamond tree.
+    EXPECT_NE(GuideSteps::find(19)->line.find("钻石树"), std::string::npos);
+}
+
+}  // namespace orl::game::test

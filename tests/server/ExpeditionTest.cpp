@@ -1,0 +1,185 @@
+// The expedition's actions against the real rules: the map change (1010), the
+// story entries (3001) and what the role reply (1008) reports of them.
+#include <gtest/gtest.h>
+
+#include "server/core/World.h"
+#include "server/features/Roles.h"
+#include "server/features/Story.h"
+
+using namespace orl::server;
+
+namespace {
+constexpr const char* kKey = "testkey";
+using Bytes = std::vector<std::uint8_t>;
+
+// The request text written out by hand, apart from both programs' code.
+std::string encode(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c)) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::string payload(int action, const std::vector<std::pair<std::string, std::string>>& keys) {
+    std::string text = "MsgId=2&Sid=&Uid=0&St=&ActionId=" + std::to_string(action);
+    for (const auto& [k, v] : keys) text += "&" + k + "=" + encode(v);
+    text += "&sign=" + md5Hex(text + kKey);
+    return "?d=" + encode(text);
+}
+
+std::int32_t le(const Bytes& b, std::size_t at) {
+    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24);
+}
+
+struct Parsed {
+    std::int32_t result = 0;
+    Bytes body;
+    std::size_t at = 0;
+    std::int32_t i32() {
+        if (at + 4 > body.size()) throw std::runtime_error("short body");
+        const auto v = le(body, at);
+        at += 4;
+        return v;
+    }
+    std::string text() {
+        const auto n = static_cast<std::size_t>(i32());
+        if (at + n > body.size()) throw std::runtime_error("short text");
+        std::string s(body.begin() + static_cast<std::ptrdiff_t>(at),
+                      body.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        return s;
+    }
+};
+
+// The fields of the role reply that the expedition writes.
+struct RoleReply {
+    std::int32_t gold = 0, map = 0, maxMap = 0, levelTemplate = 0, level = 0, awayGold = 0;
+    std::string open;
+};
+
+struct Expedition : ::testing::Test {
+    ManualServerClock clock{1'700'000'000'000};
+    World world{":memory:", kKey, clock, WorldConfig{"127.0.0.1", 6389, ORL_CONTENT_DIR "/xml"}};
+    Session session;
+
+    Parsed ask(int action, const std::vector<std::pair<std::string, std::string>>& keys = {}) {
+        auto reply = world.process(session, payload(action, keys));
+        EXPECT_TRUE(reply) << action;
+        Parsed p;
+        if (!reply) return p;
+        p.result = le(*reply, 8);
+        const auto stLen = static_cast<std::size_t>(le(*reply, 24));
+        p.body.assign(reply->begin() + 28 + static_cast<std::ptrdiff_t>(stLen), reply->end());
+        return p;
+    }
+    void SetUp() override {
+        Parsed p = ask(1002, {{"DeviceID", "778899"}});
+        const std::string passport = p.text();
+        p.text();
+        const std::string secret = p.text();
+        ASSERT_EQ(ask(1004, {{"Pid", passport}, {"DeviceID", secret}}).result, 1005);
+        ASSERT_EQ(ask(1005, {{"UserName", "远行者"}, {"Role", "401"}}).result, 1008);
+    }
+    RoleReply role() {
+        Parsed p = ask(1008);
+        RoleReply r;
+        p.i32();
+        p.text();
+        r.gold = p.i32();
+        p.i32();
+        p.i32();
+        p.text();
+        r.map = p.i32();
+        p.i32(), p.i32(), p.i32(), p.i32();
+        p.text();
+        r.open = p.text();
+        p.text();
+        r.maxMap = p.i32();
+        p.i32(), p.i32();
+        r.levelTemplate = p.i32();
+        r.level = p.i32();
+        r.awayGold = p.i32();
+        return r;
+    }
+    std::int64_t bag(int goods) { return role::bagCount(world.db(), 1, goods); }
+    std::int64_t column(const char* name) { return world.db().one(std::string("SELECT ") + name + " FROM role")->i(0); }
+    Parsed story(int task) { return ask(3001, {{"TaskID", std::to_string(task)}}); }
+    // Makes the team strong enough that every story fight of the first maps is won.
+    void strongTeam() { world.db().run("UPDATE partner SET level = 500"); }
+};
+}  // namespace
+
+TEST_F(Expedition, AStoryWithoutAFightGrantsTheTableRewardsOnce) {
+    EXPECT_EQ(role().open, "28,29,30,");
+    const auto* entry = story::entryOf(ORL_CONTENT_DIR "/xml", 28);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->foes.empty());
+    EXPECT_EQ(story(31).result, 10000);  // another map's task
+    EXPECT_EQ(story(28).result, 3000);
+    for (std::size_t i = 0; i < entry->goods.size(); ++i) EXPECT_EQ(bag(entry->goods[i]), entry->counts[i]);
+    EXPECT_EQ(role().open, "29,30,");
+    EXPECT_EQ(story(28).result, 10000);  // no longer open
+    for (std::size_t i = 0; i < entry->goods.size(); ++i) EXPECT_EQ(bag(entry->goods[i]), entry->counts[i]);
+}
+
+TEST_F(Expedition, AFullBagRefusesAndKeepsTheEntryOpen) {
+    for (int g = 2000; g < 2000 + role::kBagCapacity; ++g) role::addGoods(world.db(), 1, g, 1);
+    EXPECT_EQ(story(28).result, 10001);
+    EXPECT_EQ(role().open, "28,29,30,");
+}
+
+TEST_F(Expedition, BeatingTheHighestBossOpensTheNextMapAndLeavesTheCurrentOne) {
+    strongTeam();
+    ASSERT_EQ(story(29).result, 3001);
+    EXPECT_EQ(role().open, "28,30,");
+    const std::int64_t diamonds = column("diamonds");
+    ASSERT_EQ(story(30).result, 3001);
+    const auto* boss = story::entryOf(ORL_CONTENT_DIR "/xml", 30);
+    EXPECT_EQ(column("diamonds") - diamonds, boss->counts[0]);
+    RoleReply r = role();
+    EXPECT_EQ(r.map, 1);
+    EXPECT_EQ(r.maxMap, 2);
+    EXPECT_EQ(r.open, "");  // map 1 is done
+
+    Parsed refused = ask(1010, {{"MapID", "3"}});
+    EXPECT_EQ(refused.result, 10000);
+    EXPECT_EQ(role().map, 1);
+    Parsed moved = ask(1010, {{"MapID", "2"}});
+    EXPECT_EQ(moved.text(), "31,32,33,");
+    r = role();
+    EXPECT_EQ(r.map, 2);
+    EXPECT_EQ(r.open, "31,32,33,");
+    EXPECT_EQ(story(30).result, 10000);
+}
+
+TEST_F(Expedition, IncomeAccruesInWholeSecondsAndALevelUpIsReportedOnce) {
+    const RoleReply first = role();
+    clock.advance(10'500);
+    const RoleReply next = role();
+    EXPECT_EQ(next.gold - first.gold, 10 * role::goldPerSecond(1));
+    clock.advance(500);  // the half second kept back makes a whole one now
+    EXPECT_EQ(role().gold - next.gold, role::goldPerSecond(1));
+
+    world.db().run("UPDATE partner SET exp = ?", {role::levelExp(1) - 1});
+    clock.advance(1000);
+    const RoleReply up = role();
+    EXPECT_EQ(up.levelTemplate, 401);
+    EXPECT_EQ(up.level, 2);
+    EXPECT_EQ(role().levelTemplate, 0);
+}
+
+TEST_F(Expedition, OfflineGainsComeWithTheFirstRoleReplyOfAConnection) {
+    role();
+    clock.advance(3'600'000);
+    session.seenRole = false;  // a new connection after an hour away
+    EXPECT_EQ(role().awayGold, 3600 * role::goldPerSecond(1));
+    clock.advance(120'000);
+    EXPECT_EQ(role().awayGold, 0);
+}
