@@ -28,10 +28,11 @@ GuideMovie::GuideMovie() {
     }
     arrow_ = &clipOrEmpty(*this, "mc_jiantou");
     arrow_->setScale(kScale);
-    // The corner's size at scale 2, measured once.
+    // The corner's drawing, measured once: half its size at scale 2, so that the
+    // placements of setArea put each corner at its own edge of the area.
     const Rect b = corners_[0]->boundsIn(this);
-    cw_ = b.w;
-    ch_ = b.h;
+    cw_ = b.w / 2;
+    ch_ = b.h / 2;
     moveTo(kRestAt.x, kRestAt.y);
     setArea(kRestW, kRestH);
     touchable = false;

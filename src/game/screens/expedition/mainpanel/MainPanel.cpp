@@ -35,10 +35,12 @@ constexpr Point kRowTop{24, 150};
 constexpr Point kRowBottom{24, 1010};
 constexpr double kRowPitch = 104;
 constexpr Point kChooserButtonAt{582, 398};
-constexpr Point kStoryOneAt{604, 692};
-constexpr Point kStoryTwoAt{604, 788};
-constexpr Point kBossAt{604, 884};
-constexpr Point kPowerAt{420, 150};
+// The story buttons stand over the tutorial's holes (centres at y 736, 832, 928).
+constexpr Point kStoryOneAt{610, 692};
+constexpr Point kStoryTwoAt{610, 788};
+constexpr Point kBossAt{610, 884};
+constexpr double kStoryButtonScale = 0.8;
+constexpr Point kPowerAt{500, 150};
 constexpr Point kBadgeAt{62, -4};
 constexpr int kEventsOn = 1;
 constexpr int kFirstRechargeClaimed = 2;
@@ -193,6 +195,7 @@ void MainPanel::buildButtons() {
                                            whileAlive([this, slot] { storyTapped(slot); }));
         b.name = names[static_cast<std::size_t>(slot)];
         b.setScaleWhenDown(kStoryScale);
+        b.setScale(kStoryButtonScale);
         b.moveTo(at[static_cast<std::size_t>(slot)].x, at[static_cast<std::size_t>(slot)].y);
         stories_[static_cast<std::size_t>(slot)] = &b;
     }
