@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/core/CommandLine.h"
 #include "server/core/GameServer.h"
 #include "server/core/Settings.h"
 #include "server/features/Seed.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     // The tables the client ships; by default those baked beside this program.
     std::string tables = (std::filesystem::path(argv[0]).parent_path() / ".." / "assets" / "xml").string();
     app.add_option("--tables", tables, "folder of the data tables (story, skills, roles)");
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = orl::parseCommandLine(app, argc, argv, "orlendia-server")) return *code;
 
     const std::string key = orl::server::signingKey();
     if (key.empty()) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Files.h"
+#include "platform/core/CommandLine.h"
 
 namespace fs = std::filesystem;
 using orl::bake::readFile;
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     app.add_option("--zoom", zoom);
     std::string clipName;
     app.add_option("--clip", clipName, "draw every frame of this one clip");
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = orl::parseCommandLine(app, argc, argv, "orlendia-sheet")) return *code;
 
     std::map<std::string, Frame> frames;
     std::vector<cairo_surface_t*> pages;

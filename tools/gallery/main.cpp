@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "Gallery.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/display/Fonts.h"
 #include "platform/host/HeadlessHost.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     app.add_option("--picture", picture, "draw the gallery into this PNG and quit");
     app.add_option("--scroll", scroll, "start scrolled down this far");
     app.add_flag("--headless", headless, "no window (with --picture)");
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = orl::parseCommandLine(app, argc, argv, "orlendia-gallery")) return *code;
 
     std::string error;
     std::unique_ptr<orl::Host> host;

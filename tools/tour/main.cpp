@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Tour.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/host/HeadlessHost.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     std::string only;
     app.add_option("DIR", outDir, "Folder for the pictures")->required();
     app.add_option("--only", only, "Run only the steps whose name contains this text");
-    CLI11_PARSE(app, argc, argv);
+    if (auto code = orl::parseCommandLine(app, argc, argv, "orlendia-tour")) return *code;
 
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
