@@ -22,7 +22,9 @@ constexpr Rect kIdField{180, 150, 340, 50};
 constexpr Rect kPasswordField{180, 240, 340, 50};
 constexpr Rect kIdLabel{40, 150, 130, 50};
 constexpr Rect kPasswordLabel{40, 240, 130, 50};
-constexpr double kLeftX = 80, kMiddleX = 200, kRightX = 320, kButtonY = 350;
+// Buttons are 160 wide: two in login mode, three in a row in register mode.
+constexpr double kLoginLeftX = 110, kLoginRightX = 330;
+constexpr double kRegisterLeftX = 40, kMiddleX = 220, kRegisterRightX = 400, kButtonY = 350;
 constexpr double kTitleSize = 36, kTextSize = 24;
 constexpr int kTitleColour = 0xFFE9A8;
 constexpr int kLabelColour = 0x4A2A12;
@@ -97,10 +99,10 @@ void LoginWin::build(std::vector<TexturePtr> textures) {
     login_ = &button(look, "loginButton", "登录", [this] { login(); });
     oneKey_ = &button(look, "oneKeyButton", "一键注册", [this] { oneKeyRegister(); });
     back_ = &button(look, "backButton", "返回", [this] { setMode(false); });
-    register_->moveTo(kLeftX, kButtonY);
-    login_->moveTo(kRightX, kButtonY);
-    oneKey_->moveTo(kLeftX, kButtonY);
-    back_->moveTo(kRightX, kButtonY);
+    register_->moveTo(kLoginLeftX, kButtonY);
+    login_->moveTo(kLoginRightX, kButtonY);
+    oneKey_->moveTo(kRegisterLeftX, kButtonY);
+    back_->moveTo(kRegisterRightX, kButtonY);
     built_ = true;
     setMode(false);
     pictures_.reset();
@@ -111,8 +113,7 @@ void LoginWin::setMode(bool registerMode) {
     title_->setText(registerMode ? "注册" : "登录");
     login_->visible = !registerMode;
     oneKey_->visible = back_->visible = registerMode;
-    register_->x = registerMode ? kMiddleX : kLeftX;
-    register_->y = registerMode ? kButtonY - 90 : kButtonY;
+    register_->x = registerMode ? kMiddleX : kLoginLeftX;
 }
 
 void LoginWin::login() {
