@@ -116,6 +116,7 @@ struct World {
         GameConst::goodsXml = XmlDocument::load((assets / "xml/goods/allgoods.xml").string());
         GameConst::guankazhanliXml = XmlDocument::load((assets / "xml/guanzhanli/zhanlixianzhi.xml").string());
         GameConst::juqingXml = XmlDocument::load((assets / "xml/juqing/juqing.xml").string());
+        GameConst::mapNamesXml = XmlDocument::load((assets / "xml/map/mapnames.xml").string());
 
         data = std::make_unique<SocketData>();
         GameConst::socketData = data->handle<SocketData>();

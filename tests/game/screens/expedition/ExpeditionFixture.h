@@ -65,7 +65,7 @@ struct ExpeditionFixture : KitFixture {
     orl::test::TempDir packDir;
     std::vector<std::string> mapPictures;  // the pictures the backdrop read, in order
 
-    static inline const std::vector<int> kRoles{101, 102, 103, 104, 105, 106, 107, 1011, 1021};
+    static inline const std::vector<int> kRoles{101, 102, 103, 104, 105, 106, 107, 424, 1011, 1021};
 
     void SetUp() override {
         KitFixture::SetUp();
@@ -152,8 +152,8 @@ struct ExpeditionFixture : KitFixture {
         json fx = json::object();
         for (const char* n : {"mc_daoguang", "mc_texiao_chupeng", "mc_jiantou", "mc_kuang", "mc_texiao_opennew",
                               "mc_fire", "mc_qiandao", "mc_guankatexiao1"})
-            fx[n] = orl::test::simpleClip(8);
-        fx["mc_texiao_jinbi"] = orl::test::simpleClip(16, json::object(), json::object(), false);
+            fx[n] = orl::test::simpleClip(8, {{"play", 1}});
+        fx["mc_texiao_jinbi"] = orl::test::simpleClip(16, {{"play", 1}}, json::object(), false);
         orl::test::writeLayout(dir / "main" / "walkinghit.lay", json{{"img", {{"obj", {0, 0}}}}, {"mc", fx}});
         library.init(stage.root());
         GameConst::packassets = std::make_shared<PackManager>(1, false, library);
