@@ -3,6 +3,7 @@
 // touches through the real hit test, and the server's own records checked.
 
 #include <chrono>
+#include <cstdlib>
 
 #include "foundation/tools/RoleDataer.h"
 #include "game/screens/expedition/ExpeditionFixture.h"
@@ -34,6 +35,8 @@ struct ExpeditionJourney : ExpeditionFixture {
 
     void SetUp() override {
         ExpeditionFixture::SetUp();
+        // The baked tables of this build (the map files the chooser loads).
+        if (const char* build = std::getenv("ORL_BUILD_DIR")) GameConst::installedDir = build;
         server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
         server->start();
         writer.setSigningKey(kKey);
@@ -61,6 +64,7 @@ struct ExpeditionJourney : ExpeditionFixture {
         GameConst::socket.reset();
         facade.reset();
         server.reset();
+        GameConst::installedDir.clear();
         ExpeditionFixture::TearDown();
     }
     // Steps the loop until pred holds; the network is real, so the bound is wall time.
