@@ -45,6 +45,20 @@ const std::vector<std::function<void(GameSocket&)>>& sends() {
         [](GameSocket& s) { s.send_Action2998([] {}); },
         [](GameSocket& s) { s.send_Action2999([](const std::string&) {}, "A8"); },
         [](GameSocket& s) { s.send_Action9101([](const std::string&) {}, "X"); },
+        [](GameSocket& s) { s.send_Action1010(2, [] {}); },
+        [](GameSocket& s) { s.send_Action3001(101, [](bool) {}); },
+        [](GameSocket& s) { s.send_Action2012_enter([] {}); },
+        [](GameSocket& s) { s.send_Action2012_lingqu([] {}, 1); },
+        [](GameSocket& s) { s.send_Action2012_battle([] {}, 7, 301); },
+        [](GameSocket& s) { s.send_Action2013_enter([] {}); },
+        [](GameSocket& s) { s.send_Action2013_battle([] {}); },
+        [](GameSocket& s) { s.send_Action2015_enter([] {}); },
+        [](GameSocket& s) { s.send_Action2015_yijian([] {}, 9); },
+        [](GameSocket& s) { s.send_Action2015_battle([] {}, 9); },
+        [](GameSocket& s) { s.send_Action3003_enter([] {}); },
+        [](GameSocket& s) { s.send_Action3003_buy([] {}); },
+        [](GameSocket& s) { s.send_Action3003_battle([] {}, "1", 0); },
+        [](GameSocket& s) { s.send_Action2019([](const std::string&) {}); },
     };
     return all;
 }

@@ -2,57 +2,13 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
-#include "game/protocol/FakeSession.h"
+#include "game/protocol/SocketFixture.h"
 #include "game/protocol/WireBytes.h"
 #include "platform/core/Loop.h"
 #include "protocol/socket/GameSocket.h"
 
 using namespace orl::game;
 using namespace orl::game::test;
-
-namespace {
-constexpr const char* kKey = "K3Y";
-
-struct SocketFixture : ::testing::Test {
-    orl::VirtualClock clock;
-    orl::Loop loop{clock};
-    FakeTransport net;
-    FakeMain main;
-    CNetWriter writer;
-    CNetReader reader{writer};
-    SocketData data;
-    std::unique_ptr<GameSocket> socket;
-    std::string connectError;
-
-    void SetUp() override {
-        writer.setSigningKey(kKey);
-        GameConst::nowQudao = "0003";
-        GameConst::UID = "123456789";
-        GameConst::PID = "P00000007";
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = "6389";
-        GameConst::socketData = data.handle<SocketData>();
-        GameConst::mainwin = main.handle();
-        socket = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, main.handle(), [this](const std::string& e) { connectError = e; },
-            [] {});
-        net.accept();
-    }
-    void TearDown() override {
-        socket.reset();
-        GameConst::socketData.reset();
-        GameConst::mainwin.reset();
-    }
-    GameSocket& s() { return *socket; }
-    void reply(const ReplyBuilder& b) { net.deliver(framed(b.build())); }
-};
-
-struct RequestCase {
-    int action;
-    std::function<void()> send;
-    const char* payload;
-};
-}  // namespace
 
 TEST_F(SocketFixture, EachRequestIsTheseBytes) {
     const RequestCase cases[] = {

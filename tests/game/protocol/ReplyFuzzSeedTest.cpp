@@ -14,10 +14,65 @@ TEST(ReplyFuzzSeeds, EveryHandlerSurvivesBrokenReplies) {
         framed(ReplyBuilder(1001).i32(3).i32(-8).build()),
         framed(ReplyBuilder(2120).result(0).i64(-1).build()),
         framed(ReplyBuilder(9102).text("\xFF\xFF").i32(-1).build()),
+        // A battle block: teams, stats, a step list that promises more than it holds, no win flag.
+        framed(ReplyBuilder(2012)
+                   .text("101,")
+                   .i32(1)
+                   .i32(2)
+                   .i32(3)
+                   .i32(4)
+                   .i32(5)
+                   .i32(6)
+                   .text("301")
+                   .i32(1)
+                   .i32(2)
+                   .i32(3)
+                   .i32(4)
+                   .i32(5)
+                   .i32(6)
+                   .i32(3)
+                   .record([](ReplyBuilder& r) { r.text("RoleD").i32(9).i32(0).i32(-5).i32(0).i32(1); })
+                   .build()),
+        // A dragon-valley guard, then a won fight whose rewards are cut.
+        framed(ReplyBuilder(2013)
+                   .i32(1)
+                   .text("")
+                   .i32(2)
+                   .i32(3)
+                   .i32(4)
+                   .i32(5)
+                   .i32(6)
+                   .i32(7)
+                   .i32(8)
+                   .i32(9)
+                   .text(",")
+                   .i32(1)
+                   .i32(2)
+                   .i32(3)
+                   .i32(4)
+                   .i32(5)
+                   .i32(6)
+                   .i32(0)
+                   .u8(1)
+                   .i32(4)
+                   .build()),
+        // A ladder state naming a challenger, its name cut short.
+        framed(ReplyBuilder(3003)
+                   .text("1,2")
+                   .text("")
+                   .text(",,,,")
+                   .text("x")
+                   .text("y")
+                   .i32(1)
+                   .i32(2)
+                   .i32(3)
+                   .i32(9)
+                   .i32(50)
+                   .build()),
         {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3},
         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
     };
-    for (std::uint8_t action = 0; action < 29; ++action) {
+    for (std::uint8_t action = 0; action < 41; ++action) {
         for (std::uint8_t chunk : {0, 5, 63}) {
             for (const Bytes& body : bodies) {
                 Bytes input = {action, chunk};

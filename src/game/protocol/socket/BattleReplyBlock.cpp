@@ -30,10 +30,10 @@ std::string statsText(const std::int32_t* s) {
 }
 }  // namespace
 
-BattleReplyBlock BattleReplyBlock::read(CNetStreamExport& in) {
+BattleReplyBlock BattleReplyBlock::read(CNetStreamExport& in, bool withOpponent) {
     BattleReplyBlock b;
     readSide(in, b.userRole, b.userLife, b.user);
-    readSide(in, b.npcRole, b.npcLife, b.npc);
+    if (withOpponent) readSide(in, b.npcRole, b.npcLife, b.npc);
     const std::int32_t n = in.getInt();
     for (std::int32_t k = 0; k < n && !in.readFailed(); ++k) {
         if (!in.recordBegin()) break;
@@ -47,6 +47,7 @@ BattleReplyBlock BattleReplyBlock::read(CNetStreamExport& in) {
         in.recordEnd();
         b.steps.push_back(std::move(d));
     }
+    b.wonRead = in.position() < in.size();
     b.won = in.getBYTE() != 0;
     return b;
 }
@@ -65,9 +66,13 @@ BattleSummary BattleReplyBlock::summary() const {
 }
 
 void BattleReplyBlock::handOver() const {
+    handOver(summary());
+}
+
+void BattleReplyBlock::handOver(const BattleSummary& s) const {
     SocketData* model = GameConst::socketData.get();
     if (!model) return;
-    model->getbattleBackString(summary());
+    model->getbattleBackString(s);
     model->battleArr(steps);
 }
 

@@ -21,13 +21,17 @@ struct BattleReplyBlock {
     std::int32_t user[4]{}, npc[4]{};
     std::vector<BattleData> steps;
     bool won = false;
+    // The win flag was on the wire; a reply cut before it is unreadable, not a defeat.
+    bool wonRead = false;
 
-    // Reads the whole block.
-    static BattleReplyBlock read(CNetStreamExport& in);
+    // Reads the whole block, or, for the dragon valley, all but the opponent's side.
+    static BattleReplyBlock read(CNetStreamExport& in, bool withOpponent = true);
     // The summary the model keeps: team texts with "#", stats with armour before dodge.
     BattleSummary summary() const;
     // Stores the summary and then the steps in the player model.
     void handOver() const;
+    // The same with a summary whose opponent the reply's handler filled in.
+    void handOver(const BattleSummary& s) const;
 };
 
 }  // namespace orl::game

@@ -90,6 +90,24 @@ public:
     void send_Action1010(int map, Done done) override;
     void send_Action3001(int taskId, std::function<void(bool)> done) override;
 
+    // ---- side modes: arena, dragon valley, trial tower, ladder (2012, 2013, 2015, 3003)
+    void send_Action2012_enter(Done done, bool refresh = false);
+    void send_Action2012_lingqu(Done done, int rewardType);
+    void send_Action2012_battle(Done done, int opponent, int templateId);
+    void send_Action2013_enter(Done done);
+    void send_Action2013_fresh(Done done);
+    void send_Action2013_battle(Done done);
+    void send_Action2015_enter(Done done);
+    void send_Action2015_fresh(Done done);
+    void send_Action2015_yijian(Done done, int highestFloor);
+    void send_Action2015_battle(Done done, int floor);
+    void send_Action3003_enter(Done done);
+    void send_Action3003_buy(Done done);
+    void send_Action3003_battle(Done done, const std::string& userId, int position);
+
+    // ---- the player's mission (2019): done hears id, progress, goal and status joined by "#"
+    void send_Action2019(DoneText done, int missionId = 0);
+
     // ---- farm set-up (2010) -----------------------------------------------------
     void send_Action2010();
 

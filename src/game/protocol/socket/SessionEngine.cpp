@@ -38,6 +38,10 @@ void Reply::complete(bool flag) {
         if (done_.flag) done_.flag(flag);
     });
 }
+void Reply::readError() {
+    engine_.sendOver_ = true;
+    if (!infoOf(action_).has(kNoReadResend)) engine_.needReSend_ = true;
+}
 void Reply::completeDirectly() {
     if (done_.none) done_.none();
 }

@@ -42,6 +42,8 @@ public:
     std::int32_t result() const { return reader_.getResult(); }
     // True once a field of this reply could not be read.
     bool failed() const { return reader_.readFailed(); }
+    // A field the reader gives without an error (a byte) was missing: the same as a read error.
+    void readError();
     int action() const { return action_; }
     // Last step of a handler that succeeded: the completion, through the gate.
     void complete();
