@@ -3,6 +3,7 @@
 #include "foundation/tools/AssetPaths.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameRoot.h"
+#include "frame/ChannelAdapters.h"
 #include "frame/Main.h"
 
 namespace orl::game {
@@ -16,6 +17,12 @@ MadeRoot makeRoot() {
     AssetPaths::setStorage(launch.storage);
     MainServices services;
     services.host = launch.host;
+    // The adapters live as long as the root's services do.
+    auto adapters = std::make_shared<ChannelAdapters>();
+    services.channelLogin = [adapters](const std::string& channel, std::function<void()> done) {
+        adapters->login(channel, std::move(done));
+    };
+    services.exitFlow = [adapters](const std::string& channel) { adapters->exit(channel); };
     auto root = std::make_unique<Main>(std::move(services));
     MadeRoot made;
     made.root = root.get();
