@@ -403,3 +403,40 @@ TEST_F(SideModes, TheMissionQueryHandsItsTextsOver) {
     EXPECT_EQ(got, "(none)");
     EXPECT_TRUE(main.notices.empty());
 }
+
+// After a length error the server may already have acted: only the looks at a
+// mode's state are sent again; refreshes, purchases, claims and fights give up.
+TEST_F(SideModes, OnlyTheEnterFormsAreSentAgainAfterALengthError) {
+    struct Case {
+        const char* what;
+        std::function<void(GameSocket&)> send;
+        bool resent;
+    };
+    const Case cases[] = {
+        {"arena enter", [](GameSocket& g) { g.send_Action2012_enter([] {}); }, true},
+        {"arena renewal", [](GameSocket& g) { g.send_Action2012_enter([] {}, true); }, false},
+        {"arena claim", [](GameSocket& g) { g.send_Action2012_lingqu([] {}, 1); }, false},
+        {"arena fight", [](GameSocket& g) { g.send_Action2012_battle([] {}, 0, 301); }, false},
+        {"valley enter", [](GameSocket& g) { g.send_Action2013_enter([] {}); }, true},
+        {"valley refresh", [](GameSocket& g) { g.send_Action2013_fresh([] {}); }, false},
+        {"tower enter", [](GameSocket& g) { g.send_Action2015_enter([] {}); }, true},
+        {"tower one-key", [](GameSocket& g) { g.send_Action2015_yijian([] {}, 9); }, false},
+        {"ladder enter", [](GameSocket& g) { g.send_Action3003_enter([] {}); }, true},
+        {"ladder purchase", [](GameSocket& g) { g.send_Action3003_buy([] {}); }, false},
+        {"mission", [](GameSocket& g) { g.send_Action2019([](const std::string&) {}); }, true},
+    };
+    const Bytes broken = {0, 0, 0, 0, 5, 0, 0, 0};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        main.notices.clear();
+        c.send(s());
+        const auto sent = net.written.size();
+        net.deliver(broken);
+        EXPECT_EQ(net.written.size(), sent + (c.resent ? 1 : 0)) << c.what;
+        EXPECT_EQ(main.notices.empty(), c.resent) << c.what;
+        if (c.resent) {
+            EXPECT_EQ(net.written.back(), net.written[sent - 1]) << c.what;
+        }
+    }
+}
