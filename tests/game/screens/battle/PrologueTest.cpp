@@ -84,8 +84,10 @@ TEST_F(Prologue, ThePlayerLosesAsScriptedAndRoleCreationFollows) {
         },
         60'000);
     ASSERT_TRUE(ended);
-    ASSERT_GE(turns.size(), 2u);
-    EXPECT_LE(turns.size(), 12u);
+    RecordProperty("turns", static_cast<int>(turns.size()));
+    // About five turns: the boss, striking second, needs two or three blows.
+    EXPECT_GE(turns.size(), 4u);
+    EXPECT_LE(turns.size(), 6u);
     const int first = turns.front().side;
     for (std::size_t i = 0; i < turns.size(); ++i) {
         EXPECT_EQ(turns[i].side, (first + static_cast<int>(i)) % 2);  // strict turns
