@@ -11,7 +11,8 @@ AssetLibrary& AssetLibrary::shared() {
 }
 
 void AssetLibrary::init(Node& displayRoot) {
-    if (initialised_) {
+    // A root that has gone (its stage was torn down) gives way to the new one.
+    if (initialised_ && root_) {
         log::debug("asset packs: already given a display root; this one is ignored");
         return;
     }

@@ -14,7 +14,7 @@ public:
     // The program's library.
     static AssetLibrary& shared();
 
-    // Takes the display root; calls after the first are ignored.
+    // Takes the display root; later calls are ignored while that root lives.
     void init(Node& displayRoot);
     bool initialised() const { return initialised_; }
     Handle<Node> root() const { return root_; }

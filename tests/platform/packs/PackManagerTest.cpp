@@ -127,3 +127,18 @@ TEST_F(PackManagerFixture, BadLayoutIsNamedAndTheLoadNeverReportsOne) {
         EXPECT_FALSE(pm.loading());
     }
 }
+
+TEST(AssetLibraryRoot, AStageThatIsGoneGivesWayToTheNext) {
+    VirtualClock clock;
+    Loop loop{clock};
+    AssetLibrary library;
+    auto first = std::make_unique<Stage>();
+    library.init(first->root());
+    Stage second;
+    library.init(second.root());  // the first still lives: ignored
+    EXPECT_EQ(library.root().get(), &first->root());
+    first.reset();
+    EXPECT_FALSE(library.root());
+    library.init(second.root());
+    EXPECT_EQ(library.root().get(), &second.root());
+}

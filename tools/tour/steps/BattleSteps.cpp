@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/io/Xml.h"
+#include "platform/packs/MovieClip.h"
 #include "screens/battle/Battlewin.h"
 #include "screens/battle/NewFunOpen.h"
 #include "screens/battle/ResultPanel.h"
@@ -108,7 +109,7 @@ Register prologue("Battle-prologue", 50, [](Context& ctx) {
 
 Register small("Battle-playback-small", 51, [](Context& ctx) {
     BattleGame g(ctx);
-    g.fight(true, "401#170#101", "150#102", 6000, 4000,
+    g.fight(true, army(3, 0), army(2, 3), 6000, 4000,
             {hit(false, 1500, 0, 2500), hit(true, 900, 0, 5100), hit(false, 2500, 0, 0)});
     auto& w = g.root().add<SocketBattleWin>();
     waitPlaying(g, w);
@@ -129,7 +130,7 @@ Register full("Battle-playback-full", 52, [](Context& ctx) {
 Register spotlight("Battle-playback-spotlight", 53, [](Context& ctx) {
     BattleGame g(ctx);
     const auto [unit, skill] = skilledUnit();
-    g.fight(true, std::to_string(unit) + "#401#170", "150#102#101", 8000, 6000,
+    g.fight(true, std::to_string(unit) + "#" + army(2, 0), army(3, 3), 8000, 6000,
             {hit(false, 3000, skill, 3000), hit(false, 3000, 0, 0)});
     auto& w = g.root().add<SocketBattleWin>();
     waitPlaying(g, w);
@@ -142,7 +143,7 @@ void result(Context& ctx, bool won) {
     BattleGame g(ctx);
     GameConst::nowBossGoodsIds = won ? "1606,1605,1608" : "";
     GameConst::nowBossGoodsNums = won ? "500,20,1" : "";
-    g.fight(won, "401#170#101", "150#102", 6000, 4000, {won ? hit(false, 4000, 0, 0) : hit(true, 6000, 0, 0)});
+    g.fight(won, army(3, 0), army(2, 3), 6000, 4000, {won ? hit(false, 4000, 0, 0) : hit(true, 6000, 0, 0)});
     auto& w = g.root().add<SocketBattleWin>();
     g.wait([&] { return w.ended(); }, 8000, "the fight's end");
     g.wait([&] { return w.result() && w.result()->visible; }, 4000, "the result");
@@ -157,8 +158,13 @@ Register resultLoss("Battle-result-loss", 55, [](Context& ctx) { result(ctx, fal
 Register unlock("Battle-unlock", 56, [](Context& ctx) {
     BattleGame g(ctx);
     g.model.setMaxpartner(2);
+    g.stage.backdrop();  // the main screen it lies over
     auto& n = g.root().add<NewFunOpen>(2, true);
-    g.wait([&] { return n.takingTaps(); }, 3000, "the unlock's opening");
+    if (!ctx.host.runUntil([&] { return n.takingTaps(); }, 3000))
+        throw std::runtime_error("the unlock's opening did not end: frame " +
+                                 std::to_string(n.openingClip() ? n.openingClip()->currentFrame() : -1) + " of " +
+                                 std::to_string(n.openingClip() ? n.openingClip()->totalFrames() : -1) +
+                                 (n.onStage() ? " on stage" : " off stage"));
     ctx.shot("NewFunOpen-limit");
     ctx.host.tap(Point{360, 200});
     ctx.host.runFor(200);

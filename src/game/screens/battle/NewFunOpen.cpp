@@ -141,6 +141,8 @@ void NewFunOpen::stepTwo() {
     if (Node* old = modePart_->getChildByName(kNewClip)) old->disPose();
     if (auto clip = effectClip(kNewClip)) {
         clip->name = kNewClip;
+        // Over the logo's top edge, leaving its icon and name in sight.
+        clip->moveTo(0, logo_->y);
         auto& c = static_cast<MovieClip&>(modePart_->addChild(std::move(clip)));
         c.play(1);
     }
