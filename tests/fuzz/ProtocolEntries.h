@@ -11,6 +11,8 @@
 namespace orl::fuzz {
 
 int protocolReplyInput(const std::uint8_t* data, std::size_t size);
+// How many send operations the first byte of a reply input chooses from.
+std::size_t protocolReplySendCount();
 int serverRequestInput(const std::uint8_t* data, std::size_t size);
 
 }  // namespace orl::fuzz

@@ -59,10 +59,24 @@ const std::vector<std::function<void(GameSocket&)>>& sends() {
         [](GameSocket& s) { s.send_Action3003_buy([] {}); },
         [](GameSocket& s) { s.send_Action3003_battle([] {}, "1", 0); },
         [](GameSocket& s) { s.send_Action2019([](const std::string&) {}); },
+        [](GameSocket& s) { s.send_Action2007([] {}); },
+        [](GameSocket& s) { s.send_Action2007_zhaomu([](const std::string&) {}, 0, 10, 900); },
+        [](GameSocket& s) { s.send_Action2008([] {}); },
+        [](GameSocket& s) { s.send_Action2008_duihuan([] {}, 575, 11, 5000); },
+        [](GameSocket& s) { s.send_Action2017([] {}, 1, "1605", 10, "s1"); },
+        [](GameSocket& s) { s.send_Action2030_enter([] {}); },
+        [](GameSocket& s) { s.send_Action2030_hecheng([] {}, "B"); },
+        [](GameSocket& s) { s.send_Action2031([] {}, "ZL", true); },
+        [](GameSocket& s) { s.send_Action3053_enter([] {}); },
+        [](GameSocket& s) { s.send_Action3053_use([] {}, 1, "1213", "0", "1"); },
     };
     return all;
 }
 }  // namespace
+
+std::size_t protocolReplySendCount() {
+    return sends().size();
+}
 
 int protocolReplyInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;

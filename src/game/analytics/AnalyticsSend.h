@@ -40,8 +40,8 @@ public:
     void OnChargeRequest(double amount, const std::string& currency, const std::string& payType);
     void OnChargeSuccess(const std::string& orderId);
     void onReward(double amount, const std::string& reason);
-    void OnPurchase(const std::string& item, int count, double price);
-    void OnUse(const std::string& itemIds, const std::string& counts);
+    void OnPurchase(const std::string& item, int count, double price) override;
+    void OnUse(const std::string& itemIds, const std::string& counts) override;
     void onMessionBegin(const std::string& mission);
     void onMissionCompleted(const std::string& mission);
     void onMissionFailed(const std::string& mission, const std::string& cause);
@@ -51,9 +51,9 @@ public:
     void entermap(int mapId) override;
     void talkingsend() override;
     void qiandao(int daysSigned) override;
-    void zhaomu(int way, int cost);
-    void zhaomuget(int way, const std::string& partnerIds);
-    void duihuan(int partnerId, int cost);
+    void zhaomu(int way, int cost) override;
+    void zhaomuget(int way, const std::string& partnerIds) override;
+    void duihuan(int partnerId, int cost) override;
     void jingjibattle(bool won, int opponent) override;
     void jingjiprice(int rewardType) override;
     void nongchangzhongzhi(int treeType);
@@ -65,9 +65,9 @@ public:
     void shiliantabattle(int floor, bool won) override;
     void shiliantafresh();
     void xunbao(bool bonusItemUsed);
-    void packageopen();
-    void shopFresh();
-    void hechengbaoshi(const std::string& gemLevel);
+    void packageopen() override;
+    void shopFresh() override;
+    void hechengbaoshi(const std::string& gemLevel) override;
     void qianghuapartner(int partnerId) override;
     void topopartner(int partnerId) override;
     void shangzhenpartner(int partnerId) override;
@@ -75,7 +75,7 @@ public:
     void jiegupartner(const std::string& partnerIds) override;
     void buzhenpartner() override;
     void getgoods(int goodsId, int count);
-    void tuandui(const std::string& statCode);
+    void tuandui(const std::string& statCode) override;
 
 private:
     std::string label_;

@@ -69,13 +69,17 @@ TEST(ReplyFuzzSeeds, EveryHandlerSurvivesBrokenReplies) {
                    .i32(9)
                    .i32(50)
                    .build()),
+        framed(ReplyBuilder(3053).result(10000).build()),
+        framed(ReplyBuilder(3053).text("").i32(-1).build()),
+        framed(ReplyBuilder(2008).i32(1).i32(2).text(",,,").build()),
+        framed(ReplyBuilder(2031).result(2032).i32(1).build()),
         {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3},
         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
     };
-    for (std::uint8_t action = 0; action < 41; ++action) {
+    for (std::size_t action = 0; action < orl::fuzz::protocolReplySendCount(); ++action) {
         for (std::uint8_t chunk : {0, 5, 63}) {
             for (const Bytes& body : bodies) {
-                Bytes input = {action, chunk};
+                Bytes input = {static_cast<std::uint8_t>(action), chunk};
                 input.insert(input.end(), body.begin(), body.end());
                 EXPECT_EQ(orl::fuzz::protocolReplyInput(input.data(), input.size()), 0);
             }

@@ -29,6 +29,17 @@ public:
     virtual void buzhenpartner() = 0;
     virtual void qianghuapartner(int templateId) = 0;
     virtual void topopartner(int templateId) = 0;
+    // The tavern and the hero-stone exchange.
+    virtual void zhaomu(int way, int cost) = 0;
+    virtual void zhaomuget(int way, const std::string& partnerIds) = 0;
+    virtual void duihuan(int partnerId, int cost) = 0;
+    // The shop, the gem and team-equipment workshops and the bag.
+    virtual void shopFresh() = 0;
+    virtual void OnPurchase(const std::string& item, int count, double price) = 0;
+    virtual void hechengbaoshi(const std::string& gemLevel) = 0;
+    virtual void tuandui(const std::string& statCode) = 0;
+    virtual void OnUse(const std::string& itemIds, const std::string& counts) = 0;
+    virtual void packageopen() = 0;
 };
 
 // The aggregator channel adapter.

@@ -72,6 +72,25 @@ public:
                          std::int32_t diamonds);
     void send_Action2023(std::function<void(bool)> done, const std::string& giverId, const std::string& heirId);
 
+    // ---- tavern and hero-stone exchange (2007, 2008) ------------------------------
+    void send_Action2007(Done done);
+    // coin 1 or 10, or gold 1 or 10; the price only goes to the analytics report.
+    void send_Action2007_zhaomu(DoneText done, int coin, int gold, int price);
+    void send_Action2008(Done done);
+    void send_Action2008_duihuan(Done done, int templateId, int slot, int price);
+
+    // ---- shop, gem workshop, team equipment, bag (2017, 2030, 2031, 3053) ---------
+    void send_Action2017(Done done, int refresh = 0, const std::string& goodsId = "", int cost = 0,
+                         const std::string& shopId = "");
+    void send_Action2030_enter(Done done);
+    void send_Action2030_hecheng(Done done, const std::string& grade);
+    void send_Action2031(Done done, const std::string& option = "", bool upgrade = false);
+    void send_Action3053_enter(Done done);
+    void send_Action3053_open(Done done);
+    void send_Action3053_use(Done done, int position, const std::string& itemId, const std::string& mode,
+                             const std::string& count);
+    void send_Action3053_useAll(Done done, const std::string& itemIds, const std::string& counts);
+
     // ---- chat, mail, sign-in, events, gift codes (9001, 9003, 9005, 2016, 2998, 2999, 9101)
     void send_Action9001(int chatType, const std::string& content);
     void send_Action9003(int chatType);
@@ -130,6 +149,9 @@ private:
     // The common send steps for one action: its keys, its handler, its completion.
     void ask(int action, Keys keys, Handler handler, Completion done = {}, bool resendable = false);
     void afterFirstRole(const LoginSummary& s);
+    // A bag request; tries counts the repeats of one player action.
+    void bagAsk(Keys keys, int kind, const std::string& itemId, const std::string& count, Done done,
+                std::shared_ptr<int> tries);
     bool chatPollAllowed() const;
 
     std::function<void(std::vector<TalkingInfoData>&)> liaotianBack_;

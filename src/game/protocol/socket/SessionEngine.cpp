@@ -45,6 +45,9 @@ void Reply::readError() {
 void Reply::completeDirectly() {
     if (done_.none) done_.none();
 }
+void Reply::sendAgain() {
+    engine_.sendAgain();
+}
 
 SessionEngine::SessionEngine(Transport& transport, CNetWriter& writer, CNetReader& reader, Handle<MainWin> main,
                              SessionConfig config)
@@ -101,7 +104,6 @@ void SessionEngine::connect(const std::string& host, int port, std::function<voi
 
 void SessionEngine::send(Request request) {
     if (released_) return;
-    const ActionInfo& info = infoOf(request.action);
     const double t = now();
     std::erase_if(pending_,
                   [&](const Entry& e) { return e.request.action == request.action && t - e.sentAt > kStaleMs; });
@@ -109,8 +111,19 @@ void SessionEngine::send(Request request) {
     writer_.beginRequest();
     writer_.writeString("ActionId", std::to_string(request.action));
     for (const auto& [key, value] : request.keys) writer_.writeString(key, value);
-    Entry entry{std::move(request), writer_.generatePostData(), t, false};
+    write(Entry{std::move(request), writer_.generatePostData(), t, false});
+}
 
+void SessionEngine::sendAgain() {
+    if (released_ || !current_) return;
+    Entry again = *current_;
+    again.sentAt = now();
+    again.raisedWait = false;
+    write(std::move(again));
+}
+
+void SessionEngine::write(Entry entry) {
+    const ActionInfo& info = infoOf(entry.request.action);
     if (!info.has(kNoWait)) {
         canCallBack_ = true;
         entry.raisedWait = true;
@@ -215,9 +228,11 @@ void SessionEngine::handle(Entry entry) {
     stopWaitFor(entry);
     if (!entry.request.handler) return;
     handling_ = entry.request.action;
+    current_ = entry;
     Reply reply(*this, reader_, entry.request.done, entry.request.action);
     guarded("reply handler", [&] { entry.request.handler(reply); });
     handling_.reset();
+    current_.reset();
     if (!released_) answered_.emit(entry.request.action);
 }
 

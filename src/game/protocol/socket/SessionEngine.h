@@ -51,6 +51,9 @@ public:
     void complete(bool flag);
     // Calls the completion whatever the gate says (the server list and the passport).
     void completeDirectly();
+    // Writes this reply's request again, its payload unchanged, as a new request
+    // with the same handler and completion.
+    void sendAgain();
     const Completion& completion() const { return done_; }
     SessionEngine& engine() { return engine_; }
 
@@ -100,6 +103,8 @@ public:
                  std::function<void(const std::string&)> failed);
     // The common send steps. Writes at once; never queues.
     void send(Request request);
+    // Writes the request whose reply is being handled again, unchanged.
+    void sendAgain();
     // Releases the engine: no further request is written and no reply handled.
     void disPose();
     // Closes the connection and restarts the game through the root.
@@ -129,6 +134,7 @@ private:
         bool raisedWait = false;
     };
 
+    void write(Entry entry);
     void onData(const std::vector<std::uint8_t>& bytes);
     void onStream(std::vector<std::uint8_t> stream);
     void onReaderError(TcpEvent e);
@@ -155,7 +161,8 @@ private:
     ReplyFramer framer_;
     std::deque<Entry> pending_;
     std::optional<Entry> lastSent_;
-    std::optional<int> handling_;  // action of the reply being handled
+    std::optional<int> handling_;   // action of the reply being handled
+    std::optional<Entry> current_;  // the request whose reply is being handled
     std::function<void()> connected_;
     std::function<void(const std::string&)> failed_;
     bool reconnecting_ = false;

@@ -1,0 +1,70 @@
+#include "protocol/Network/HttpRoad.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Loop.h"
+
+namespace orl::game {
+
+void CDataRequest::AsyncExecRequest(const std::string& eventName, const std::string& url, int tag) {
+    const int id = nextId_++;
+    RequestInfo& r = running_[id];
+    r.eventName = eventName;
+    r.tag = tag;
+    r.info.Url = url;
+    r.info.Mode = AsyncInfo::kGet;
+    r.info.Status = AsyncInfo::kInProgress;
+    if (loader_.has(url)) {
+        loader_.reload(url);
+    } else {
+        HttpRequest get;
+        get.url = url;
+        get.headers["Connection"] = "Keep-Alive";
+        loader_.add(url, std::move(get));
+        loader_.start();
+    }
+    BulkLoader::Item* item = loader_.get(url);
+    if (!item) return;
+    r.done = item->complete.connect(whileAlive([this, id] { onCurrentComplete(id); }));
+    // A network error is only logged: the request never finishes.
+    listen(item->ioError, [url](const std::string& why) { log::debug("http {}: {}", url, why); });
+}
+
+void CDataRequest::onCurrentComplete(int id) {
+    auto it = running_.find(id);
+    if (it == running_.end()) return;
+    RequestInfo r = std::move(it->second);
+    running_.erase(it);
+    if (BulkLoader::Item* item = loader_.get(r.info.Url)) r.statusCode = item->httpStatus;
+    r.body = loader_.takeContent(r.info.Url);  // a later request for the url adds it anew
+    r.info.Status = r.statusCode == kHttpOk        ? AsyncInfo::kSucceeded
+                    : r.statusCode == kHttpTimeout ? AsyncInfo::kTimedOut
+                                                   : AsyncInfo::kFailed;
+    r.done = {};
+    finished_.push_back(std::move(r));
+}
+
+void CDataRequest::PeekData(const HttpReplyFun& fun) {
+    auto done = std::move(finished_);
+    finished_.clear();
+    for (const RequestInfo& r : done) {
+        // A success passes its record's status (2), anything else its HTTP status.
+        const int net = r.statusCode == kHttpOk ? r.info.Status : r.statusCode;
+        if (fun) fun(r.eventName, r.tag, net, r.body);
+    }
+}
+
+BulkLoader& HttpManager::httpLoad() {
+    static BulkLoader loader(kLoaderName);
+    return loader;
+}
+
+FrameManager& FrameManager::Instance() {
+    static FrameManager manager;
+    return manager;
+}
+
+void FrameManager::init(Loop& loop, CDataRequest& request, HttpReplyFun reply) {
+    pump_ = loop.enterFrame().connect([&request, reply = std::move(reply)] { request.PeekData(reply); });
+}
+
+}  // namespace orl::game
