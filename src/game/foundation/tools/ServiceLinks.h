@@ -29,17 +29,17 @@ public:
     virtual void buzhenpartner() = 0;
     virtual void qianghuapartner(int templateId) = 0;
     virtual void topopartner(int templateId) = 0;
-    // The tavern and the hero-stone exchange.
-    virtual void zhaomu(int way, int cost) = 0;
-    virtual void zhaomuget(int way, const std::string& partnerIds) = 0;
-    virtual void duihuan(int partnerId, int cost) = 0;
+    // The tavern and the hero-stone exchange (empty by default: reports are optional).
+    virtual void zhaomu(int /*way*/, int /*cost*/) {}
+    virtual void zhaomuget(int /*way*/, const std::string& /*partnerIds*/) {}
+    virtual void duihuan(int /*partnerId*/, int /*cost*/) {}
     // The shop, the gem and team-equipment workshops and the bag.
-    virtual void shopFresh() = 0;
-    virtual void OnPurchase(const std::string& item, int count, double price) = 0;
-    virtual void hechengbaoshi(const std::string& gemLevel) = 0;
-    virtual void tuandui(const std::string& statCode) = 0;
-    virtual void OnUse(const std::string& itemIds, const std::string& counts) = 0;
-    virtual void packageopen() = 0;
+    virtual void shopFresh() {}
+    virtual void OnPurchase(const std::string& /*item*/, int /*count*/, double /*price*/) {}
+    virtual void hechengbaoshi(const std::string& /*gemLevel*/) {}
+    virtual void tuandui(const std::string& /*statCode*/) {}
+    virtual void OnUse(const std::string& /*itemIds*/, const std::string& /*counts*/) {}
+    virtual void packageopen() {}
 };
 
 // The aggregator channel adapter.
