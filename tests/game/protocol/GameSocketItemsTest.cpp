@@ -367,3 +367,101 @@ TEST_F(ItemsFixture, ABagReplyWithoutACountReadsTheBagAfresh) {
     EXPECT_EQ(main.notices, std::vector<std::string>{"网络错误！"});
     EXPECT_EQ(done, 1);
 }
+
+namespace {
+// Records the reports of the tavern, the exchange and the item features.
+class ItemReports final : public AnalyticsLink, public orl::Owner {
+public:
+    std::vector<std::string> calls;
+    void setAccountName(const std::string&) override {}
+    void entermap(int) override {}
+    void mapbattle(int, bool) override {}
+    void jingjiprice(int) override {}
+    void jingjibattle(bool, int) override {}
+    void heilongbattle(bool) override {}
+    void shiliantabattle(int, bool) override {}
+    void tiantibuy() override {}
+    void tiantibattle(const std::string&, int) override {}
+    void talkingsend() override {}
+    void qiandao(int) override {}
+    void nongchangshouhuo(int) override {}
+    void nongchangqiangduo(int, const std::string&, int) override {}
+    void shangzhenpartner(int) override {}
+    void xiuxipartner(int) override {}
+    void jiegupartner(const std::string&) override {}
+    void buzhenpartner() override {}
+    void qianghuapartner(int) override {}
+    void topopartner(int) override {}
+    void zhaomu(int way, int cost) override { add("zhaomu", std::to_string(way) + " " + std::to_string(cost)); }
+    void zhaomuget(int way, const std::string& ids) override { add("zhaomuget", std::to_string(way) + " " + ids); }
+    void duihuan(int id, int cost) override { add("duihuan", std::to_string(id) + " " + std::to_string(cost)); }
+    void shopFresh() override { add("shopFresh", ""); }
+    void OnPurchase(const std::string& item, int count, double price) override {
+        add("OnPurchase", item + " " + std::to_string(count) + " " + std::to_string(static_cast<int>(price)));
+    }
+    void hechengbaoshi(const std::string& grade) override { add("hechengbaoshi", grade); }
+    void tuandui(const std::string& option) override { add("tuandui", option); }
+    void OnUse(const std::string& ids, const std::string& counts) override { add("OnUse", ids + " " + counts); }
+    void packageopen() override { add("packageopen", ""); }
+
+private:
+    void add(const std::string& what, const std::string& args) {
+        calls.push_back(what + (args.empty() ? "" : " ") + args);
+    }
+};
+
+ReplyBuilder shopReply() {
+    return ReplyBuilder(2017).i32(50).i32(880).text("1605").text("10").text("1").text("0").text("s1").i32(60);
+}
+}  // namespace
+
+TEST_F(ItemsFixture, EachReplyReportsWhatItsOwnRequestDid) {
+    ItemReports reports;
+    GameConst::analyticsSend.set(reports);
+    struct Case {
+        std::function<void()> send;
+        ReplyBuilder reply;
+        std::vector<std::string> calls;
+    };
+    ReplyBuilder gear(2031);
+    for (int k = 0; k < 31; ++k) gear.i32(k);
+    ReplyBuilder upgraded = gear;
+    upgraded.result(2032);
+    const Case cases[] = {
+        {[&] { s().send_Action2017([] {}); }, shopReply(), {}},
+        {[&] { s().send_Action2017([] {}, 1); }, shopReply(), {"shopFresh"}},
+        {[&] { s().send_Action2017([] {}, 1, "1605", 120, "s1"); }, shopReply(), {"OnPurchase 1605 1 120"}},
+        {[&] { s().send_Action2017([] {}, 1, "1605", 120, "s1"); }, ReplyBuilder(2017).result(2017), {}},
+        {[&] { s().send_Action2007_zhaomu([](const std::string&) {}, 0, 10, 900); },
+         ReplyBuilder(2007).i32(1).i32(2).i32(0).i32(0).text("401,402,").i32(0).i32(3),
+         {"zhaomu 4 900", "zhaomuget 4 401,402"}},
+        {[&] { s().send_Action2007_zhaomu([](const std::string&) {}, 10, 0, 20); },
+         ReplyBuilder(2007).result(2007),
+         {}},
+        {[&] { s().send_Action2008([] {}); },
+         ReplyBuilder(2008).i32(1).i32(0).text(",").text("").text("").text("").text("").i32(1).i32(1),
+         {}},
+        {[&] { s().send_Action2008_duihuan([] {}, 404, 5, 2000); },
+         ReplyBuilder(2008).i32(1).i32(0).text(",").text("").text("").text("").text("").i32(1).i32(1),
+         {"duihuan 404 2000"}},
+        {[&] { s().send_Action2008_duihuan([] {}, 404, 5, 2000); }, ReplyBuilder(2008).result(2006), {}},
+        {[&] { s().send_Action2030_enter([] {}); }, ReplyBuilder(2030).i32(1).i32(1).i32(1).i32(1).i32(1).i32(1), {}},
+        {[&] { s().send_Action2030_hecheng([] {}, "D"); },
+         ReplyBuilder(2030).i32(1).i32(1).i32(1).i32(1).i32(1).i32(1).u8(0),
+         {"hechengbaoshi D"}},
+        {[&] { s().send_Action2031([] {}, "SB", true); }, gear, {"tuandui SB"}},
+        {[&] { s().send_Action2031([] {}, "SB", true); }, upgraded, {}},
+        {[&] { s().send_Action2031([] {}, "SB"); }, gear, {}},
+        {[&] { s().send_Action3053_useAll([] {}, "1213,1605", "5,2"); }, bagReply(0), {"OnUse 1213,1605 5,2"}},
+        {[&] { s().send_Action3053_use([] {}, 3, "1213", "0", "1"); }, bagReply(0), {"OnUse 1213 1"}},
+        {[&] { s().send_Action3053_open([] {}); }, bagReply(0), {"packageopen"}},
+        {[&] { s().send_Action3053_enter([] {}); }, bagReply(0), {}},
+    };
+    for (const Case& c : cases) {
+        reports.calls.clear();
+        c.send();
+        reply(c.reply);
+        EXPECT_EQ(reports.calls, c.calls) << net.payload(net.written.size() - 1);
+    }
+    GameConst::analyticsSend.reset();
+}
