@@ -69,6 +69,19 @@ const std::vector<std::function<void(GameSocket&)>>& sends() {
         [](GameSocket& s) { s.send_Action2031([] {}, "ZL", true); },
         [](GameSocket& s) { s.send_Action3053_enter([] {}); },
         [](GameSocket& s) { s.send_Action3053_use([] {}, 1, "1213", "0", "1"); },
+        [](GameSocket& s) { s.send_Action2011_enter([] {}); },
+        [](GameSocket& s) { s.send_Action2011_get([] {}, 1, 2); },
+        [](GameSocket& s) { s.send_Action3002_enter([] {}, "12"); },
+        [](GameSocket& s) { s.send_Action2018([] {}, "ZL"); },
+        [](GameSocket& s) { s.send_Action2018_lingqu([] {}, "ZL", 3); },
+        [](GameSocket& s) { s.send_Action2020([] {}); },
+        [](GameSocket& s) { s.send_Action3051([] {}, 2); },
+        [](GameSocket& s) { s.send_Action2101([] {}); },
+        [](GameSocket& s) { s.send_Action2101_create([] {}, "g"); },
+        [](GameSocket& s) { s.send_Action2102([] {}); },
+        [](GameSocket& s) { s.send_Action2103([] {}); },
+        [](GameSocket& s) { s.send_Action2104([] {}); },
+        [](GameSocket& s) { s.send_Action2106([] {}); },
     };
     return all;
 }

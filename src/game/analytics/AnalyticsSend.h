@@ -56,7 +56,7 @@ public:
     void duihuan(int partnerId, int cost) override;
     void jingjibattle(bool won, int opponent) override;
     void jingjiprice(int rewardType) override;
-    void nongchangzhongzhi(int treeType);
+    void nongchangzhongzhi(int treeType) override;
     void nongchangshouhuo(int treeType) override;
     void nongchangqiangduo(int treeType, const std::string& plot, int amount) override;
     void heilongbattle(bool won) override;
@@ -64,7 +64,7 @@ public:
     void tiantibuy() override;
     void shiliantabattle(int floor, bool won) override;
     void shiliantafresh();
-    void xunbao(bool bonusItemUsed);
+    void xunbao(bool bonusItemUsed) override;
     void packageopen() override;
     void shopFresh() override;
     void hechengbaoshi(const std::string& gemLevel) override;

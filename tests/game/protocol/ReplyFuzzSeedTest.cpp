@@ -75,6 +75,18 @@ TEST(ReplyFuzzSeeds, EveryHandlerSurvivesBrokenReplies) {
         framed(ReplyBuilder(2031).result(2032).i32(1).build()),
         {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3},
         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
+        framed(ReplyBuilder(2011).text("1=2=").text("").text("").text("").text("x").i32(1 << 30).build()),
+        framed(ReplyBuilder(2011).text("").text("").text("").text("").text("").i32(2).i32(40).i32(1).build()),
+        framed(ReplyBuilder(3002).text("2026/13/99 99:99:99").i32(1).i32(8).i32(1).build()),
+        framed(ReplyBuilder(2018).i32(1).text("=").i32(2).i32(3).build()),
+        framed(ReplyBuilder(2020).i32(1).i32(0).build()),
+        framed(ReplyBuilder(3051).i32(1).text("\xFF").build()),
+        framed(ReplyBuilder(2101).result(2101).i32(5).build()),
+        framed(ReplyBuilder(2101).i32(1).record([](ReplyBuilder& r) { r.i32(1).i32(2).text("g").text(",,"); }).build()),
+        framed(ReplyBuilder(2102).i32(1).i32(2).text("A").build()),
+        framed(ReplyBuilder(2103).text("g").i32(1).i64(-1).build()),
+        framed(ReplyBuilder(2104).i32(1).i32(20).build()),
+        framed(ReplyBuilder(2106).i32(0).i32(0).i32(-3).i32(7).build()),
     };
     for (std::size_t action = 0; action < orl::fuzz::protocolReplySendCount(); ++action) {
         for (std::uint8_t chunk : {0, 5, 63}) {

@@ -79,6 +79,13 @@ struct GonghuiLiebiaoData {
     std::string GName;
     std::string ownerId;
     std::string ownerName;
+
+    // The owner as the list sends it: user id and name joined by ",".
+    void setCDR(const std::string& cdr) {
+        const auto comma = cdr.find(',');
+        ownerId = cdr.substr(0, comma);
+        ownerName = comma == std::string::npos ? "" : cdr.substr(comma + 1, cdr.find(',', comma + 1) - comma - 1);
+    }
 };
 
 // One guild member.

@@ -20,6 +20,7 @@ public:
     virtual void tiantibattle(const std::string& outcome, int position) = 0;
     virtual void talkingsend() = 0;
     virtual void qiandao(int daysSigned) = 0;
+    virtual void nongchangzhongzhi(int /*treeType*/) {}
     virtual void nongchangshouhuo(int treeType) = 0;
     virtual void nongchangqiangduo(int treeType, const std::string& plot, int amount) = 0;
     // Partner growth: deploy, rest, dismiss, formation, strengthening, break-through.
@@ -40,6 +41,7 @@ public:
     virtual void tuandui(const std::string& /*statCode*/) {}
     virtual void OnUse(const std::string& /*itemIds*/, const std::string& /*counts*/) {}
     virtual void packageopen() {}
+    virtual void xunbao(bool /*steelGloveUsed*/) {}
 };
 
 // The aggregator channel adapter.

@@ -19,6 +19,7 @@ enum ActionTrait : unsigned {
     kNoReadResend = 1u << 3,    // a read error leaves needResend down
     kKeepsWait = 1u << 4,       // its handler does not take the wait overlay down
     kQuietReconnect = 1u << 5,  // a failed write shows only the first notice
+    kKeepsCounters = 1u << 6,   // its reply resets neither failure counter; only its completion resets resends
 };
 
 struct ActionInfo {

@@ -130,6 +130,35 @@ public:
     // ---- farm set-up (2010) -----------------------------------------------------
     void send_Action2010();
 
+    // ---- farm (2011, 3002) ------------------------------------------------------
+    void send_Action2011_enter(Done done);
+    void send_Action2011_addTree(Done done, int plot, int treeType);
+    void send_Action2011_get(Done done, int plot, int treeType);
+    void send_Action3002_enter(Done done, const std::string& ownerId);
+
+    // ---- ranking boards, mode hub, treasure hunt (2018, 2020, 3051) -------------
+    void send_Action2018(Done done, const std::string& board);
+    void send_Action2018_lingqu(Done done, const std::string& board, int rank);
+    void send_Action2020(Done done);
+    // Use type 0 reads the hunt's state, 1 swipes with a free glove, 2 with a steel one.
+    void send_Action3051(Done done, int useType);
+
+    // ---- guild (2101 to 2106) ---------------------------------------------------
+    void send_Action2101(Done done);
+    void send_Action2101_shenqing(Done done, const std::string& guildId);
+    void send_Action2101_create(Done done, const std::string& name);
+    void send_Action2102(Done done);
+    void send_Action2103(Done done);
+    void send_Action2103_gonggao(Done done, const std::string& notice);
+    void send_Action2103_juanXian(Done done, const std::string& kind);
+    void send_Action2103_changeRole(Done done, const std::string& partnerId);
+    void send_Action2104(Done done);
+    void send_Action2104_changAnimal(Done done, int beast);
+    void send_Action2104_up(Done done);
+    void send_Action2106(Done done);
+    void send_Action2106_viewAll(Done done);
+    void send_Action2106_tongyi(Done done, const std::string& applicationId);
+
     void addLiaotian(std::function<void(std::vector<TalkingInfoData>&)> feed) override;
 
     // Login fields. The passport and password start empty and are never logged.

@@ -223,8 +223,10 @@ void SessionEngine::stopWaitFor(const Entry& entry) {
 
 void SessionEngine::handle(Entry entry) {
     sendOver_ = true;
-    chonglianTimes_ = 0;
-    packageTime_ = 0;
+    if (!infoOf(entry.request.action).has(kKeepsCounters)) {
+        chonglianTimes_ = 0;
+        packageTime_ = 0;
+    }
     stopWaitFor(entry);
     if (!entry.request.handler) return;
     handling_ = entry.request.action;

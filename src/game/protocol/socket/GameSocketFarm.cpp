@@ -1,0 +1,202 @@
+// Farm actions: the player's own farm (enter, plant, harvest), with the farms
+// the player may raid and the log of raids suffered, and another player's farm
+// (visit, and the raid of one plot).
+
+#include <ctime>
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "platform/core/Text.h"
+#include "protocol/socket/GameSocket.h"
+
+namespace orl::game {
+
+namespace {
+constexpr int kPlots = 6;
+constexpr std::int32_t kRaidGuarded = 39981, kRaidNoReward = 39982, kRaidNoTree = 2011;
+constexpr const char* kRaidGuardedText = "抢夺资源超过保护上限";
+constexpr const char* kRaidNoTreeText = "抢夺出错，该玩家没种树";
+constexpr const char* kListSep = "=";
+constexpr const char* kFieldSep = ",";
+
+enum class FarmForm { Harvest = 0, Plant = 1, Enter = 2 };
+
+SocketData* model() {
+    return GameConst::socketData.get();
+}
+AnalyticsLink* analytics() {
+    return GameConst::analyticsSend.host();
+}
+
+// One plot as a farm reply carries it; only the summary built from it is kept.
+struct FarmData {
+    std::int32_t SoilID = 0, SoilLV = 0, Treetype = 0, TreeNum = 0, qiang = 0, OverTreeNum = 0;
+    std::string TreeTime, OverTime, qiangUser;
+};
+
+std::vector<FarmData> readPlots(CNetReader& in, bool withRaider) {
+    std::vector<FarmData> plots;
+    const std::int32_t n = in.getInt();
+    for (std::int32_t k = 0; k < n; ++k) {
+        in.recordBegin();
+        FarmData p;
+        p.SoilID = in.getInt();
+        p.SoilLV = in.getInt();
+        p.Treetype = in.getInt();
+        p.TreeNum = in.getInt();
+        p.qiang = in.getInt();
+        p.OverTreeNum = in.getInt();
+        p.TreeTime = in.readString();
+        p.OverTime = in.readString();
+        if (withRaider && p.qiang != 0) p.qiangUser = in.readString();
+        in.recordEnd();
+        plots.push_back(std::move(p));
+    }
+    return plots;
+}
+
+// "year/month/day hours:minutes:seconds" in the device's time zone, as
+// milliseconds since the epoch; 0 for any other form.
+std::int64_t farmTimeMs(const std::string& when) {
+    const auto halves = text::split(when, " ");
+    if (halves.size() != 2) return 0;
+    const auto date = text::split(halves[0], "/");
+    const auto time = text::split(halves[1], ":");
+    if (date.size() != 3 || time.size() != 3) return 0;
+    std::tm tm{};
+    tm.tm_year = text::toInt(date[0]) - 1900;
+    tm.tm_mon = text::toInt(date[1]) - 1;
+    tm.tm_mday = text::toInt(date[2]);
+    tm.tm_hour = text::toInt(time[0]);
+    tm.tm_min = text::toInt(time[1]);
+    tm.tm_sec = text::toInt(time[2]);
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return 0;
+    return static_cast<std::int64_t>(t) * 1000;
+}
+
+FarmSummary summarise(std::vector<FarmData> plots, const std::string& serverNow, bool ownFarm) {
+    FarmSummary s;
+    s.raided = !plots.empty() && plots.back().qiang != 0 ? 1 : 0;
+    s.serverTime = farmTimeMs(serverNow);
+    for (std::size_t i = plots.size(); i < kPlots; ++i) {
+        FarmData empty;
+        empty.SoilID = static_cast<std::int32_t>(i) + 1;
+        plots.push_back(empty);
+    }
+    std::vector<std::string> levels, times, types, counts;
+    for (int i = 0; i < kPlots; ++i) {
+        const FarmData& p = plots[static_cast<std::size_t>(i)];
+        levels.push_back(std::to_string(p.SoilLV));
+        times.push_back(p.Treetype == 0 ? "0" : std::to_string(farmTimeMs(p.TreeTime)));
+        types.push_back(std::to_string(p.Treetype));
+        counts.push_back(std::to_string(ownFarm ? p.OverTreeNum : p.TreeNum));
+    }
+    s.plotLevels = text::join(levels, kFieldSep);
+    s.plantTimes = text::join(times, kFieldSep);
+    s.treeTypes = text::join(types, kFieldSep);
+    s.cropCounts = text::join(counts, kFieldSep);
+    return s;
+}
+
+// The four parallel "=" lists of the farms to raid, without the player's own.
+std::vector<RaidTarget> raidTargets(const std::string& ids, const std::string& roles, const std::string& powers,
+                                    const std::string& names, const std::string& ownId, const std::string& ownName) {
+    const auto idList = text::split(ids, kListSep);
+    const auto roleList = text::split(roles, kListSep);
+    const auto powerList = text::split(powers, kListSep);
+    const auto nameList = text::split(names, kListSep);
+    std::vector<RaidTarget> out;
+    for (std::size_t i = 0; i < idList.size(); ++i) {
+        RaidTarget t{idList[i], text::at(roleList, i), text::at(powerList, i), text::at(nameList, i)};
+        if (t.userId.empty()) continue;  // the separator after the last entry
+        if (t.userId == ownId || t.name == ownName) continue;
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+// The raid log: entries joined by "=" (the reply adds one character at the end),
+// each entry's six fields joined by ",".
+std::vector<RaidLogEntry> raidLog(std::string log) {
+    if (!log.empty()) log.pop_back();
+    std::vector<RaidLogEntry> out;
+    if (log.empty()) return out;
+    for (const std::string& entry : text::split(log, kListSep)) {
+        if (entry.empty()) continue;
+        const auto f = text::split(entry, kFieldSep);
+        out.push_back(RaidLogEntry{text::at(f, 0), text::at(f, 1), text::at(f, 2), text::at(f, 3), text::at(f, 4),
+                                   text::at(f, 5)});
+    }
+    return out;
+}
+
+Handler ownFarmHandler(FarmForm form, int treeType, std::string ownId) {
+    return [form, treeType, ownId = std::move(ownId)](Reply& r) {
+        if (r.result() != 0) return;
+        auto& in = r.in();
+        const std::string ids = in.readString();
+        const std::string roles = in.readString();
+        const std::string powers = in.readString();
+        const std::string names = in.readString();
+        const std::string log = in.readString();
+        auto plots = readPlots(in, true);
+        const std::string serverNow = in.readString();
+        if (auto* m = model()) {
+            m->getFarmQiangduo(raidTargets(ids, roles, powers, names, ownId, m->getRoleName()));
+            m->initFarmQiangduo(ownId);
+            m->qiangduoData(raidLog(log));
+            m->getFarmDateBack(summarise(std::move(plots), serverNow, true));
+        }
+        if (auto* a = analytics()) {
+            if (form == FarmForm::Harvest) a->nongchangshouhuo(treeType);
+            if (form == FarmForm::Plant) a->nongchangzhongzhi(treeType);
+        }
+        r.complete();
+    };
+}
+}  // namespace
+
+void GameSocket::send_Action2011_enter(Done done) {
+    ask(2011, {{"SoilID", "0"}}, ownFarmHandler(FarmForm::Enter, 0, userid), {std::move(done)}, true);
+}
+
+void GameSocket::send_Action2011_addTree(Done done, int plot, int treeType) {
+    ask(2011, {{"SoilID", std::to_string(plot)}, {"Treetype", std::to_string(treeType)}},
+        ownFarmHandler(FarmForm::Plant, treeType, userid), {std::move(done)});
+}
+
+void GameSocket::send_Action2011_get(Done done, int plot, int treeType) {
+    ask(2011, {{"SoilID", std::to_string(plot)}, {"Over", "true"}}, ownFarmHandler(FarmForm::Harvest, treeType, userid),
+        {std::move(done)});
+}
+
+namespace {
+// The refusals that both forms of another player's farm share; true when the
+// reply carries a farm or a battle.
+bool otherFarmAnswered(Reply& r) {
+    const std::int32_t code = r.result();
+    if (code == 0 || code == kRaidNoReward) return true;
+    auto* main = r.engine().main().get();
+    if (code == kRaidGuarded && main) main->showTishi(kRaidGuardedText);
+    if (code == kRaidNoTree && main) main->showTishi(kRaidNoTreeText);
+    return false;
+}
+}  // namespace
+
+void GameSocket::send_Action3002_enter(Done done, const std::string& ownerId) {
+    ask(
+        3002, {{"DrUserID", ownerId}},
+        [](Reply& r) {
+            if (!otherFarmAnswered(r)) return;
+            auto& in = r.in();
+            const std::string serverNow = in.readString();
+            auto plots = readPlots(in, false);
+            if (auto* m = model()) m->getFarmDateBack(summarise(std::move(plots), serverNow, false));
+            r.complete();
+        },
+        {std::move(done)}, true);
+}
+
+}  // namespace orl::game
