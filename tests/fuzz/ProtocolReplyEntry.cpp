@@ -72,6 +72,7 @@ const std::vector<std::function<void(GameSocket&)>>& sends() {
         [](GameSocket& s) { s.send_Action2011_enter([] {}); },
         [](GameSocket& s) { s.send_Action2011_get([] {}, 1, 2); },
         [](GameSocket& s) { s.send_Action3002_enter([] {}, "12"); },
+        [](GameSocket& s) { s.send_Action3002_battle([] {}, "12", "2", 1); },
         [](GameSocket& s) { s.send_Action2018([] {}, "ZL"); },
         [](GameSocket& s) { s.send_Action2018_lingqu([] {}, "ZL", 3); },
         [](GameSocket& s) { s.send_Action2020([] {}); },

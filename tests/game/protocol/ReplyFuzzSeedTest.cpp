@@ -78,6 +78,7 @@ TEST(ReplyFuzzSeeds, EveryHandlerSurvivesBrokenReplies) {
         framed(ReplyBuilder(2011).text("1=2=").text("").text("").text("").text("x").i32(1 << 30).build()),
         framed(ReplyBuilder(2011).text("").text("").text("").text("").text("").i32(2).i32(40).i32(1).build()),
         framed(ReplyBuilder(3002).text("2026/13/99 99:99:99").i32(1).i32(8).i32(1).build()),
+        framed(ReplyBuilder(3002).text("1,").i32(1).i32(2).i32(3).i32(4).i32(5).i32(6).i32(1 << 29).build()),
         framed(ReplyBuilder(2018).i32(1).text("=").i32(2).i32(3).build()),
         framed(ReplyBuilder(2020).i32(1).i32(0).build()),
         framed(ReplyBuilder(3051).i32(1).text("\xFF").build()),

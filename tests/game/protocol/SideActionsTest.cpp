@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "game/protocol/SocketFixture.h"
 
@@ -67,6 +68,16 @@ void plot(ReplyBuilder& b, std::int32_t id, std::int32_t level, std::int32_t tre
         if (withRaider && raided != 0) r.text("强盗");
     });
 }
+// A raid's battle block: both teams, the steps and, when given, the win flag.
+ReplyBuilder raid(std::int32_t result, std::optional<bool> won) {
+    ReplyBuilder b(3002);
+    b.result(result);
+    b.text("401,406,").i32(900).i32(5000).i32(1).i32(2).i32(3).i32(4);
+    b.text("205,").i32(800).i32(4000).i32(5).i32(6).i32(7).i32(8);
+    b.i32(1).record([](ReplyBuilder& r) { r.text("1-401").i32(120).i32(0).i32(3880).i32(1).i32(1); });
+    if (won) b.u8(*won ? 1 : 0);
+    return b;
+}
 }  // namespace
 
 TEST_F(SideFixture, EachFarmModeAndGuildRequestIsTheseBytes) {
@@ -83,6 +94,9 @@ TEST_F(SideFixture, EachFarmModeAndGuildRequestIsTheseBytes) {
         {3002, [&] { s().send_Action3002_enter([] {}, "4294967297"); },
          "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D3002%26DrUserID%3D4294967297%26sign%3Db56e29173a91a"
          "efdeaa5dd826047a738"},
+        {3002, [&] { s().send_Action3002_battle([] {}, "77", "2", 3); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D3002%26DrUserID%3D77%26SoilID%3D2%26sign%3Ddbad1b31"
+         "7c8d0e1824d51dc0c8455489"},
         {2018, [&] { s().send_Action2018([] {}, "ZL"); },
          "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2018%26ranking%3DZL%26sign%3Ddaea06dd3b0854428a0e47"
          "e3c1e782f6"},
@@ -223,8 +237,8 @@ TEST_F(SideFixture, RankingBoardsKeepTheFirstRowOfEachRankAndAClaimOnlyItsReward
     ReplyBuilder b(2018);
     b.i32(2).text("1605,1606=100,5000").i32(5);
     const std::pair<const char*, std::int32_t> rows[] = {{"c", 3}, {"a", 1}, {"a2", 1}, {"x", 60}, {"b", 2}};
-    for (const auto& [name, rank] : rows)
-        b.record([&](ReplyBuilder& r) { r.text(name).i32(406).i32(12345).i32(7).i32(rank); });
+    for (const auto& row : rows)
+        b.record([&](ReplyBuilder& r) { r.text(row.first).i32(406).i32(12345).i32(7).i32(row.second); });
     reply(b);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(data.myPaihang(), 2);
@@ -464,4 +478,44 @@ TEST_F(SideFixture, AGuildReplyThatDoesNotCompleteKeepsTheResendCount) {
     EXPECT_EQ(s().engine().packageTime(), 2);
     reply(ReplyBuilder(2020).result(1));
     EXPECT_EQ(s().engine().packageTime(), 0);
+}
+
+TEST_F(SideFixture, ARaidStoresItsBattleAndAShortFightPlaysNothing) {
+    openGate();
+    GameConst::nowBossGoodsIds = "1213";
+    GameConst::nowBossGoodsNums = "1";
+    int done = 0;
+    s().send_Action3002_battle([&] { ++done; }, "12", "2", 3);
+    reply(raid(0, true).i32(500));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"raid 3 2 500"});
+    EXPECT_EQ(GameConst::nowBossGoodsNums, "500");
+    EXPECT_TRUE(data.getIsBattleWin());
+    EXPECT_EQ(data.getMyNowbattleids(), "401#406");
+    EXPECT_EQ(data.getEnZhanli(), 4000);
+
+    // A loss keeps the earlier reward count; 39982 plays with empty rewards.
+    s().send_Action3002_battle([&] { ++done; }, "12", "2", 3);
+    reply(raid(0, false));
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(data.getIsBattleWin());
+    EXPECT_EQ(GameConst::nowBossGoodsNums, "500");
+    EXPECT_EQ(analytics.events.size(), 1u);
+    s().send_Action3002_battle([&] { ++done; }, "12", "2", 3);
+    reply(raid(39982, true).i32(70));
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(GameConst::nowBossGoodsIds, "");
+    EXPECT_EQ(GameConst::nowBossGoodsNums, "");
+
+    // No win flag, or a win without its amount: nothing stored, asked again, not completed.
+    data.getbattleBackString(BattleSummary{});
+    for (const ReplyBuilder& shortFight : {raid(0, std::nullopt), raid(0, true)}) {
+        s().send_Action3002_battle([&] { ++done; }, "12", "2", 3);
+        reply(shortFight);
+        EXPECT_EQ(done, 3);
+        EXPECT_TRUE(s().needResend());
+        EXPECT_EQ(data.getMyNowbattleids(), "");
+    }
+    EXPECT_EQ(analytics.events.size(), 2u);
+    EXPECT_EQ(main.notices.size(), 0u);
 }

@@ -135,6 +135,8 @@ public:
     void send_Action2011_addTree(Done done, int plot, int treeType);
     void send_Action2011_get(Done done, int plot, int treeType);
     void send_Action3002_enter(Done done, const std::string& ownerId);
+    // The raid of one plot: a battle the server fights; its completion starts the playback.
+    void send_Action3002_battle(Done done, const std::string& ownerId, const std::string& plot, int treeType);
 
     // ---- ranking boards, mode hub, treasure hunt (2018, 2020, 3051) -------------
     void send_Action2018(Done done, const std::string& board);

@@ -7,12 +7,13 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
+#include "protocol/socket/BattleReplyBlock.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
 
 namespace {
-constexpr int kPlots = 6;
+constexpr std::size_t kPlots = 6;
 constexpr std::int32_t kRaidGuarded = 39981, kRaidNoReward = 39982, kRaidNoTree = 2011;
 constexpr const char* kRaidGuardedText = "抢夺资源超过保护上限";
 constexpr const char* kRaidNoTreeText = "抢夺出错，该玩家没种树";
@@ -86,8 +87,8 @@ FarmSummary summarise(std::vector<FarmData> plots, const std::string& serverNow,
         plots.push_back(empty);
     }
     std::vector<std::string> levels, times, types, counts;
-    for (int i = 0; i < kPlots; ++i) {
-        const FarmData& p = plots[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < kPlots; ++i) {
+        const FarmData& p = plots[i];
         levels.push_back(std::to_string(p.SoilLV));
         times.push_back(p.Treetype == 0 ? "0" : std::to_string(farmTimeMs(p.TreeTime)));
         types.push_back(std::to_string(p.Treetype));
@@ -197,6 +198,32 @@ void GameSocket::send_Action3002_enter(Done done, const std::string& ownerId) {
             r.complete();
         },
         {std::move(done)}, true);
+}
+
+void GameSocket::send_Action3002_battle(Done done, const std::string& ownerId, const std::string& plot, int treeType) {
+    ask(3002, {{"DrUserID", ownerId}, {"SoilID", plot}},
+        [plot, treeType](Reply& r) {
+            if (!otherFarmAnswered(r)) return;
+            auto& in = r.in();
+            const BattleReplyBlock block = BattleReplyBlock::read(in);
+            const std::int32_t amount = block.won ? in.getInt() : 0;
+            // A short fight plays nothing: no playback of a battle that never was.
+            if (!block.wonRead || r.failed()) {
+                r.readError();
+                return;
+            }
+            if (block.won) {
+                if (auto* a = analytics()) a->nongchangqiangduo(treeType, plot, amount);
+                GameConst::nowBossGoodsNums = std::to_string(amount);
+            }
+            block.handOver();
+            if (r.result() == kRaidNoReward) {
+                GameConst::nowBossGoodsIds.clear();
+                GameConst::nowBossGoodsNums.clear();
+            }
+            r.complete();
+        },
+        {std::move(done)});
 }
 
 }  // namespace orl::game
