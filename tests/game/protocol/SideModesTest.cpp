@@ -387,6 +387,31 @@ TEST_F(SideModes, AShortFightReplyStoresNothingAndAsksAgain) {
     }
 }
 
+// The expedition's map move and story fight follow the same rule: a reply cut
+// short stores nothing, plays nothing and asks for the state again.
+TEST_F(SideModes, AShortMapMoveOrStoryFightStoresNothing) {
+    data.setJuqingFinish("28#29");
+    int moved = 0;
+    s().send_Action1010(3, [&] { ++moved; });
+    reply(ReplyBuilder(1010));  // no body
+    EXPECT_EQ(moved, 0);
+    EXPECT_TRUE(s().needResend());
+    EXPECT_EQ(data.getJuqingFinish(), "28#29");
+
+    TearDown();
+    SetUp();
+    std::vector<bool> closed;
+    s().send_Action3001(29, [&](bool ok) { closed.push_back(ok); });
+    ReplyBuilder b(3001);
+    b.result(3001);
+    block(b);  // no win flag
+    reply(b);
+    EXPECT_EQ(closed, std::vector<bool>{true});  // the dialog closes, nothing plays
+    EXPECT_TRUE(s().needResend());
+    EXPECT_EQ(data.getNowTurnData(0), nullptr);
+    EXPECT_TRUE(analytics.calls.empty());
+}
+
 TEST_F(SideModes, TheMissionQueryHandsItsTextsOver) {
     std::string got = "(none)";
     s().send_Action2019([&](const std::string& t) { got = t; });

@@ -29,6 +29,9 @@ void GameSocket::send_Action1010(int map, std::function<void()> done) {
     ask(1010, {{"MapID", std::to_string(map)}},
         [map](Reply& r) {
             const std::string tasks = r.in().readString();
+            // A reply without its body moves nothing and does not complete; the
+            // engine has raised needResend.
+            if (r.failed()) return;
             if (auto* analytics = GameConst::analyticsSend.host()) analytics->entermap(map);
             if (auto* m = GameConst::socketData.get()) m->setJuqingFinish(openList(tasks));
             r.complete();
@@ -54,6 +57,10 @@ void GameSocket::send_Action3001(int taskId, std::function<void(bool)> done) {
             if (result != kStoryFight && result != kStoryFightToo) return;
             auto& in = r.in();
             const BattleReplyBlock block = BattleReplyBlock::read(in);
+            // A fight cut short, or without its win flag, is no defeat: nothing is
+            // stored or played, and needResend asks the screen for the state again.
+            if (!block.wonRead) r.readError();
+            if (r.failed() || !block.wonRead) return;
             if (auto* analytics = GameConst::analyticsSend.host()) analytics->mapbattle(taskId, block.won);
             // Gold and items of a win: the result screen credits the story table's rewards instead.
             if (block.won)
