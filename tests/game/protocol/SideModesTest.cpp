@@ -129,6 +129,12 @@ TEST_F(SideModes, EachRequestIsTheseBytes) {
         {3003, [&] { s().send_Action3003_battle([] {}, "88", 1); },
          "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D3003%26DRid%3D88%26IsBattle%3Dtrue%26sign%"
          "3D23bb637026ccf035cb5299eacf28400c"},
+        {1010, [&] { s().send_Action1010(3, [] {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D1010%26MapID%3D3%26sign%"
+         "3D61ae30d654c8895351b21c65b7321d8c"},
+        {3001, [&] { s().send_Action3001(29, [](bool) {}); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D3001%26TaskID%3D29%26sign%"
+         "3Dd3ce892c7f8a028da6dd2e9b270eb43d"},
         {2019, [&] { s().send_Action2019([](const std::string&) {}); },
          "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2019%26sign%3Dba783a327fd916a19516c7c1760c6f0d"},
         {2019, [&] { s().send_Action2019([](const std::string&) {}, 7); },
