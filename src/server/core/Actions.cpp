@@ -11,6 +11,10 @@ const ActionRule* ActionRegistry::find(int action) const {
     return it == rules_.end() ? nullptr : &it->second.rule;
 }
 
+void ActionRegistry::addSchema(std::string sql) {
+    schemas_.push_back(std::move(sql));
+}
+
 bool ActionRegistry::allowedBeforeLogin(int action) const {
     auto it = rules_.find(action);
     return it != rules_.end() && it->second.beforeLogin;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "server/core/Credentials.h"
 #include "server/core/Db.h"
@@ -56,6 +57,10 @@ public:
     void add(int action, ActionRule rule, bool beforeLogin = false);
     const ActionRule* find(int action) const;
     bool allowedBeforeLogin(int action) const;
+    // A feature's own tables: statements of CREATE ... IF NOT EXISTS, run once at start in
+    // the order given, after the common tables.
+    void addSchema(std::string sql);
+    const std::vector<std::string>& schemas() const { return schemas_; }
 
 private:
     struct Entry {
@@ -63,6 +68,7 @@ private:
         bool beforeLogin = false;
     };
     std::map<int, Entry> rules_;
+    std::vector<std::string> schemas_;
 };
 
 // Each feature file registers its actions' rules here.

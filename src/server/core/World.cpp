@@ -60,6 +60,7 @@ World::World(const std::string& dbPath, std::string signingKey, const ServerCloc
     createSchema(db_);
     credentials_ = std::make_unique<Credentials>(db_);
     registerFeatures(registry_);
+    for (const auto& sql : registry_.schemas()) db_.exec(sql);
 }
 
 std::optional<std::vector<std::uint8_t>> World::process(Session& session, std::string_view payload) {
