@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "fuzz/VersionFileEntry.h"
 #include "platform/io/Xml.h"
 #include "shell/VersionFile.h"
 
@@ -50,4 +54,21 @@ TEST(VersionFileTest, TheWalkTakesNewerEntriesAndStopsAtTheTarget) {
         EXPECT_EQ(plan.files, c.files);
         EXPECT_DOUBLE_EQ(plan.totalMb, c.mb);
     }
+}
+
+// The fuzzing entry on seeds that reach its corners: hostile paths, a cut-short
+// document, numbers that are not numbers, a walk that never meets its target.
+TEST(VersionFileTest, TheFuzzingEntryTakesHostileFiles) {
+    const std::vector<std::string> seeds = {
+        "<root><newverson>1.0.1</newverson><verson><nowverson>1.0.1</nowverson>"
+        "<changename>../../etc/passwd</changename><changename>/abs</changename>"
+        "<changename>a/./b</changename><changename>ok/file.xml</changename></verson></root>",
+        "<root><newverson>99999999999999999999.x</newverson><verson><nowverson>1e9</nowverson>"
+        "<updatesize>nan</updatesize><changename></changename></verson></root>",
+        "<root><newverson>2.0.0</newverson><verson><nowverson>1.5.0</nowverson></verson>",
+        "<root><verson/><verson><changename>.update/x</changename></verson></root>",
+        std::string("\0\xff<", 3),
+    };
+    for (const std::string& s : seeds)
+        EXPECT_EQ(orl::fuzz::versionFileInput(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()), 0);
 }
