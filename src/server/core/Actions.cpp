@@ -26,6 +26,9 @@ void registerFeatures(ActionRegistry& r) {
     registerPartners(r);
     registerWallet(r);
     registerExpedition(r);
+    registerFarm(r);
+    registerLadder(r);
+    registerRanking(r);
 }
 
 }  // namespace orl::server

@@ -76,6 +76,9 @@ void registerLogin(ActionRegistry& r);
 void registerPartners(ActionRegistry& r);
 void registerWallet(ActionRegistry& r);
 void registerExpedition(ActionRegistry& r);
+void registerFarm(ActionRegistry& r);
+void registerLadder(ActionRegistry& r);
+void registerRanking(ActionRegistry& r);
 void registerFeatures(ActionRegistry& r);
 
 }  // namespace orl::server
