@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     // The tables the client ships; by default those baked beside this program.
     std::string tables = (std::filesystem::path(argv[0]).parent_path() / ".." / "assets" / "xml").string();
     app.add_option("--tables", tables, "folder of the data tables (story, skills, roles)");
+    std::string giftCodes = (std::filesystem::path(argv[0]).parent_path() / ".." / "server" / "giftcodes.xml").string();
+    app.add_option("--gift-codes", giftCodes, "the table of gift codes");
     if (auto code = orl::parseCommandLine(app, argc, argv, "orlendia-server")) return *code;
 
     const std::string key = orl::server::signingKey();
@@ -66,8 +68,12 @@ int main(int argc, char** argv) {
         namespace fs = std::filesystem;
         fs::create_directories(fs::path(data) / "updates");
         orl::server::SystemServerClock clock;
-        orl::server::World world((fs::path(data) / "orlendia.db").string(), key, clock,
-                                 orl::server::WorldConfig{host, port, tables});
+        orl::server::WorldConfig config{host, port, tables};
+        config.giftCodesFile = giftCodes;
+        // Both stay off unless the settings file turns them on.
+        config.allowGrants = orl::server::settingValue("allow-grants").value_or("") == "true";
+        config.creditUnpaidClaims = orl::server::settingValue("credit-unpaid-claims").value_or("") == "true";
+        orl::server::World world((fs::path(data) / "orlendia.db").string(), key, clock, config);
         orl::server::seedWorld(world, veteranCredential(data));
         orl::server::GameServer game(world, host, port);
         orl::server::UpdateHost updates((fs::path(data) / "updates").string());

@@ -29,6 +29,14 @@ void registerFeatures(ActionRegistry& r) {
     registerFarm(r);
     registerLadder(r);
     registerRanking(r);
+    registerChat(r);
+    registerSignIn(r);
+    registerMail(r);
+    registerGiftCodes(r);
+    registerEvents(r);
+    registerVip(r);
+    registerRecharge(r);
+    registerGrants(r);
 }
 
 }  // namespace orl::server

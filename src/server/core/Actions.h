@@ -36,6 +36,12 @@ struct WorldConfig {
     int gamePort = 6389;
     // The data tables the client ships (the story table among them); empty: none.
     std::string tablesDir;
+    // The gift codes the server accepts (a table of its own, never shipped); empty: none.
+    std::string giftCodesFile;
+    // Grants that a chat command asks for (action 10000 with positive amounts).
+    bool allowGrants = false;
+    // Recharge claims without a recorded payment (channels with no payment step).
+    bool creditUnpaidClaims = false;
 };
 
 struct ActionContext {
@@ -79,6 +85,14 @@ void registerExpedition(ActionRegistry& r);
 void registerFarm(ActionRegistry& r);
 void registerLadder(ActionRegistry& r);
 void registerRanking(ActionRegistry& r);
+void registerChat(ActionRegistry& r);
+void registerSignIn(ActionRegistry& r);
+void registerMail(ActionRegistry& r);
+void registerGiftCodes(ActionRegistry& r);
+void registerEvents(ActionRegistry& r);
+void registerVip(ActionRegistry& r);
+void registerRecharge(ActionRegistry& r);
+void registerGrants(ActionRegistry& r);
 void registerFeatures(ActionRegistry& r);
 
 }  // namespace orl::server

@@ -7,6 +7,7 @@
 
 #include "server/core/Actions.h"
 #include "server/features/Roles.h"
+#include "server/features/Services.h"
 #include "server/features/Story.h"
 
 namespace orl::server {
@@ -136,6 +137,8 @@ void roleState(ActionContext& c) {
     const role::Income income = role::creditIncome(c.db, acc, c.clock.nowMs());
     // A partner that the income took past its level is reported with this reply only.
     const role::LevelUp levelUp = role::levelUpDeployed(c.db, acc);
+    // The welcome mail, the login day and the marks below.
+    services::roleSeen(c.db, acc, c.clock.nowMs());
     auto r = c.db.one(
         "SELECT name, gold, diamonds, map, vip, vip_exp, tasks, max_map, signed_day, unread_mail, event_marker, "
         "first_recharge FROM role WHERE account_id = ?",

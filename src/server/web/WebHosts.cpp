@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::size_t kMaxNoticeBytes = 64 * 1024;
 
+bool isLoopback(const std::string& address) {
+    return address == "::1" || address.rfind("127.", 0) == 0 || address.rfind("::ffff:127.", 0) == 0;
+}
+
 // The file under root that a request path names, or nothing when the path
 // leaves the folder (dot segments, links out of it) or names no regular file.
 std::optional<fs::path> resolveInside(const fs::path& root, const std::string& rel) {
@@ -77,6 +81,11 @@ UpdateHost::UpdateHost(std::string folder) : folder_(std::move(folder)) {
 PayNotices::PayNotices(Db& db) {
     http().set_payload_max_length(kMaxNoticeBytes);
     auto record = [&db](const httplib::Request& req, httplib::Response& res) {
+        // Only a payment service on this machine may report a payment.
+        if (!isLoopback(req.remote_addr)) {
+            res.status = 403;
+            return;
+        }
         const auto now =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
