@@ -349,7 +349,7 @@ TEST_F(Services, VipGiftsAskForTheLevelAndComeOnce) {
     EXPECT_NE(ask(9102, {{"Get", "2"}, {"GetLV", "3"}}).result, 0);
     Vip got = read(ask(9102, {{"Get", "2"}, {"GetLV", "1"}}));
     EXPECT_EQ(got.goods, "1605,1606,1608");
-    EXPECT_EQ(got.nums, "50,100000,2");
+    EXPECT_EQ(got.nums, "50,100000,6");  // as the VIP pages describe it
     Vip refused = read(ask(9102, {{"Get", "2"}, {"GetLV", "1"}}));
     EXPECT_EQ(refused.goods, "");
     EXPECT_EQ(refused.packages, "vip1");
@@ -357,7 +357,7 @@ TEST_F(Services, VipGiftsAskForTheLevelAndComeOnce) {
     EXPECT_EQ(read(ask(9102)).packages, "vip1,vip2");
 
     EXPECT_EQ(read(ask(9102)).box, 1);
-    EXPECT_EQ(read(ask(9102, {{"Get", "1"}})).goods, "1606,1605,1210");
+    EXPECT_EQ(read(ask(9102, {{"Get", "1"}})).goods, "1606,1601,1212");
     EXPECT_EQ(read(ask(9102)).box, 0);
     EXPECT_EQ(read(ask(9102, {{"Get", "1"}})).goods, "");
     clock.advance(kDayMs);

@@ -14,19 +14,17 @@ namespace orl::server {
 namespace {
 constexpr std::int32_t kRefused = 10000;
 constexpr int kClaimBox = 1, kClaimPackage = 2;
-constexpr int kFirstGem = 1608, kLastGemStep = 4, kFirstPotion = 1210, kLastPotionStep = 7;
-constexpr std::int64_t kBoxPotions = 2;
+constexpr int kFirstGem = 1608, kLastGemStep = 4, kHeroStone = 1601, kPotion = 1212;
 }  // namespace
 
 namespace services {
 // What the package and the daily box of a level hold; the VIP pages describe the same.
 Goods vipPackage(int level) {
-    return Goods{{kDiamonds, kGold, kFirstGem + std::min((level - 1) / 3, kLastGemStep)},
-                 {50LL * level, 100000LL * level, level + 1LL}};
+    return Goods{{kDiamonds, kGold, kFirstGem + std::min(level / 3, kLastGemStep)},
+                 {50LL * level, 100000LL * level, level + 5LL}};
 }
 Goods vipBox(int level) {
-    return Goods{{kGold, kDiamonds, kFirstPotion + std::min((level - 1) / 2, kLastPotionStep)},
-                 {20000LL * level, 5LL * level, kBoxPotions}};
+    return Goods{{kGold, kHeroStone, kPotion}, {20000LL * level, 10LL * level, level}};
 }
 }  // namespace services
 
