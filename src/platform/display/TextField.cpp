@@ -9,6 +9,10 @@
 namespace orl {
 
 namespace {
+std::uint64_t g_allLayoutPasses = 0;  // the loop's thread only
+}  // namespace
+
+namespace {
 
 constexpr double kItalicShear = 0.2;  // about 11 degrees
 
@@ -84,7 +88,12 @@ const TextLayout& TextField::layout() const {
     L->text.align(format_, L->w, L->h);
     layout_ = std::move(L);
     ++layoutPasses_;
+    ++g_allLayoutPasses;
     return layout_->text;
+}
+
+std::uint64_t TextField::allLayoutPasses() {
+    return g_allLayoutPasses;
 }
 
 double TextField::boxWidth() const {

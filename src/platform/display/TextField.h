@@ -54,6 +54,8 @@ public:
     std::size_t indexAt(Point local) const;
     // Times the text was laid out (the layout is kept until text, format or size change).
     std::uint64_t layoutPasses() const { return layoutPasses_; }
+    // Layout passes of every text field of the process (for the benchmark).
+    static std::uint64_t allLayoutPasses();
 
     Rect contentBounds() const override;
 

@@ -155,7 +155,12 @@ bool HeadlessHost::ensureGl() {
 
 std::vector<std::uint8_t> HeadlessHost::pixels(int& width, int& height, double scale) {
     width = height = 0;
-    if (!ensureGl()) return {};
+    if (!draw(scale)) return {};
+    return renderer_->readPixels(width, height);
+}
+
+bool HeadlessHost::draw(double scale) {
+    if (!ensureGl()) return false;
     scale = std::clamp(scale, 0.05, kMaxPictureScale);
     const int w = static_cast<int>(std::lround(Stage::kWidth * scale));
     const int h = static_cast<int>(std::lround(Stage::kHeight * scale));
@@ -165,14 +170,14 @@ std::vector<std::uint8_t> HeadlessHost::pixels(int& width, int& height, double s
         if (!target_->ok()) {
             glError_ = "the picture's framebuffer is incomplete";
             target_.reset();
-            return {};
+            return false;
         }
     }
     renderer_->setTarget(target_->framebuffer(), w, h);
     // Text is rasterised for the picture's own scale.
     fonts::setPixelScale(scale);
     stage_->render(*renderer_);
-    return renderer_->readPixels(width, height);
+    return true;
 }
 
 bool HeadlessHost::picture(const std::filesystem::path& png, double scale) {

@@ -67,6 +67,9 @@ public:
     // Draws the stage now at design size × scale and reads it back as straight-alpha
     // RGBA rows. Empty when no GL context can be had (the reason is in glError()).
     std::vector<std::uint8_t> pixels(int& width, int& height, double scale = 1.0);
+    // Draws the stage at design size × scale into the offscreen target and reads
+    // nothing back (the benchmark's frames); false when no GL context can be had.
+    bool draw(double scale = 1.0);
     const std::string& glError() const { return glError_; }
     // The renderer, made with the first picture; null before.
     GlRenderer* renderer() { return renderer_.get(); }

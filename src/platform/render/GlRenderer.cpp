@@ -168,6 +168,7 @@ unsigned GlRenderer::upload(const Texture& texture) {
         fresh = true;
     }
     Uploaded& u = uploaded_[texture.gpuName];
+    ++textureUploads_;
     glBindTexture(GL_TEXTURE_2D, texture.gpuName);
     boundTexture_ = texture.gpuName;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -261,6 +262,7 @@ void GlRenderer::beginFrame(Color clear) {
     blendState_ = -1;
     projections_.clear();
     drawCalls_ = 0;
+    textureUploads_ = 0;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);

@@ -43,6 +43,8 @@ public:
 
     // Draw calls issued since beginFrame (for tests and the benchmark).
     int drawCalls() const { return drawCalls_; }
+    // Texture uploads (whole or in part) since beginFrame.
+    int textureUploads() const { return textureUploads_; }
 
 private:
     struct Vertex {
@@ -133,6 +135,7 @@ private:
     std::vector<std::unique_ptr<GlFramebuffer>> pool_;
     std::vector<GlFramebuffer*> free_;
     int drawCalls_ = 0;
+    int textureUploads_ = 0;
     int maxTextureSize_ = 2048;
 };
 
