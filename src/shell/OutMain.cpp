@@ -33,6 +33,10 @@ constexpr double kUpperLogoCentreY = Stage::kHeight / 4;
 constexpr double kLowerLogoCentreY = Stage::kHeight * 3 / 4;
 constexpr Rect kStatusBox{0, 1000, Stage::kWidth, 160};
 constexpr double kStatusSize = 36;
+constexpr int kStatusShadow = 0x2A160A;
+constexpr double kStatusShadowBlur = 3;
+constexpr double kStatusShadowDrop = 2;
+constexpr double kStatusShadowStrength = 3;
 constexpr int kProgressShownAtMost = 99;
 constexpr std::size_t kMaxPictureBytes = 32u << 20;
 
@@ -158,6 +162,9 @@ void OutMain::showLogos(const fs::path& base) {
                                                     .color = Color::rgb(0xFFF4D6),
                                                     .align = TextFormat::Align::Center,
                                                     .valign = TextFormat::VAlign::Top});
+    // A dark rim keeps the light line readable over the light parts of the backdrop.
+    status.filters = {Filter::dropShadow(Color::rgb(kStatusShadow), kStatusShadowBlur, kStatusShadowBlur, 0,
+                                         kStatusShadowDrop, kStatusShadowStrength)};
     status.name = "launcherStatus";
     status.moveTo(kStatusBox.x, kStatusBox.y);
     status_ = status.handle<TextField>();

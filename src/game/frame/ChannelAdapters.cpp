@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/tools/GameConst.h"
+#include "frame/Main.h"
 #include "sdkdate/BVSDK.h"
 #include "sdkdate/KesoSdk.h"
 #include "sdkdate/NomalSDK.h"
@@ -21,8 +22,24 @@ bool isAggregatorChannel(const std::string& channel) {
     return false;
 }
 
+bool isStoreChannel(const std::string& c) {
+    return c == GameConst::QB || c == GameConst::K7 || c == GameConst::ZR;
+}
+
 ChannelAdapters::ChannelAdapters() = default;
 ChannelAdapters::~ChannelAdapters() = default;
+
+void ChannelAdapters::prepare(const std::string& channel, std::function<void()> next) {
+    if (isAggregatorChannel(channel)) {
+        // One aggregator adapter for the whole run; a restart keeps it.
+        if (!aggregator_) aggregator_ = std::make_unique<NomalSDK>();
+        next();
+    } else if (isStoreChannel(channel)) {
+        store_ = std::make_unique<QbSDK>(std::move(next));
+    } else {
+        next();
+    }
+}
 
 void ChannelAdapters::login(const std::string& channel, std::function<void()> done) {
     if (channel == GameConst::KESO) {
@@ -30,15 +47,23 @@ void ChannelAdapters::login(const std::string& channel, std::function<void()> do
         keso_ = std::make_unique<KesoSdk>(GameConst::serverName);
         keso_->login(std::move(done));
     } else if (isAggregatorChannel(channel)) {
-        // One aggregator adapter for the whole run; a restart keeps it.
-        if (!aggregator_) aggregator_ = std::make_unique<NomalSDK>();
-        aggregator_->login(std::move(done));
+        if (aggregator_) aggregator_->login(std::move(done));
     } else if (channel == GameConst::BROVA) {
         bv_ = std::make_unique<BVSDK>();
         bv_->login(std::move(done));
-    } else if (QbSDK* store = GameConst::qbSDK.get()) {
-        store->login(std::move(done));
+    } else if (store_) {
+        store_->login(std::move(done));
     }
+}
+
+void ChannelAdapters::attach(const std::shared_ptr<ChannelAdapters>& adapters, MainServices& services) {
+    services.channelStep = [adapters](const std::string& channel, std::function<void()> next) {
+        adapters->prepare(channel, std::move(next));
+    };
+    services.channelLogin = [adapters](const std::string& channel, std::function<void()> done) {
+        adapters->login(channel, std::move(done));
+    };
+    services.exitFlow = [adapters](const std::string& channel) { adapters->exit(channel); };
 }
 
 void ChannelAdapters::exit(const std::string& channel) {

@@ -28,6 +28,9 @@ public:
     }
     Subscription onAnswer(std::function<void(int)> fn) override { return socket_->answered().connect(std::move(fn)); }
     void disPose() override { socket_->disPose(); }
+    void netDataDispatch(std::vector<std::uint8_t> stream) override {
+        socket_->engine().netDataDispatch(std::move(stream));
+    }
 
 private:
     std::unique_ptr<GameSocket> socket_;

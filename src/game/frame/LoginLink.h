@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Signal.h"
 
@@ -28,6 +29,8 @@ public:
     virtual Subscription onAnswer(std::function<void(int action)> fn) = 0;
     // Ends every activity of the facade; the server address returns to the gateway.
     virtual void disPose() = 0;
+    // A reply that came by the idle HTTP road, handled like one from the connection.
+    virtual void netDataDispatch(std::vector<std::uint8_t> stream) { (void)stream; }
 };
 
 // Makes the facade, which connects to the gateway at once: onConnected when the

@@ -1,5 +1,6 @@
 #include "frame/Main.h"
 
+#include "analytics/AnalyticsSend.h"
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
@@ -14,10 +15,12 @@
 #include "frame/SockeLoadingWin.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Log.h"
+#include "platform/core/Loop.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/host/Host.h"
 #include "platform/packs/AssetLibrary.h"
+#include "protocol/Network/HttpRoad.h"
 #include "uicontrol/LoadingWin.h"
 #include "uicontrol/MyButton.h"
 
@@ -59,10 +62,6 @@ const ChannelRow* channelRow(const std::string& code) {
     return nullptr;
 }
 
-bool isStoreChannel(const std::string& c) {
-    return c == GameConst::QB || c == GameConst::K7 || c == GameConst::ZR;
-}
-
 TextFormat centred(double size, int colour) {
     TextFormat f;
     f.size = size;
@@ -101,6 +100,7 @@ Main::~Main() {
     // The loader and the cover may lie in a layer or be held here; either way they
     // go before the registry forgets the root.
     GameConst::mainwin.reset();
+    if (httpRoad_) FrameManager::Instance().stop();
 }
 
 void Main::setClassicSprite(Node& classicRoot, double width, double height) {
@@ -115,11 +115,21 @@ void Main::setHot(bool hot) {
 
 void Main::initMainWin(const std::string& channel) {
     channel_ = channel;
+    // Every reply of the idle HTTP road passes through the root to the facade.
+    if (!httpRoad_) httpRoad_ = std::make_unique<CDataRequest>(HttpManager::httpLoad());
     if (!socketData_) {
         socketData_ = std::make_unique<SocketData>();
         GameConst::socketData = socketData_->handle<SocketData>();
     }
-    if (channelRow(channel)) GameConst::nowQudao = channel;
+    if (const ChannelRow* row = channelRow(channel)) {
+        if (!analytics_) analytics_ = std::make_unique<AnalyticsSend>(row->label);
+        GameConst::nowQudao = channel;
+    }
+    FrameManager::Instance().init(
+        Loop::current(), httpRoad_->handle<CDataRequest>(),
+        whileAlive([this](const std::string& event, int tag, int net, const std::vector<std::uint8_t>& body) {
+            netDataDispatch(event, tag, net, body);
+        }));
     if (services_.host) {
         listen(services_.host->back(), [this] { onBack(); });
         services_.host->keepAwake(true);
@@ -181,10 +191,11 @@ void Main::initdate() {
 }
 
 void Main::sdkLogin() {
-    // The store channels hand this step to their store adapter, which never runs
-    // it: start-up stays on the title before the connection.
-    if (isStoreChannel(channel_)) return;
-    openSocket();
+    auto next = whileAlive([this] { openSocket(); });
+    if (services_.channelStep) return services_.channelStep(channel_, std::move(next));
+    // With no adapters, the store channels still hold the connection back.
+    if (channel_ == GameConst::QB || channel_ == GameConst::K7 || channel_ == GameConst::ZR) return;
+    next();
 }
 
 void Main::openSocket() {
@@ -254,6 +265,15 @@ void Main::serverErro(const std::string& text) {
 
 void Main::setTitleText(const std::string& text) {
     if (titleText_) titleText_->setText(text);
+}
+
+void Main::netDataDispatch(const std::string& event, int tag, int net, const std::vector<std::uint8_t>& body) {
+    // Only a delivered body is a reply; a failed fetch has nothing to read.
+    if (net != AsyncInfo::kSucceeded) {
+        log::debug("idle road {} (tag {}) answered {}", event, tag, net);
+        return;
+    }
+    if (socket_) socket_->netDataDispatch(body);
 }
 
 const std::string& Main::titleText() const {

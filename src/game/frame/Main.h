@@ -5,6 +5,7 @@
 // notices and the server-wait overlay to every part, starts battles, restarts
 // the game from the title and answers the keys and the app's activation.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,9 @@ class TextField;
 
 namespace orl::game {
 
+class AnalyticsSend;
 class BottomBtn;
+class CDataRequest;
 class CreateRoleWin;
 class GameSound;
 class InitAssetsManager;
@@ -57,6 +60,10 @@ struct MainServices {
     LoginLinkMaker makeSocket;
     // Makes the start-up loader, once; the real one when empty.
     std::function<std::unique_ptr<InitAssetsManager>()> makeLoader;
+    // The title's channel step: prepares the channel's adapter and calls next to
+    // open the connection (the store channels hold it back). When empty, next
+    // follows at once, except on the store channels.
+    std::function<void(const std::string& channel, std::function<void()> next)> channelStep;
     // The channel's own login (channels other than "0000"): calls done once the
     // channel has set the credential. When empty, done follows at once with the
     // device credential.
@@ -163,7 +170,10 @@ public:
     LoadingWin* loadingWin() const;
     LoginLink* socket() const { return socket_.get(); }
     RoleDataer* roledater() const { return roledater_.get(); }
+    AnalyticsSend* analytics() const { return analytics_.get(); }
+    CDataRequest* httpRoad() const { return httpRoad_.get(); }
     bool titleShown() const { return titleLogo_ != nullptr; }
+    MoviePlayer* movie() const { return movie_.get(); }
     bool mainPanelBuilt() const { return static_cast<bool>(mainPanel_); }
 
 private:
@@ -179,6 +189,7 @@ private:
     void enterGame();
     void serverErro(const std::string& text);
     void setTitleText(const std::string& text);
+    void netDataDispatch(const std::string& event, int tag, int net, const std::vector<std::uint8_t>& body);
     // login (MainLogin.cpp)
     void button_triggeredHandler();
     void startLogin();
@@ -218,6 +229,8 @@ private:
 
     // Lives for the whole run.
     std::unique_ptr<SocketData> socketData_;
+    std::unique_ptr<AnalyticsSend> analytics_;
+    std::unique_ptr<CDataRequest> httpRoad_;
     std::unique_ptr<InitAssetsManager> loader_;
     std::unique_ptr<LoadingWin> loadingCover_;  // while it lies in no layer
     LoadingWin* cover_ = nullptr;

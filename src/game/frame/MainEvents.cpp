@@ -1,4 +1,5 @@
 // Battle start, restart, the back key and the app's activation, of the game root.
+#include "analytics/AnalyticsSend.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
@@ -128,10 +129,12 @@ void Main::exitGame() {
 }
 
 void Main::openSound() {
+    if (analytics_) analytics_->OnStart();
     if (gameSound_ && GameConst::isSoundOpen) gameSound_->openSound();
 }
 
 void Main::closeSound() {
+    if (analytics_) analytics_->onDeactivate();
     if (gameSound_) gameSound_->closeSound();
 }
 

@@ -1,5 +1,6 @@
 // The login road of the game root: channel login, passport, server list, the
 // server's connection, the game login and the entry into the game.
+#include "analytics/AnalyticsSend.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/InitAssetsManager.h"
@@ -139,6 +140,11 @@ void Main::releaseLoginWidgets() {
 
 void Main::afterLogin() {
     entryPending_ = true;
+    // The credential now holds the passport id; the adapter reports only its digest.
+    if (analytics_) {
+        analytics_->setAccountAccount(GameConst::UID);
+        analytics_->setAccountServer(kServerForAnalytics);
+    }
     if (loader_) loader_->starGame();
 }
 

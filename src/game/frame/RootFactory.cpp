@@ -17,12 +17,7 @@ MadeRoot makeRoot() {
     AssetPaths::setStorage(launch.storage);
     MainServices services;
     services.host = launch.host;
-    // The adapters live as long as the root's services do.
-    auto adapters = std::make_shared<ChannelAdapters>();
-    services.channelLogin = [adapters](const std::string& channel, std::function<void()> done) {
-        adapters->login(channel, std::move(done));
-    };
-    services.exitFlow = [adapters](const std::string& channel) { adapters->exit(channel); };
+    ChannelAdapters::attach(std::make_shared<ChannelAdapters>(), services);
     auto root = std::make_unique<Main>(std::move(services));
     MadeRoot made;
     made.root = root.get();

@@ -20,7 +20,12 @@ constexpr int kNoRole = 10002;
 constexpr std::size_t kMinNameBytes = 2, kMaxNameBytes = 14;  // in GB2312 bytes
 constexpr std::array kStartingRoles = {401, 406, 424};
 constexpr std::int64_t kStartGold = 2000, kStartDiamonds = 100;
-constexpr const char* kServerName = "晨光平原";
+// The servers the list offers, oldest first; the game takes the last by default.
+// All of them are served by this one process.
+constexpr std::array<const char*, 13> kServerNames = {"晨光平原", "碧水河谷", "赤焰山脉", "霜雪高原", "翡翠森林",
+                                                      "落日荒漠", "雷鸣峡湾", "星辉湖畔", "迷雾沼泽", "黄金海岸",
+                                                      "苍穹之巅", "幽影古城", "永恒之地"};
+constexpr int kServerOpen = 1;
 constexpr std::int64_t kSecondsPerDay = 86400;
 
 // GB2312 bytes: one for ASCII, two for any other character.
@@ -50,13 +55,23 @@ std::string joinWithTrailingComma(const std::vector<int>& ids) {
 }
 
 void serverList(ActionContext& c) {
-    c.out.i32(1);
-    c.out.begin()
-        .i32(1)
-        .text(kServerName)
-        .i32(1)
-        .text(fmt::format("{}:{}", c.config.publicHost, c.config.gamePort))
-        .end();
+    const auto rows = c.db.query("SELECT id, name, status FROM game_server ORDER BY id");
+    const std::string address = fmt::format("{}:{}", c.config.publicHost, c.config.gamePort);
+    c.out.i32(static_cast<std::int32_t>(rows.size()));
+    for (const auto& row : rows)
+        c.out.begin()
+            .i32(static_cast<std::int32_t>(row.i(0)))
+            .text(row.s(1))
+            .i32(static_cast<std::int32_t>(row.i(2)))
+            .text(address)
+            .end();
+}
+
+std::string serverSeed() {
+    std::string sql = "INSERT OR IGNORE INTO game_server (id, name, status) VALUES ";
+    for (std::size_t i = 0; i < kServerNames.size(); ++i)
+        sql += fmt::format("{}({}, '{}', {})", i ? ", " : "", i + 1, kServerNames[i], kServerOpen);
+    return sql;
 }
 
 void passport(ActionContext& c) {
@@ -186,6 +201,8 @@ void roleState(ActionContext& c) {
 }  // namespace
 
 void registerLogin(ActionRegistry& r) {
+    r.addSchema("CREATE TABLE IF NOT EXISTS game_server (id INTEGER PRIMARY KEY, name TEXT NOT NULL, status INTEGER)");
+    r.addSchema(serverSeed());
     r.add(1001, serverList, true);
     r.add(1002, passport, true);
     r.add(1004, gameLogin, true);

@@ -20,6 +20,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SdlGl.h"
 #include "platform/packs/TextureManager.h"
+#include "platform/sdk/Services.h"
 
 namespace orl::game::test {
 
@@ -167,6 +168,8 @@ struct FrameFixture : ::testing::Test {
                 0xB0);
         GameConst::installedDir = dir;
         GameConst::storageDir = dir / "storage";
+        // The channel and analytics stand-ins keep their files in this test's storage.
+        sdk::Services::configure(dir / "storage");
         GameConst::isHotUpdate = false;
         AssetPaths::setInstalled(dir);
         AssetPaths::setStorage(dir / "storage");
@@ -187,12 +190,17 @@ struct FrameFixture : ::testing::Test {
         host->close();
         GameConst::roleassetsManager.reset();
         GameConst::socketData.reset();
+        sdk::Services::reset();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
 
+    // Set before start(): the title's channel step that the game's adapters take.
+    std::function<void(const std::string&, std::function<void()>)> channelStep;
+
     MainServices services() {
         MainServices s;
+        s.channelStep = channelStep;
         s.host = host.get();
         s.fileSecrets = true;
         s.makeLoader = [] {

@@ -1,6 +1,8 @@
 #include "FrameFixture.h"
+#include "analytics/AnalyticsSend.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
+#include "frame/ChannelAdapters.h"
 #include "frame/CreateRoleWin.h"
 #include "frame/SeverBanner.h"
 #include "frame/SeverChooseWin.h"
@@ -8,6 +10,9 @@
 #include "frame/TishiBar.h"
 #include "frame/pending/PendingScreen.h"
 #include "platform/display/TextInput.h"
+#include "platform/io/Files.h"
+#include "platform/sdk/AnalyticsLog.h"
+#include "sdkdate/QbSDK.h"
 #include "uicontrol/BottomBtn.h"
 #include "uicontrol/LoadingWin.h"
 #include "uicontrol/MyButton.h"
@@ -233,4 +238,66 @@ TEST_F(Root, TheLogoBobsBetweenItsTwoBounds) {
     EXPECT_GE(lo, Main::kLogoTop - 0.06);
     EXPECT_LE(hi, Main::kLogoBottom + 0.06);
     EXPECT_GT(hi - lo, 9.9);
+}
+
+TEST_F(Root, TheChannelStepMakesItsAdapterBeforeTheGatewayAndTheStoreChannelsHoldItBack) {
+    struct Case {
+        const char* channel;
+        bool aggregator;
+        bool store;
+    };
+    for (const Case c : {Case{"0003", true, false}, Case{"0000", false, false}, Case{"0006", false, true}}) {
+        SCOPED_TRACE(c.channel);
+        auto adapters = std::make_shared<ChannelAdapters>();
+        std::vector<std::size_t> linksAtStep;
+        channelStep = [this, adapters, &linksAtStep](const std::string& channel, std::function<void()> next) {
+            linksAtStep.push_back(links.size());
+            adapters->prepare(channel, std::move(next));
+        };
+        links.clear();
+        main = &host->stage().root().add<Main>(services());
+        main->initMainWin(c.channel);
+        driver.wait(500);
+        ASSERT_EQ(linksAtStep, std::vector<std::size_t>{0});
+        EXPECT_EQ(static_cast<bool>(GameConst::nomalSDK), c.aggregator);
+        EXPECT_EQ(static_cast<bool>(GameConst::qbSDK), c.store);
+        if (c.store) {
+            // No connection until the store adapter says it is ready.
+            EXPECT_TRUE(links.empty());
+            EXPECT_EQ(main->titleText(), "Qb账户登录中...请稍后");
+            GameConst::qbSDK.get()->onInitSuccess("");
+        }
+        driver.waitFor("enterButton");
+        EXPECT_EQ(links.size(), 1u);
+        if (c.aggregator) {
+            // A restart keeps the one aggregator adapter.
+            NomalSdkLink* first = GameConst::nomalSDK.host();
+            main->reStart();
+            driver.waitFor("enterButton");
+            EXPECT_EQ(GameConst::nomalSDK.host(), first);
+            EXPECT_EQ(linksAtStep.size(), 2u);
+        }
+        // The root and its adapters go with this run.
+        main->disPose();
+        main = nullptr;
+        channelStep = {};
+        host->step();
+    }
+}
+
+TEST_F(Root, TheAnalyticsAdapterTakesTheChannelLabelAndOnlyADigestOfTheAccount) {
+    start("0003");
+    ASSERT_NE(main->analytics(), nullptr);
+    GameConst::UID = "passport-secret-42";
+    enterGame(1008);
+    ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN; }, 20000));
+    const std::string log = files::read(sdk::Services::analytics().file()).value_or("");
+    EXPECT_NE(log.find("\"Zeq\""), std::string::npos) << log;
+    EXPECT_NE(log.find(AnalyticsSend::accountIdOf("passport-secret-42")), std::string::npos);
+    EXPECT_EQ(log.find("passport-secret-42"), std::string::npos);
+    EXPECT_NE(log.find("封测一服"), std::string::npos);
+    // The back key pauses the reports; nothing else happens on a channel without an exit flow.
+    driver.back();
+    EXPECT_NE(files::read(sdk::Services::analytics().file()).value_or("").find("pause"), std::string::npos);
+    EXPECT_EQ(main->nowPanel(), Panels::MAIN);
 }

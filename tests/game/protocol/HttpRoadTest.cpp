@@ -38,7 +38,7 @@ struct RoadFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(RoadFixture, AnswersWaitForTheNextFrameInTheOrderTheyFinished) {
-    FrameManager::Instance().init(loop, road, collect);
+    FrameManager::Instance().init(loop, road.handle<CDataRequest>(), collect);
     road.AsyncExecRequest("Event_Get_2120", "http://h/?d=a", 2);
     road.AsyncExecRequest("Event_Get_2000", "http://h/?d=b", 3);
     ASSERT_EQ(asked.size(), 2u);
@@ -57,6 +57,28 @@ TEST_F(RoadFixture, AnswersWaitForTheNextFrameInTheOrderTheyFinished) {
     EXPECT_EQ(got[1].body, "body-a");
     loop.step();
     EXPECT_EQ(got.size(), 2u);  // each answer once
+    FrameManager::Instance().stop();
+}
+
+TEST(FrameManagerTest, APumpOutlivingItsRequestDoesNothing) {
+    VirtualClock clock;
+    Loop loop{clock};
+    BulkLoader loader{"httpLoader", [](HttpRequest, std::function<void(const HttpResponse&)> done) {
+                          HttpResponse r;
+                          r.status = 200;
+                          done(r);
+                      }};
+    int delivered = 0;
+    {
+        auto road = std::make_unique<CDataRequest>(loader);
+        FrameManager::Instance().init(
+            loop, road->handle<CDataRequest>(),
+            [&](const std::string&, int, int, const std::vector<std::uint8_t>&) { ++delivered; });
+        road->AsyncExecRequest("E", "http://h/?d=a", 1);
+    }
+    loop.step();  // the request has gone; the pump must not reach it
+    EXPECT_EQ(delivered, 0);
+    FrameManager::Instance().stop();
 }
 
 TEST_F(RoadFixture, AFinishedUrlIsFetchedAnewAndAnErrorNeverFinishes) {

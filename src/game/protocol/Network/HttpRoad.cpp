@@ -63,8 +63,10 @@ FrameManager& FrameManager::Instance() {
     return manager;
 }
 
-void FrameManager::init(Loop& loop, CDataRequest& request, HttpReplyFun reply) {
-    pump_ = loop.enterFrame().connect([&request, reply = std::move(reply)] { request.PeekData(reply); });
+void FrameManager::init(Loop& loop, Handle<CDataRequest> request, HttpReplyFun reply) {
+    pump_ = loop.enterFrame().connect([request = std::move(request), reply = std::move(reply)] {
+        if (CDataRequest* road = request.get()) road->PeekData(reply);
+    });
 }
 
 }  // namespace orl::game

@@ -66,12 +66,14 @@ public:
     static constexpr const char* kLoaderName = "httpLoader";
 };
 
-// Calls PeekData on every frame, from init until the end of the run; the
-// request it pumps lives as long.
+// Calls PeekData on every frame, from init until the end of the run or until the
+// pumped request is released (the pump then does nothing). A later init replaces
+// the earlier one.
 class FrameManager {
 public:
     static FrameManager& Instance();
-    void init(Loop& loop, CDataRequest& request, HttpReplyFun reply);
+    void init(Loop& loop, Handle<CDataRequest> request, HttpReplyFun reply);
+    void stop() { pump_.reset(); }
 
 private:
     Subscription pump_;

@@ -109,6 +109,9 @@ public:
     void disPose();
     // Closes the connection and restarts the game through the root.
     void reStart();
+    // A reply stream (no length prefix) that came by another road than the
+    // connection: it is handled as one read from the socket would be.
+    void netDataDispatch(std::vector<std::uint8_t> stream) { onStream(std::move(stream)); }
 
     bool needResend() const { return needReSend_; }
     bool sendOver() const { return sendOver_; }
