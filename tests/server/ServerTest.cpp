@@ -109,6 +109,8 @@ TEST(ServerWire, ARequestOfLiteralBytesIsAnsweredWithLiteralBytes) {
         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D1001%26GameID%3D0%26sign%3D"
         "1745e3cffc27b73951ae1dae342b2e61";
     EXPECT_EQ(payload(1001, {{"GameID", "0"}}), literal);
+    // One server left in the list keeps the bytes short.
+    world.db().run("DELETE FROM game_server WHERE id > 1");
     auto reply = world.process(s, literal);
     ASSERT_TRUE(reply);
     const std::string url = "127.0.0.1:6389";

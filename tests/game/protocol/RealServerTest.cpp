@@ -69,7 +69,7 @@ TEST_F(RealServerFixture, ALoginWithRepliesAByteAtATime) {
     ASSERT_TRUE(until([&] { return passport; }));
     socket->send_Action1001([&] { list = true; });
     ASSERT_TRUE(until([&] { return list; }));
-    ASSERT_EQ(data.getServerData().size(), 1u);
+    ASSERT_EQ(data.getServerData().size(), 13u);
     socket->send_Action1004();
     ASSERT_TRUE(until([&] { return main.afterLogins == 1; }));
     EXPECT_FALSE(data.isInites);
@@ -90,7 +90,7 @@ TEST_F(RealServerFixture, TwoOverlappingRequestsEachGetTheirOwnReply) {
     socket->send_Action1002([&] { passport = true; });
     socket->send_Action1001([&] { list = true; });
     ASSERT_TRUE(until([&] { return passport && list; }));
-    EXPECT_EQ(data.getServerData().size(), 1u);
+    EXPECT_EQ(data.getServerData().size(), 13u);
     EXPECT_FALSE(GameConst::PID.empty());
 }
 

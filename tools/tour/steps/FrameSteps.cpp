@@ -176,8 +176,10 @@ tour::Register launcher("frame-launcher", 5, [](tour::Context& ctx) {
     fs::remove_all(storage, ec);
 });
 
-tour::Register title("frame-title-login-chooser", 6, [](tour::Context& ctx) {
+// One road for all steps: the connection of this process serves one loop only.
+tour::Register road("frame-start-road", 6, [](tour::Context& ctx) {
     StartRoad road(ctx);
+    const std::string taken = road.world.db().one("SELECT name FROM role LIMIT 1")->s(0);
     road.main->initMainWin("0000");
     until(
         ctx, [&] { return ctx.driver.shown("enterButton"); }, "the enter button");
@@ -206,14 +208,7 @@ tour::Register title("frame-title-login-chooser", 6, [](tour::Context& ctx) {
         "the server chooser");
     ctx.driver.wait(200);
     ctx.shot("SeverChooseWin");
-});
-
-tour::Register newPlayer("frame-new-player", 7, [](tour::Context& ctx) {
-    StartRoad road(ctx);
-    const std::string taken = road.world.db().one("SELECT name FROM role LIMIT 1")->s(0);
-    road.main->initMainWin("0003");
-    road.tap("enterButton");
-    road.connected();
+    road.tap("serverFrame");
     road.tap("enterButton");
     until(
         ctx, [&] { return ctx.driver.shown("movie01"); }, "the first movie", 180);
