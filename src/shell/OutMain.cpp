@@ -28,7 +28,8 @@ namespace {
 constexpr double kLogoMs = 1000;
 constexpr double kFadePerFrame = 0.02;
 constexpr double kTitleCentreX = Stage::kWidth / 2;
-constexpr double kTitleTop = 150;
+// Where the game root's title lays its logo, so the hand-over shows no jump.
+constexpr double kTitleTop = 650;
 constexpr double kUpperLogoCentreY = Stage::kHeight / 4;
 constexpr double kLowerLogoCentreY = Stage::kHeight * 3 / 4;
 constexpr Rect kStatusBox{0, 1000, Stage::kWidth, 160};

@@ -12,12 +12,13 @@
 namespace orl::game {
 
 namespace {
-constexpr Point kWindow{20, 60};
+// High enough that the server frame below stays free to close the window.
+constexpr Point kWindow{20, 28};
 constexpr Point kRecentStrip{38, 120};
-constexpr Point kFullList{38, 330};
+constexpr Point kFullList{38, 298};
 constexpr double kMaskInset = 30;
 constexpr Rect kRecentTitle{38, 70, 300, 40};
-constexpr Rect kListTitle{38, 282, 300, 40};
+constexpr Rect kListTitle{38, 250, 300, 40};
 constexpr double kTitleSize = 28;
 constexpr int kTitleColour = 0xFFE9A8;
 enum Picture { kBackdrop = 0, kEntry = 1, kNewIcon = 2, kOldIcon = 3 };
