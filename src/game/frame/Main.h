@@ -148,12 +148,12 @@ public:
     }
     void LoadingTujianAssets() { showTujian(); }
     void LoadingZhizunAssets() { showZhizun(); }
-    void LoadingGonghuiAssets() { showGonghui(); }
+    void LoadingGonghuiAssets() override { showGonghui(); }
     void LoadingDuihuanAssets() { showDuihuan(); }
     void LoadingZhuanshengAssets() { showZhuansheng(); }
-    // Reached only from the guild, closed in this build: the loading cover with nothing to do.
-    void LoadingShenshouAssets();
-    void LoadingGonghuishopAssets();
+    // The guild's beast and shop screens, from its function buttons.
+    void LoadingShenshouAssets() override { showShenshou(); }
+    void LoadingGonghuishopAssets() override { showGonghuishop(); }
     void addBg();
     void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts);
     void shack();

@@ -115,14 +115,6 @@ GuideHost* Main::guidewin() {
     return dynamic_cast<GuideHost*>(guide_.get());
 }
 
-void Main::LoadingShenshouAssets() {
-    if (cover_) cover_->playLoading([] {});
-}
-
-void Main::LoadingGonghuishopAssets() {
-    if (cover_) cover_->playLoading([] {});
-}
-
 // ---- notices and the wait overlay ---------------------------------------------------
 
 void Main::showTishi(const std::string& text, std::function<void()> onClose) {

@@ -8,6 +8,9 @@
 #include "screens/battle/SocketBattleWin.h"
 #include "screens/expedition/guide/GuideWin.h"
 #include "screens/expedition/mainpanel/MainPanel.h"
+#include "screens/guild/GonghuiMain.h"
+#include "screens/guild/ShenshouMain.h"
+#include "screens/guild/ShopMain.h"
 
 namespace orl::game::PanelMakers {
 
@@ -34,6 +37,9 @@ constexpr std::array<Feature, 21> kFeatures = {{
 }  // namespace
 
 std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs&) {
+    if (panel == Panels::GONGHUI) return std::make_unique<GonghuiMain>();
+    if (panel == Panels::SHENSHOU) return std::make_unique<ShenshouMain>();
+    if (panel == Panels::GONGHUISHOP) return std::make_unique<ShopMain>();
     for (const auto& f : kFeatures)
         if (f.panel == panel) return std::make_unique<PendingScreen>(f.className, panel, f.showBottom);
     return nullptr;

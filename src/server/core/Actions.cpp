@@ -37,6 +37,7 @@ void registerFeatures(ActionRegistry& r) {
     registerVip(r);
     registerRecharge(r);
     registerGrants(r);
+    registerGuild(r);
 }
 
 }  // namespace orl::server

@@ -93,6 +93,7 @@ void registerEvents(ActionRegistry& r);
 void registerVip(ActionRegistry& r);
 void registerRecharge(ActionRegistry& r);
 void registerGrants(ActionRegistry& r);
+void registerGuild(ActionRegistry& r);
 void registerFeatures(ActionRegistry& r);
 
 }  // namespace orl::server

@@ -23,6 +23,7 @@ public:
     Db& db() { return db_; }
     const Credentials& credentials() const { return *credentials_; }
     const WorldConfig& config() const { return config_; }
+    const ServerClock& clock() const { return clock_; }
 
 private:
     Db db_;

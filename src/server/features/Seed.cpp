@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "server/core/World.h"
+#include "server/features/Guild.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
 
@@ -62,7 +63,12 @@ void newRole(World& w, std::int64_t account, const std::string& name, int templa
 void seedWorld(World& world, const std::string& veteranCredential) {
     Db& db = world.db();
     Transaction tx(db);
-    if (db.one("SELECT 1 FROM meta WHERE key = 'seeded'")) return;
+    if (db.one("SELECT 1 FROM meta WHERE key = 'seeded'")) {
+        // A world seeded before the guilds came gets them now.
+        guild::seed(db, world.clock().nowMs());
+        tx.commit();
+        return;
+    }
 
     for (const SeedPlayer& p : kPlayers) {
         // Nobody knows these secrets: the seeded players never log in.
@@ -89,6 +95,7 @@ void seedWorld(World& world, const std::string& veteranCredential) {
                 db.run("INSERT INTO bag(account_id, goods_id, count) VALUES (?, ?, ?)",
                        {acc, std::int64_t{goods}, std::int64_t{count}});
     }
+    guild::seed(db, world.clock().nowMs());
     db.run("INSERT INTO meta(key, value) VALUES ('seeded', '1')");
     tx.commit();
 }

@@ -56,6 +56,10 @@ public:
     virtual void LoadingJingjiAssets() {}
     virtual void LoadingHeilongAssets() {}
     virtual void LoadingTiantiAssets() {}
+    // The guild screen, and the guild beast and shop screens its function buttons open.
+    virtual void LoadingGonghuiAssets() {}
+    virtual void LoadingShenshouAssets() {}
+    virtual void LoadingGonghuishopAssets() {}
 };
 
 }  // namespace orl::game

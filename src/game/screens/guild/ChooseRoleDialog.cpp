@@ -1,0 +1,171 @@
+#include "screens/guild/ChooseRoleDialog.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/date/Partener.h"
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "foundation/tools/GameSound.h"
+#include "platform/core/Text.h"
+#include "protocol/socket/GameSocket.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kBox{10, 90, 700, 1100};
+constexpr Rect kGridWindow{80, 410, 540, 675};  // nine rows
+constexpr Rect kInfo{30, 62, 640, 330};
+constexpr Rect kPortrait{50, 78, 200, 240};
+constexpr double kInfoClipScale = 0.8 * 1.6;
+
+const char* tierBackdrop(int templateId) {
+    if (templateId < 200) return "bbg";
+    if (templateId < 300) return "vbg";
+    if (templateId < 400) return "lbg";
+    if (templateId < 500) return "zbg";
+    if (templateId < 570) return "jbg";
+    return "sbg";
+}
+}  // namespace
+
+GuardPartnerCell::GuardPartnerCell(const std::string& partnerId, std::function<void(GuardPartnerCell&)> onTap)
+    : id_(partnerId) {
+    name = "GuardPartnerCell." + partnerId;
+    if (SocketData* m = guild::model()) templateId_ = m->getPartnerBasic(partnerId);
+    add<PartnerBaidi>(kSize, kSize, tierBackdrop(templateId_));
+    auto& holder = add<Node>();
+    holder.touchable = false;
+    holder.moveTo(kSize / 2, kSize - 6);
+    guild::showRoleClip(holder, templateId_, 0.55);
+    holder.setClipRect(Rect{-kSize / 2, -kSize + 6, kSize, kSize});
+    mark_ = &guild::frame(*this, "kuang_jin", Rect{-4, -4, kSize + 8, kSize + 8});
+    mark_->visible = false;
+    listen(touch(), [this, onTap = std::move(onTap)](TouchEvent& e) {
+        if (e.phase == TouchEvent::Phase::Began) began_ = e.global;
+        if (e.phase != TouchEvent::Phase::Ended) return;
+        if (std::abs(e.global.x - began_.x) >= guild::kTapSlop || std::abs(e.global.y - began_.y) >= guild::kTapSlop)
+            return;
+        if (GameSound* sound = GameConst::gameSound.get()) sound->playEffect("buttondown");
+        mark(true);
+        if (onTap) onTap(*this);
+    });
+}
+
+void GuardPartnerCell::mark(bool on) {
+    mark_->visible = on;
+}
+
+std::uint32_t ChooseRoleDialog::tierColour(int templateId) {
+    if (templateId < 200) return GameColor::BAI;
+    if (templateId < 300) return GameColor::LV;
+    if (templateId < 400) return GameColor::LAN;
+    if (templateId < 500) return GameColor::ZI;
+    return 0xD9A300;
+}
+
+ChooseRoleDialog::ChooseRoleDialog(std::function<void(int)> fun) : GuildPopup(1), changeCallBack_(std::move(fun)) {
+    name = "ChooseRoleDialog";
+    if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2000(whileAlive([this] { build(); }));
+}
+
+void ChooseRoleDialog::build() {
+    if (built_) return;
+    built_ = true;
+    SocketData* m = guild::model();
+    myXiuxis_ = m ? m->getBattlePartneridString() : std::string();
+    Node& body = dialog(kBox, "选择守卫");
+    guild::frame(body, "baidi", kInfo);
+    guild::frame(body, "partnermovbg", kPortrait);
+    clip_ = &body.add<Node>();
+    clip_->touchable = false;
+    clip_->moveTo(kPortrait.x + kPortrait.w / 2, kPortrait.y + kPortrait.h - 30);
+    name_ = &guild::label(body, Rect{280, 84, 360, 44}, "", 30, GameColor::BAI, TextFormat::Align::Left, true);
+    level_ = &guild::label(body, Rect{280, 132, 360, 36}, "", 24, guild::kInk);
+    TextFormat sf = guild::format(22, guild::kBrown);
+    sf.valign = TextFormat::VAlign::Top;
+    sf.wrap = true;
+    skill_ = &body.add<TextField>(360, 110, "", sf);
+    skill_->moveTo(280, 176);
+    skill_->touchable = false;
+    deploy_ = &guild::captionButton(
+        body, "chuzhanbtn", "", [this] { deploy(); }, Rect{440, 300, 0, 0});
+    deploy_->name = "ChooseRoleDialog.deploy";
+    deploy_->visible = false;
+
+    guild::frame(body, "kuangbg", Rect{kGridWindow.x - 14, kGridWindow.y - 8, kGridWindow.w + 28, kGridWindow.h + 12});
+    auto& window = body.add<Node>();
+    window.moveTo(kGridWindow.x, kGridWindow.y);
+    window.setClipRect(Rect{0, 0, kGridWindow.w, kGridWindow.h});
+    grid_ = &window.add<Node>();
+    grid_->name = "ChooseRoleDialog.grid";
+    grid_->add<ColorRect>(kGridWindow.w, kGridWindow.h, Color::rgb(0, 0));
+    listen(grid_->touch(), [this](TouchEvent& e) { onGridTouch(e); });
+    if (myXiuxis_.empty()) return;
+    int i = 0;
+    for (const std::string& id : text::split(myXiuxis_, ",")) {
+        if (id.empty()) continue;
+        auto& cell = grid_->add<GuardPartnerCell>(id, [this](GuardPartnerCell& c) { showPartnerInfo(c); });
+        cell.moveTo((i % kColumns) * kPitch, (i / kColumns) * kPitch);
+        partnerArr_.push_back(&cell);
+        ++i;
+    }
+}
+
+void ChooseRoleDialog::showPartnerInfo(GuardPartnerCell& cell) {
+    deploy_->visible = true;
+    nowChooseId_ = cell.partnerId();
+    bid_ = cell.templateId();
+    for (auto* c : partnerArr_)
+        if (c->partnerId() != nowChooseId_) c->mark(false);
+    name_->setFormat([&] {
+        TextFormat f = name_->format();
+        f.color = Color::rgb(tierColour(bid_));
+        return f;
+    }());
+    guild::showRoleClip(*clip_, bid_, kInfoClipScale);
+    const Partener p(nowChooseId_);
+    SocketData* m = guild::model();
+    name_->setText(p.getPartnerName());
+    level_->setText(fmt::format("Lv.{}\t战力:{}", m ? m->getPartnerLv(nowChooseId_) : 0,
+                                m ? m->getPartnerZhanli(nowChooseId_) : 0));
+    skill_->setText("技能:" + p.getPartnerSkillInfo());
+}
+
+void ChooseRoleDialog::deploy() {
+    GameSocket* socket = GameConst::socket.get();
+    if (!socket || nowChooseId_.empty()) return;
+    deploy_->visible = false;
+    socket->send_Action2103_changeRole(whileAlive([this] {
+                                           // The guard the server keeps, also when it refused the change.
+                                           const int stored = guild::myGuild().UserRole;
+                                           auto fn = changeCallBack_;
+                                           close();
+                                           if (fn) fn(stored);
+                                       }),
+                                       nowChooseId_);
+}
+
+void ChooseRoleDialog::onGridTouch(const TouchEvent& e) {
+    const int n = static_cast<int>(partnerArr_.size());
+    if (e.phase == TouchEvent::Phase::Began) {
+        dragging_ = n > kWindowCells;
+        lastY_ = e.global.y;
+    } else if (e.phase == TouchEvent::Phase::Moved && dragging_) {
+        const int rows = (n - kWindowCells) / kColumns + 1;
+        grid_->y = std::clamp(grid_->y + e.global.y - lastY_, -kPitch * rows, 0.0);
+        lastY_ = e.global.y;
+    } else if (e.phase == TouchEvent::Phase::Ended) {
+        dragging_ = false;
+    }
+}
+
+Node* ChooseRoleDialog::shownClip() const {
+    return clip_ && clip_->numChildren() > 0 ? clip_->childAt(0) : nullptr;
+}
+
+}  // namespace orl::game

@@ -1,0 +1,73 @@
+#pragma once
+// The guard partner choice: the partners of the formation in a grid, the
+// details of the one touched, and the deploy button that makes it the guard.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screens/guild/GuildArt.h"
+
+namespace orl::game {
+
+class MyButton;
+class Partener;
+
+// One partner of the grid: its clip on its tier's backdrop; a tap marks it.
+class GuardPartnerCell : public Node {
+public:
+    static constexpr double kSize = 72;
+    GuardPartnerCell(const std::string& partnerId, std::function<void(GuardPartnerCell&)> onTap);
+    const std::string& partnerId() const { return id_; }
+    int templateId() const { return templateId_; }
+    void mark(bool on);
+    bool marked() const { return mark_->visible; }
+
+private:
+    std::string id_;
+    int templateId_ = 0;
+    Node* mark_;
+    Point began_;
+};
+
+class ChooseRoleDialog : public guild::GuildPopup {
+public:
+    static constexpr int kColumns = 7;
+    static constexpr double kPitch = 75;
+    static constexpr int kWindowCells = 63;
+
+    explicit ChooseRoleDialog(std::function<void(int)> fun);
+    void showPartnerInfo(GuardPartnerCell& cell);
+
+    bool built() const { return built_; }
+    const std::vector<GuardPartnerCell*>& cells() const { return partnerArr_; }
+    const std::string& nowChooseId() const { return nowChooseId_; }
+    MyButton& deployButton() { return *deploy_; }
+    TextField& nameText() { return *name_; }
+    TextField& levelText() { return *level_; }
+    TextField& skillText() { return *skill_; }
+    Node* shownClip() const;
+    static std::uint32_t tierColour(int templateId);
+
+private:
+    void build();
+    void deploy();
+    void onGridTouch(const TouchEvent& e);
+
+    std::function<void(int)> changeCallBack_;
+    bool built_ = false;
+    std::string myXiuxis_;
+    std::vector<GuardPartnerCell*> partnerArr_;
+    std::string nowChooseId_;
+    int bid_ = 0;
+    Node* grid_ = nullptr;
+    Node* clip_ = nullptr;
+    TextField* name_ = nullptr;
+    TextField* level_ = nullptr;
+    TextField* skill_ = nullptr;
+    MyButton* deploy_ = nullptr;
+    bool dragging_ = false;
+    double lastY_ = 0;
+};
+
+}  // namespace orl::game

@@ -1,0 +1,169 @@
+#include "screens/guild/Gonghuishijian.h"
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "platform/core/Log.h"
+#include "protocol/socket/GameSocket.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kAppBox{30, 300, 660, 700};
+constexpr Point kAppWindow{15, 80};
+constexpr double kListInset = 10;
+constexpr int kApplication = 1;
+
+bool leads() {
+    const std::string& p = guild::myGuild().UserPosition;
+    return p == "A" || p == "B";
+}
+}  // namespace
+
+const char* GonghuiEvent::titleOf(int type) {
+    switch (type) {
+        case 0:
+            return "退出公会";
+        case 1:
+            return "申请加入";
+        case 2:
+            return "在公会战";
+        case 3:
+            return "公会捐献";
+        default:
+            return "";
+    }
+}
+
+const char* GonghuiEvent::flagOf(int type) {
+    switch (type) {
+        case 1:
+            return "gflag";
+        case 2:
+            return "rflag";
+        case 3:
+            return "bflag";
+        case 4:
+            return "pflag";
+        default:
+            // A departure takes the grey flag of the events without a colour of their own.
+            return "pflag";
+    }
+}
+
+GonghuiEvent::GonghuiEvent(const EventData& record, std::function<void()> openApplications) : record_(record) {
+    name = "GonghuiEvent";
+    add<PartnerBaidi>(kW, kH, "baidi");
+    guild::frame(*this, "toumingdi", Rect{6, 5, kW - 12, kH - 10});
+    guild::picture(*this, flagOf(record.Gtype), 10, 4).setSize(130, 50);
+    title_ = &guild::label(*this, Rect{10, 0, 130, kH}, titleOf(record.Gtype), 22, guild::kWhite,
+                           TextFormat::Align::Center, true);
+    title_->filters = {Filter::dropShadow(Color::rgb(guild::kInk), 1, 1, 0, 1.5)};
+    const bool application = record.Gtype == kApplication;
+    message_ =
+        &guild::label(*this, Rect{154, 0, 380, kH}, application ? record.Num + "申请加入公会" : "", 22, guild::kCream);
+    time_ = &guild::label(*this, Rect{500, 0, 190, kH}, record.GTime, 22, guild::kCream, TextFormat::Align::Right);
+    time_->visible = !application;
+    view_ = &guild::captionButton(*this, "easybtn", "查看", std::move(openApplications), Rect{590, 7, 100, 44}, 22);
+    view_->name = "GonghuiEvent.view";
+    view_->visible = application && leads();
+}
+
+const std::string& GonghuiEvent::title() const {
+    return title_->text();
+}
+const std::string& GonghuiEvent::message() const {
+    return message_->text();
+}
+const std::string& GonghuiEvent::time() const {
+    return time_->text();
+}
+bool GonghuiEvent::viewShown() const {
+    return view_->visible;
+}
+
+ShenqingBanner::ShenqingBanner(const EventData& record) : record_(record) {
+    name = "ShenqingBanner";
+    add<PartnerBaidi>(kW, kH, "baidi");
+    guild::frame(*this, "toumingdi", Rect{8, 8, 200, kH - 16});
+    guild::label(*this, Rect{16, 0, 190, kH}, record.Num, 22, guild::kCream);
+    guild::frame(*this, "toumingdi", Rect{214, 8, 170, kH - 16});
+    guild::picture(*this, "power", 218, 10).setSize(40, 40);
+    guild::label(*this, Rect{262, 0, 120, kH}, record.GTime, 22, guild::kCream);
+    const std::string id = std::to_string(record.Project);
+    auto& yes = guild::captionButton(
+        *this, "easybtn", "同意",
+        [id] {
+            // The reply refreshes the model's lists; the window stays as it is.
+            if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2106_tongyi([] {}, id);
+        },
+        Rect{398, 5, 100, 50}, 22);
+    yes.setScaleWhenDown(0.95);
+    yes.name = "ShenqingBanner.accept";
+    // Rejecting has no request.
+    auto& no = guild::captionButton(
+        *this, "easybtn", "拒绝", [] { log::debug("rejecting has no request"); }, Rect{508, 5, 100, 50}, 22);
+    no.setScaleWhenDown(0.95);
+    no.name = "ShenqingBanner.reject";
+}
+
+Yanzhenwin::Yanzhenwin() {
+    name = "Yanzhenwin";
+    if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2106_viewAll(whileAlive([this] { build(); }));
+}
+
+void Yanzhenwin::build() {
+    if (built_) return;
+    built_ = true;
+    Node& body = dialog(kAppBox, "入会申请");
+    guild::frame(body, "kuangbg", Rect{kAppWindow.x - 6, kAppWindow.y - 6, kWindowW + 12, kWindowH + 12});
+    auto& window = body.add<Node>();
+    window.moveTo(kAppWindow.x, kAppWindow.y);
+    window.setClipRect(Rect{0, 0, kWindowW, kWindowH});
+    list_ = &window.add<Node>();
+    list_->name = "Yanzhenwin.list";
+    SocketData* m = guild::model();
+    const std::vector<EventData> apps = m ? m->getShenqingArr() : std::vector<EventData>{};
+    list_->add<ColorRect>(kWindowW, std::max(kWindowH, kPitch * static_cast<double>(apps.size())), Color::rgb(0, 0));
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        auto& row = list_->add<ShenqingBanner>(apps[i]);
+        row.moveTo(5, kPitch * static_cast<double>(i));
+        rows_.push_back(&row);
+    }
+    drag_ = std::make_unique<guild::VerticalDrag>(
+        *list_, kWindowH, [this] { return rows_.empty() ? 0.0 : rows_.back()->y + ShenqingBanner::kH; });
+    listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
+}
+
+Gonghuishijian::Gonghuishijian(Node& addSpr) : BasicPanel(addSpr) {
+    name = "Gonghuishijian";
+    if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2106(whileAlive([this] { build(); }));
+}
+
+void Gonghuishijian::build() {
+    if (built_) return;
+    built_ = true;
+    auto& window = add<Node>();
+    window.y = 20;
+    window.setClipRect(Rect{0, 0, kWindowW, kWindowH});
+    list_ = &window.add<Node>();
+    list_->name = "Gonghuishijian.list";
+    std::vector<EventData> records;
+    if (SocketData* m = guild::model()) {
+        records = m->getShenqingArr();
+        for (const auto& events : m->getAllEventArr()) records.insert(records.end(), events.begin(), events.end());
+    }
+    list_->add<ColorRect>(kWindowW, std::max(kWindowH, kListInset + kPitch * static_cast<double>(records.size())),
+                          Color::rgb(0, 0));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        auto& row = list_->add<GonghuiEvent>(records[i], whileAlive([this] { popup<Yanzhenwin>(); }));
+        row.moveTo(kListInset, kListInset + kPitch * static_cast<double>(i));
+        rows_.push_back(&row);
+    }
+    drag_ = std::make_unique<guild::VerticalDrag>(
+        *list_, kWindowH, [this] { return rows_.empty() ? 0.0 : rows_.back()->y + GonghuiEvent::kH; });
+    listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
+}
+
+}  // namespace orl::game
