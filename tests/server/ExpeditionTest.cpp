@@ -2,6 +2,11 @@
 // story entries (3001) and what the role reply (1008) reports of them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "server/core/World.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
@@ -173,6 +178,24 @@ TEST_F(Expedition, IncomeAccruesInWholeSecondsAndALevelUpIsReportedOnce) {
     EXPECT_EQ(up.levelTemplate, 401);
     EXPECT_EQ(up.level, 2);
     EXPECT_EQ(role().levelTemplate, 0);
+}
+
+TEST(ExpeditionRates, TheIncomeIsTheMapFilesOwn) {
+    // The top bar shows the rate the server sends, and the map files name it too.
+    const std::regex gold("<goldgive>(\\d+)</goldgive>"), exp("<expgive>(\\d+)</expgive>");
+    int maps = 0;
+    for (int n = 1; std::filesystem::exists(ORL_CONTENT_DIR "/xml/map/map" + std::to_string(n) + ".xml"); ++n) {
+        std::ifstream in(ORL_CONTENT_DIR "/xml/map/map" + std::to_string(n) + ".xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        std::smatch g, e;
+        ASSERT_TRUE(std::regex_search(body, g, gold) && std::regex_search(body, e, exp)) << n;
+        EXPECT_EQ(std::stoll(g[1]), role::goldPerSecond(n)) << "map " << n;
+        EXPECT_EQ(std::stoll(e[1]), role::expPerSecond(n)) << "map " << n;
+        ++maps;
+    }
+    EXPECT_GE(maps, 90);
 }
 
 TEST_F(Expedition, OfflineGainsComeWithTheFirstRoleReplyOfAConnection) {

@@ -46,7 +46,7 @@ public:
     void onMissionCompleted(const std::string& mission);
     void onMissionFailed(const std::string& mission, const std::string& cause);
 
-    void zhanliAriv(std::int64_t power);
+    void zhanliAriv(std::int64_t power) override;
     void mapbattle(int taskId, bool won) override;
     void entermap(int mapId) override;
     void talkingsend() override;

@@ -102,6 +102,7 @@ public:
     void initOver(bool showBottom) override;
     void closeBottomBtn() override;
     void showBottomBtn() override;
+    void reSetBottomWin(int section) override;
     GuideHost* guidewin() override;
     void initAssets() override;
     void LoadingPartnerAssets() override { showPartners(); }

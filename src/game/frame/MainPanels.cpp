@@ -111,6 +111,10 @@ void Main::showBottomBtn() {
     if (bottom_ && !bottom_->visible) bottom_->visible = true;
 }
 
+void Main::reSetBottomWin(int section) {
+    if (bottom_) bottom_->reSetWin(section);
+}
+
 GuideHost* Main::guidewin() {
     return dynamic_cast<GuideHost*>(guide_.get());
 }

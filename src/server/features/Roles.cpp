@@ -1,16 +1,23 @@
 #include "server/features/Roles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "server/core/Db.h"
 
 namespace orl::server::role {
 
+namespace {
+constexpr double kGoldGrowth = 1.06;
+constexpr double kExpGrowth = 1.055;
+}  // namespace
+
+// The same growth as the map files' goldgive and expgive, which the client shows.
 std::int64_t goldPerSecond(int map) {
-    return 2 + 3LL * std::max(map, 1);
+    return 2 + static_cast<std::int64_t>(3 * std::pow(kGoldGrowth, std::max(map, 1) - 1));
 }
 std::int64_t expPerSecond(int map) {
-    return 1 + 2LL * std::max(map, 1);
+    return 1 + static_cast<std::int64_t>(2 * std::pow(kExpGrowth, std::max(map, 1) - 1));
 }
 
 std::int64_t clampCounter(std::int64_t v) {

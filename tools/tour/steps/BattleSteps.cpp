@@ -1,5 +1,5 @@
 // The battle screens: the prologue in mid-fight, a played-back fight small and
-// full and during a skill's spotlight, the two results and the unlock notice.
+// full and during a skill's spotlight, and the two results.
 // Each step loads the baked tables and packs as the start-up does.
 
 #include <filesystem>
@@ -19,7 +19,6 @@
 #include "platform/io/Xml.h"
 #include "platform/packs/MovieClip.h"
 #include "screens/battle/Battlewin.h"
-#include "screens/battle/NewFunOpen.h"
 #include "screens/battle/ResultPanel.h"
 #include "screens/battle/SocketBattleWin.h"
 #include "steps/KitStage.h"
@@ -154,22 +153,6 @@ void result(Context& ctx, bool won) {
 
 Register resultWin("Battle-result-win", 54, [](Context& ctx) { result(ctx, true); });
 Register resultLoss("Battle-result-loss", 55, [](Context& ctx) { result(ctx, false); });
-
-Register unlock("Battle-unlock", 56, [](Context& ctx) {
-    BattleGame g(ctx);
-    g.model.setMaxpartner(2);
-    g.stage.backdrop();  // the main screen it lies over
-    auto& n = g.root().add<NewFunOpen>(2, true);
-    if (!ctx.host.runUntil([&] { return n.takingTaps(); }, 3000))
-        throw std::runtime_error("the unlock's opening did not end: frame " +
-                                 std::to_string(n.openingClip() ? n.openingClip()->currentFrame() : -1) + " of " +
-                                 std::to_string(n.openingClip() ? n.openingClip()->totalFrames() : -1) +
-                                 (n.onStage() ? " on stage" : " off stage"));
-    ctx.shot("NewFunOpen-limit");
-    ctx.host.tap(Point{360, 200});
-    ctx.host.runFor(200);
-    ctx.shot("NewFunOpen");
-});
 
 }  // namespace
 }  // namespace tour

@@ -21,6 +21,7 @@
 #include "platform/packs/AssetLibrary.h"
 #include "platform/packs/PackManager.h"
 #include "platform/packs/TextureManager.h"
+#include "screens/battle/NewFunOpen.h"
 #include "screens/expedition/guide/GuideWin.h"
 #include "screens/expedition/mainpanel/MainPanel.h"
 #include "screens/expedition/mainpanel/PartnerLvupPanel.h"
@@ -212,6 +213,33 @@ tour::Register guide("expedition-guide", 42, [](tour::Context& ctx) {
     w.run(600);
     ctx.shot("GuideWin-pointer");
     w.root->guide = nullptr;
+});
+
+// The unlock notice as the main screen opens it after a boss: map 2 raises the
+// cap and opens the farm; map 6 opens the workshop alone.
+tour::Register unlock("expedition-unlock", 43, [](tour::Context& ctx) {
+    for (const int maxMap : {2, 6}) {
+        World w(ctx);
+        w.summary(maxMap - 1);
+        w.data->setMaxpartner(1);
+        GameConst::isAfterBossBattle = true;
+        auto& panel = w.mainPanel();
+        auto* notice = dynamic_cast<NewFunOpen*>(panel.overlays().getChildByName("NewFunOpen"));
+        if (!notice) throw DriverError("the main screen opened no unlock notice");
+        if (!ctx.host.runUntil([&] { return notice->takingTaps(); }, 3000))
+            throw DriverError("the unlock's opening did not end");
+        w.run(300);
+        if (maxMap == 2) {
+            ctx.shot("NewFunOpen-limit");
+            ctx.driver.tap("NewFunOpen");
+            w.run(600);
+            ctx.shot("NewFunOpen");
+        } else {
+            ctx.shot("NewFunOpen-mode");
+        }
+        panel.disPose();
+        w.run(20);
+    }
 });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs that a screen opens but another feature builds: the recharge dialog,
-// opened from every top bar, the main screen's service dialogs, the bag and the
-// unlock notice. The feature that has the class fills the maker.
+// opened from every top bar, the main screen's service dialogs and the bag. The
+// feature that has the class fills the maker.
 
 #include <functional>
 #include <memory>
@@ -23,8 +23,5 @@ inline std::function<std::unique_ptr<Node>()> makeGonggaoPanel;
 
 // Opens the one bag over a screen (built on first use, else asked to refresh).
 inline std::function<void(Node& over)> openPackagePanel;
-
-// The unlock notice after a boss: the highest map and whether the deploy cap rose.
-inline std::function<std::unique_ptr<Node>(int maxMap, bool capRaised)> makeNewFunOpen;
 
 }  // namespace orl::game::DialogFactories

@@ -39,6 +39,8 @@ public:
     virtual void initOver(bool showBottom) = 0;
     virtual void closeBottomBtn() = 0;
     virtual void showBottomBtn() = 0;
+    // Marks a section of the bottom bar as the open one (the bar's reSetWin).
+    virtual void reSetBottomWin(int /*section*/) {}
     // The tutorial overlay while a tutorial runs, else null.
     virtual GuideHost* guidewin() = 0;
 

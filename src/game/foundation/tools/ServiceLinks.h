@@ -2,6 +2,7 @@
 // What the floors below the analytics and channel adapters report to them. The
 // adapters implement these; the registry slots hold them.
 
+#include <cstdint>
 #include <string>
 
 namespace orl::game {
@@ -11,6 +12,8 @@ public:
     virtual ~AnalyticsLink() = default;
     virtual void setAccountName(const std::string& name) = 0;
     virtual void entermap(int mapId) = 0;
+    // The team's power as the main screen shows it, reported by power band.
+    virtual void zhanliAriv(std::int64_t /*power*/) {}
     virtual void mapbattle(int taskId, bool won) = 0;
     virtual void jingjiprice(int rewardType) = 0;
     virtual void jingjibattle(bool won, int opponent) = 0;

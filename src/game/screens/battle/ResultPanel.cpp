@@ -42,6 +42,17 @@ constexpr int kStory = 0, kArena = 1, kValley = 3, kLadder = 4, kTower = 5;
 constexpr int kBossTaskOfMapOne = 30;
 constexpr int kTasksPerMap = 3;
 
+// The mark that names a digit row, in the place a plus sign would take, ending
+// just before the first digit.
+constexpr double kMarkHeight = 34, kMarkRight = 26, kDigitHeight = 40;
+void mark(Node& row, const char* texture) {
+    auto& img = row.add<Image>(sharedTexture(texture));
+    img.name = std::string(texture) + "Mark";
+    img.touchable = false;
+    if (img.drawHeight() > 0) img.setScale(kMarkHeight / img.drawHeight());
+    img.moveTo(kMarkRight - img.drawWidth() * img.scaleX, (kDigitHeight - kMarkHeight) / 2);
+}
+
 Image& picture(Node& parent, const char* name, double scale = 1) {
     auto& img = parent.add<Image>(sharedTexture(name));
     img.name = name;
@@ -62,6 +73,8 @@ ResultPanel::ResultPanel(bool won, std::function<void()> onClose, std::int64_t g
     prompt_ = &picture(*this, "mestxt");
     gold_ = &add<BattleNumber>();
     exp_ = &add<BattleNumber>();
+    mark(*gold_, "coin");
+    mark(*exp_, "exp");
     loseBlock_ = &add<Node>();
     for (std::size_t i = 0; i < std::size(kLoseLogos); ++i) {
         auto& logo = loseBlock_->add<YaosaiLogo>(kLoseLogos[i]);

@@ -123,6 +123,7 @@ void SocketBattleWin::buildSides() {
     ended_ = false;
     fading_.reset();
     fast_->touchable = false;
+    fast_->visible = true;
     dark_->visible = false;
     spotLayer_->removeChildren();
 }
@@ -305,6 +306,8 @@ void SocketBattleWin::showEnd() {
 void SocketBattleWin::showResult() {
     if (!result_) return;
     result_->moveTo(0, 0);
+    // The result covers the fight; its button has nothing left to do.
+    fast_->visible = false;
     setChildIndex(*result_, numChildren() - 1);
     result_->visible = true;
 }

@@ -1,15 +1,46 @@
 // The story dialog, the map chooser and the tutorial overlay.
 #include "ExpeditionFixture.h"
 #include "foundation/tools/RoleDataer.h"
+#include "screens/battle/NewFunOpen.h"
 #include "screens/expedition/guide/GuideSteps.h"
 #include "screens/expedition/guide/GuideWin.h"
 #include "screens/expedition/mainpanel/GuankaPanel.h"
 #include "screens/expedition/mainpanel/JuqingNewWin.h"
+#include "screens/expedition/mainpanel/MainPanel.h"
 #include "screens/expedition/mainpanel/Nowmappanel.h"
 
 namespace orl::game::test {
 
 using StoryTest = ExpeditionFixture;
+
+TEST_F(StoryTest, AFallenBossRaisesTheCapAndAnnouncesOnlyWhatItOpened) {
+    struct Case {
+        int maxMap;
+        int cap;  // the deploy cap afterwards (1 when unchanged)
+        bool notice, limitFirst;
+    };
+    for (const Case& c : {Case{2, 2, true, true}, Case{8, 7, true, true}, Case{6, 1, true, false},
+                          Case{33, 1, false, false}, Case{56, 35, true, true}}) {
+        SCOPED_TRACE(c.maxMap);
+        summary(c.maxMap, c.maxMap, "");
+        data->setMaxpartner(1);
+        GameConst::isAfterBossBattle = true;
+        auto& panel = stage.root().add<MainPanel>();
+        EXPECT_FALSE(GameConst::isAfterBossBattle);
+        EXPECT_EQ(data->getMaxpartner(), c.cap);
+        auto* notice = dynamic_cast<NewFunOpen*>(panel.overlays().getChildByName("NewFunOpen"));
+        ASSERT_EQ(notice != nullptr, c.notice);
+        if (notice) {
+            EXPECT_EQ(notice->showingLimit(), c.limitFirst);
+        }
+        panel.disPose();
+        loop.step();
+    }
+    // Without a fallen boss a re-show opens nothing.
+    auto& panel = stage.root().add<MainPanel>();
+    panel.resetPanel();
+    EXPECT_EQ(panel.overlays().getChildByName("NewFunOpen"), nullptr);
+}
 
 TEST_F(StoryTest, TheDialogReadsItsEntryAndNamesItsTask) {
     EXPECT_EQ(JuqingNewWin::taskOf(3, 0), 34);

@@ -7,12 +7,14 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/ServiceLinks.h"
 #include "foundation/tools/SocketLink.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
+#include "screens/battle/NewFunOpen.h"
 #include "screens/expedition/guide/GuideSteps.h"
 #include "screens/expedition/mainpanel/ExpeditionArt.h"
 #include "screens/expedition/mainpanel/FireNumber.h"
@@ -22,6 +24,7 @@
 #include "screens/expedition/mainpanel/PartnerLvupPanel.h"
 #include "screens/expedition/mainpanel/TitlePanel.h"
 #include "screens/expedition/mainpanel/WalkingPanel.h"
+#include "uicontrol/BottomBtn.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
@@ -110,6 +113,7 @@ MainPanel::MainPanel() {
         GameConst::isFirstlogin = false;
         root()->guidewin()->play();
     }
+    if (MainWin* main = root()) main->reSetBottomWin(BottomBtn::kExpedition);
     if (GameSound* sound = GameConst::gameSound.get()) sound->play("bg1");
 
     walking_ = &base_->add<WalkingPanel>();
@@ -131,6 +135,8 @@ MainPanel::MainPanel() {
     setChooserGlow();
     evaluateStories();
     registerGuideChecks();
+    if (AnalyticsLink* analytics = GameConst::analyticsSend.host())
+        if (SocketData* data = model()) analytics->zhanliAriv(data->getzhanli());
 
     refresh_ = &makeTimer(kRefreshMs, 0, [this] { refreshTick(); });
     checkOpenNew();
@@ -365,8 +371,7 @@ void MainPanel::checkOpenNew() {
     const int maxMap = data->getMaxMap();
     const int cap = deployCapStep(maxMap);
     if (cap > 0) data->setMaxpartner(cap);
-    if ((cap > 0 || opensFeature(maxMap)) && DialogFactories::makeNewFunOpen)
-        lay(DialogFactories::makeNewFunOpen(maxMap, cap > 0));
+    if (cap > 0 || opensFeature(maxMap)) overlays_->add<NewFunOpen>(maxMap, cap > 0);
 }
 
 void MainPanel::checkLvupPartner() {

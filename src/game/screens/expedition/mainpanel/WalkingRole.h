@@ -28,6 +28,7 @@ public:
     bool swapPending() const { return swapPending_; }
     const Image& expIcon() const { return *exp_; }
     bool expRising() const { return rising_; }
+    const MovieClip* clip() const { return clip_; }
 
 private:
     void tick();
