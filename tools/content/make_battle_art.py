@@ -2,6 +2,7 @@
 """Writes the battle screens' pictures under content/allrole/battle/ and the
 battlefield backdrop under content/bgs/: digits in four colours, the life bar,
 stat icons, strips, banners, titles and labels. Edit here and run again."""
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
@@ -103,10 +104,36 @@ def pictures():
           '<path d="M30 38 L52 56 L30 74 Z M56 38 L78 56 L56 74 Z" fill="#fff8e0" stroke="%s" stroke-width="3" '
           'stroke-linejoin="round"/>' % (OUTLINE, OUTLINE) + lettering(56, 100, 20, "快速", "#fff3c4", TITLE, width=4),
           "The fast-battle button: a glossy gold disc with a fast-forward mark.")
-    write(os.path.join(ART, "partneradd.svg"), 320, 70,
-          '<path d="M6 16 H314 L300 35 L314 54 H6 L20 35 Z" fill="url(#btnBlue)" stroke="%s" stroke-width="3"/>'
-          % OUTLINE + lettering(160, 47, 32, "上阵人数提升", "#ffffff", TITLE, width=6),
-          "The unlock notice's headline for a higher deploy cap.")
+    write(os.path.join(ART, "partneradd.svg"), 400, 190, partner_headline(),
+          "The unlock notice's headline for a higher deploy cap: a party of three in a burst of light over the ribbon.")
+
+
+def partner_headline():
+    cx, cy = 200, 92
+    reach = 96
+    rays = "".join(
+        f'<path d="M{cx} {cy} L{cx + reach * math.cos(math.radians(a - 8)):.1f} {cy + reach * math.sin(math.radians(a - 8)):.1f} '
+        f'L{cx + reach * math.cos(math.radians(a + 8)):.1f} {cy + reach * math.sin(math.radians(a + 8)):.1f} Z" '
+        f'fill="url(#r)"/>' for a in range(0, 360, 30))
+    glow = (f'<defs><radialGradient id="g"><stop stop-color="#fff6c8" stop-opacity=".95"/>'
+            f'<stop offset="1" stop-color="#ffd95e" stop-opacity="0"/></radialGradient>'
+            f'<radialGradient id="r" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" r="{reach}">'
+            f'<stop stop-color="#ffe680" stop-opacity=".75"/><stop offset="1" stop-color="#ffe680" stop-opacity="0"/>'
+            f'</radialGradient></defs>{rays}<circle cx="{cx}" cy="{cy}" r="80" fill="url(#g)"/>')
+
+    def member(x, y, r, body):
+        return (f'<path d="M{x - r * 1.5} {y + r * 2.6} Q{x - r * 1.5} {y + r * 0.9} {x} {y + r * 0.9} '
+                f'Q{x + r * 1.5} {y + r * 0.9} {x + r * 1.5} {y + r * 2.6} Z" fill="{body}" stroke="{OUTLINE}" '
+                f'stroke-width="3" stroke-linejoin="round"/>'
+                f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffe0c0" stroke="{OUTLINE}" stroke-width="3"/>'
+                f'<path d="M{x - r} {y - r * 0.1} Q{x} {y - r * 1.6} {x + r} {y - r * 0.1} Q{x} {y - r * 0.6} '
+                f'{x - r} {y - r * 0.1} Z" fill="#7a4a26" stroke="{OUTLINE}" stroke-width="2"/>')
+    party = member(142, 66, 17, "#4fa0e0") + member(258, 66, 17, "#e05a4a") + member(200, 52, 22, "#5cb84a")
+    plus = (f'<circle cx="290" cy="40" r="20" fill="url(#btnGreen)" stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<path d="M290 29 V51 M279 40 H301" stroke="#fff" stroke-width="6" stroke-linecap="round"/>')
+    ribbon = (f'<path d="M46 126 H354 L340 145 L354 164 H46 L60 145 Z" fill="url(#btnBlue)" stroke="{OUTLINE}" '
+              f'stroke-width="3"/>' + lettering(200, 157, 32, "上阵人数提升", "#ffffff", TITLE, width=6))
+    return glow + party + plus + ribbon
 
 
 def battlefield():

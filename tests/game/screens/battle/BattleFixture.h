@@ -106,7 +106,7 @@ struct BattleFixture : KitFixture {
              {"zhanlibar", "bgjianbian", "xiangongicon", "deficon",   "missicon",  "wangzheicon",    "nameandzhanlibg",
               "shanbi",    "sha",        "skillbg",      "jiesuanbg", "zhandoubg", "zhandoushengli", "zhandoushibai",
               "goods",     "mestxt",     "partnermovbg", "kuang_hui", "fast",      "partneradd",     "1608",
-              "1609",      "1605",       "1606"})
+              "1609",      "1605",       "1606",         "exp"})
             picture(n, 60, 40);
         for (const char* stem : {"red", "yellow", "green", "result"}) {
             picture(std::string(stem) + "add", 30, 40);

@@ -16,7 +16,10 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
+#include <algorithm>
 #include <set>
+
+#include "platform/audio/Sound.h"
 
 namespace orl::game::test {
 namespace {
@@ -30,6 +33,24 @@ public:
     void LoadingHeilongAssets() override { routes.push_back("heilong"); }
     void LoadingTiantiAssets() override { routes.push_back("tianti"); }
     void initAssets() override { routes.push_back("main"); }
+};
+
+// Records the effects the sound player asks of the device.
+class RecordingAudio : public Audio {
+public:
+    std::vector<std::string> effects;
+    bool available() const override { return true; }
+    void playMusic(const std::filesystem::path&, bool) override {}
+    void stopMusic() override {}
+    void playEffect(const std::filesystem::path& f) override { effects.push_back(f.stem().string()); }
+    void setMusicVolume(double) override {}
+    void setEffectVolume(double) override {}
+    double musicVolume() const override { return 1; }
+    double effectVolume() const override { return 1; }
+    void stopAll() override {}
+    std::string nowPlaying() const override { return {}; }
+    std::size_t cachedEffects() const override { return 0; }
+    void shutdown() override {}
 };
 
 struct Playback : BattleFixture {
@@ -90,17 +111,21 @@ std::pair<int, int> ownerOfType(int type) {
 TEST_F(Playback, EachSkillTypeShowsItsSpotlightReactionNumbersAndSound) {
     struct Case {
         int type;
-        int style;      // of the struck side's number
-        bool knockOut;  // an outward knock
-        bool knockIn;   // an inward knock
+        int style;          // of the struck side's number
+        bool knockOut;      // an outward knock
+        bool knockIn;       // an inward knock
+        bool full = false;  // 35 units a side
     };
     const Case cases[] = {{1, BattleNumber::YELLOW, false, false}, {2, BattleNumber::YELLOW, false, false},
                           {3, BattleNumber::YELLOW, false, false}, {4, BattleNumber::YELLOW, false, false},
                           {5, BattleNumber::YELLOW, false, false}, {6, BattleNumber::YELLOW, false, false},
                           {7, BattleNumber::YELLOW, false, false}, {8, BattleNumber::YELLOW, false, false},
-                          {9, BattleNumber::YELLOW, false, false}, {10, BattleNumber::RED, true, false},
-                          {11, BattleNumber::RED, true, false},    {12, BattleNumber::YELLOW, false, true},
+                          {9, BattleNumber::YELLOW, false, false}, {10, BattleNumber::RED, true, false, true},
+                          {11, BattleNumber::RED, true, false},    {12, BattleNumber::YELLOW, false, true, true},
                           {13, BattleNumber::YELLOW, false, false}};
+    RecordingAudio audio;
+    GameSound sound(audio, "/installed");
+    GameConst::gameSound = sound.handle<GameSound>();
     std::set<std::string> clips, sounds;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -110,9 +135,17 @@ TEST_F(Playback, EachSkillTypeShowsItsSpotlightReactionNumbersAndSound) {
         loop.step();
         root = &stage.root().add<ReturnMain>();
         GameConst::mainwin = Handle<MainWin>(root->life(), root);
-        fight(true, std::to_string(owner), "170", 1000, 500,
+        std::string mine = std::to_string(owner), theirs = "170";
+        for (int i = 1; c.full && i < 35; ++i) {
+            mine += "#401";
+            theirs += "#170";
+        }
+        fight(true, mine, theirs, 1000, 500,
               {step(false, 120, skill, 380, c.type == 13 ? 24 : 0), step(true, 0, 0, 1000), step(false, 400, 0, 0)});
         auto& w = stage.root().add<SocketBattleWin>();
+        ASSERT_EQ(w.army(0).units().size(), c.full ? 35u : 1u);
+        ASSERT_EQ(w.army(1).units().size(), c.full ? 35u : 1u);
+        audio.effects.clear();
         throughStart(w);
         // The caster steps into the spotlight, hidden from its row.
         EXPECT_TRUE(w.army(0).spotlightRunning());
@@ -128,13 +161,16 @@ TEST_F(Playback, EachSkillTypeShowsItsSpotlightReactionNumbersAndSound) {
         }
         EXPECT_EQ(w.bar(1).value(), 380);
         ASSERT_TRUE(stepUntil([&] { return w.army(1).lastSkillShown() == c.type; }, 600));
-        const RoleMove& struck = *w.army(1).units()[0];
-        EXPECT_EQ(struck.reacting(), c.knockOut || c.knockIn);
+        for (const RoleMove* struck : w.army(1).units()) EXPECT_EQ(struck->reacting(), c.knockOut || c.knockIn);
+        // The spotlight's sound, then the type's own as the skill lands.
+        const std::string own = SocketRolePanel::skillLook(c.type).sound;
+        EXPECT_EQ(audio.effects, (std::vector<std::string>{"skill", own}));
         clips.insert(SocketRolePanel::skillLook(c.type).clip);
         sounds.insert(SocketRolePanel::skillLook(c.type).sound);
     }
     EXPECT_EQ(clips.size(), 10u);   // types 1 to 4 share the own-side clip
     EXPECT_EQ(sounds.size(), 11u);  // types 8 and 9 share the sound of 7
+    GameConst::gameSound.reset();
 }
 
 TEST_F(Playback, ThirtyFiveAgainstThirtyFiveLungeFastAndEndWhenALifeIsGone) {
@@ -210,12 +246,14 @@ TEST_F(Playback, FastBattleWaitsForVipOneAndABossWinRaisesTheFlag) {
     fight(true, "401", "170", 500, 500, {step(false, 10, 0, 490), step(true, 10, 0, 490)});
     w.resetPanel();
     EXPECT_FALSE(w.fastButton().touchable);
+    EXPECT_TRUE(w.fastButton().visible);
     throughStart(w);
     steps(40);
     tap(w.fastButton());
     EXPECT_TRUE(w.ended());
     EXPECT_TRUE(GameConst::isAfterBossBattle);
     ASSERT_TRUE(stepUntil([&] { return w.result()->visible; }, 1600));
+    EXPECT_FALSE(w.fastButton().visible);  // the result covers the fight
     ASSERT_EQ(w.result()->tiles().size(), 2u);
     ASSERT_TRUE(stepUntil([&] { return !w.result()->showRunning(); }, 1000));
     tap(w.result()->dim());
