@@ -264,6 +264,7 @@ void OutMain::startModule() {
         log::warn("launcher: the game module did not start: {}", why);
         return stop(kModuleNoStart);
     }
+    log::info("launcher: the game module has started");
 }
 
 void OutMain::stop(const std::string& status) {

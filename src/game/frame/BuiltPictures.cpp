@@ -76,16 +76,24 @@ TextureRegion loadingBg() {
     return TextureRegion::whole(paint(120, 120, "LoadingBg", [](double x, double y, Rgb& c, double& a) {
         constexpr int kBeads = 12;
         constexpr double kRing = 42, kBead = 8;
+        constexpr double kPlate = 56, kPlateOpacity = 0.55;
         const double cx = x - 60, cy = y - 60;
+        // A dark round plate under the beads, so they and the percentage read over any screen.
+        const double plate = cover(std::hypot(cx, cy) - kPlate);
+        if (plate > 0) {
+            a = plate * kPlateOpacity;
+            c = hex(0x1e1208);
+        }
         for (int i = 0; i < kBeads; ++i) {
             const double ang = 2 * std::numbers::pi * i / kBeads;
             const double bx = std::cos(ang) * kRing, by = std::sin(ang) * kRing;
             const double d = std::hypot(cx - bx, cy - by) - kBead;
             const double beadCover = cover(d) * (0.25 + 0.75 * i / (kBeads - 1));
-            if (beadCover > a) {
-                a = beadCover;
-                // Gold with a dark-brown rim.
-                c = d > -2 ? kOutline : mix(hex(0xffe27a), hex(0xd89a2a), (cy - by + kBead) / (2 * kBead));
+            if (beadCover > 0) {
+                // Gold with a dark-brown rim, laid over the plate.
+                const Rgb bead = d > -2 ? kOutline : mix(hex(0xffe27a), hex(0xd89a2a), (cy - by + kBead) / (2 * kBead));
+                c = a > 0 ? mix(c, bead, beadCover) : bead;
+                a = std::max(a, beadCover);
             }
         }
     }));

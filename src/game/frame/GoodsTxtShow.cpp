@@ -10,6 +10,10 @@ constexpr double kTextSize = 36;
 constexpr double kCharWidth = 36;
 constexpr double kLineHeight = 50;
 constexpr int kGreen = 0x00FF00;
+// A dark rim keeps the green readable over light screens.
+constexpr int kRimColour = 0x14320A;
+constexpr double kRimBlur = 3;
+constexpr double kRimStrength = 6;
 constexpr double kStartSize = 4;
 }  // namespace
 
@@ -25,6 +29,7 @@ GoodsTxtShow::GoodsTxtShow(const std::string& text)
     f.wrap = false;
     f.align = TextFormat::Align::Center;
     field_ = &add<TextField>(baseW_, baseH_, text, f);
+    field_->filters = {Filter::glow(Color::rgb(kRimColour), kRimBlur, kRimBlur, kRimStrength)};
     everyFrame([this] { frame(); });
 }
 

@@ -206,6 +206,7 @@ void Main::openSocket() {
 }
 
 void Main::afterOpenSocket() {
+    log::info("game root: the gateway connection stands");
     const Calendar& calendar = services_.calendar ? *services_.calendar : kSystemCalendar;
     roledater_ = RoleDataer::openDevice(GameConst::storageDir, calendar, whileAlive([this] { loadLoading(); }),
                                         services_.fileSecrets);

@@ -15,7 +15,8 @@
 namespace orl::game {
 
 namespace {
-constexpr double kTishiBarTop = 150;
+// Below the top bar and the row of badges and buttons under it, so no text lies on text.
+constexpr double kTishiBarTop = 262;
 constexpr int kShakeFrames = 32;
 constexpr double kShakeX[] = {3, 0, -3, 0, -3, 0, 3, 0};
 constexpr double kShakeY[] = {0, 3, 0, -3, 0, 3, 0, -3};

@@ -14,6 +14,10 @@ constexpr Rect kMessage{110, 610, 500, 130};
 constexpr double kTextSize = 30;
 constexpr int kTitleColour = 0xF6E75A;
 constexpr int kMessageColour = 0xFFFEF1;
+// The light texts get a dark rim, so they read on the light parchment box.
+constexpr int kRimColour = 0x3A2418;
+constexpr double kRimBlur = 3;
+constexpr double kRimStrength = 6;
 }  // namespace
 
 TishiWin::TishiWin(const std::string& message, std::function<void()> onClose)
@@ -28,6 +32,7 @@ TishiWin::TishiWin(const std::string& message, std::function<void()> onClose)
     title.wrap = false;
     auto& titleLine = add<TextField>(kTitle.w, kTitle.h, GetLanguageText::gettext(kTitleCode), title);
     titleLine.moveTo(kTitle.x, kTitle.y);
+    titleLine.filters = {Filter::glow(Color::rgb(kRimColour), kRimBlur, kRimBlur, kRimStrength)};
     titleLine.touchable = false;
 
     TextFormat body;
@@ -37,6 +42,7 @@ TishiWin::TishiWin(const std::string& message, std::function<void()> onClose)
     body.valign = TextFormat::VAlign::Top;
     auto& text = add<TextField>(kMessage.w, kMessage.h, message_, body);
     text.moveTo(kMessage.x, kMessage.y);
+    text.filters = {Filter::glow(Color::rgb(kRimColour), kRimBlur, kRimBlur, kRimStrength)};
     text.name = "tishiText";
     text.touchable = false;
 

@@ -249,11 +249,14 @@ tour::Register road("frame-start-road", 6, [](tour::Context& ctx) {
     until(
         ctx, [&] { return road.main->nowPanel() == Panels::MAIN && road.main->mainPanelBuilt(); }, "the main screen");
     ctx.driver.wait(3000);
+    // The tutorial's first talk would hide what lies under it.
+    if (Node* guide = ctx.host.stage().root().findByName("GuideWin")) guide->disPose();
+    ctx.driver.step(2);
     road.main->setTishiBar("玩家 远行者甲 获得了 闪金英雄", true);
     ctx.driver.wait(2500);
     ctx.shot("TishiBar");
     road.main->showGoodsGet({"1605", "1606", "0"}, {"50", "2000", "300"});
-    ctx.driver.wait(900);
+    ctx.driver.wait(1300);
     ctx.shot("GoodsGetWin");
     ctx.driver.wait(3000);
     road.main->showSocketWait();
