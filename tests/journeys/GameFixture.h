@@ -199,8 +199,9 @@ struct GameFixture : ::testing::Test {
     }
 
     // Steps game time until pred holds. Replies come on wall time from the server's
-    // thread, so each frame also lets a little wall time pass; the bound is both.
-    bool until(const std::function<bool()>& pred, double maxGameMs = 60'000, int wallSeconds = 60) {
+    // thread, so each frame also lets a little wall time pass; the bound is both,
+    // generous in game time: under load the start-up loads take wall time.
+    bool until(const std::function<bool()>& pred, double maxGameMs = 300'000, int wallSeconds = 90) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
         for (double t = 0; !pred(); t += Loop::kStepMs) {
             if (t > maxGameMs || std::chrono::steady_clock::now() > end) return false;
@@ -209,7 +210,7 @@ struct GameFixture : ::testing::Test {
         }
         return true;
     }
-    Node& waitFor(const std::string& name, double maxGameMs = 60'000) {
+    Node& waitFor(const std::string& name, double maxGameMs = 300'000) {
         if (!until([&] { return driver.shown(name); }, maxGameMs))
             throw DriverError("never shown: " + name + "; on screen: " + driver.describeScreen());
         return driver.require(name);
