@@ -1,9 +1,10 @@
 // Frames of the game's own screens over the baked assets: the main screen with its
 // walk, and a played-back fight of 35 against 35. Each iteration times one step
 // of the loop plus the drawing of the stage (the building and sending of its
-// batches, not the GPU's work), and reports per frame the draw calls, texture
-// uploads, text layouts and heap allocations.
+// batches; with the argument 1 also the GPU's work), and reports per frame the
+// draw calls, texture uploads, text layouts and heap allocations.
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -86,6 +87,7 @@ struct Scene {
 // Times frames of whatever the scene shows; warm-up frames first, so that the
 // pictures are uploaded and the texts laid out.
 void frames(benchmark::State& state, Scene& scene, int warmFrames) {
+    const bool wholeFrame = state.range(0) != 0;
     for (int i = 0; i < warmFrames; ++i) {
         scene.host->step();
         if (!scene.host->draw()) return state.SkipWithError(scene.host->glError().c_str());
@@ -97,6 +99,7 @@ void frames(benchmark::State& state, Scene& scene, int warmFrames) {
         const std::uint64_t allocBefore = g_allocations.load(std::memory_order_relaxed);
         scene.host->step();
         scene.host->draw();
+        if (wholeFrame) glFinish();
         allocations += static_cast<double>(g_allocations.load(std::memory_order_relaxed) - allocBefore);
         layouts += static_cast<double>(TextField::allLayoutPasses() - layoutsBefore);
         draws += renderer.drawCalls();
@@ -107,6 +110,7 @@ void frames(benchmark::State& state, Scene& scene, int warmFrames) {
     state.counters["texture_uploads"] = uploads / n;
     state.counters["text_layouts"] = layouts / n;
     state.counters["allocations"] = allocations / n;
+    state.counters["texture_slots"] = renderer.textureSlots();
 }
 
 void mainScreen(benchmark::State& state) {
@@ -176,5 +180,6 @@ void battle35(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(mainScreen)->Name("Frame/main")->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK(battle35)->Name("Frame/battle35")->Unit(benchmark::kMillisecond)->Iterations(600);
+// Argument 0: the step and the batches; 1: the whole frame, until the GPU is done.
+BENCHMARK(mainScreen)->Name("Frame/main")->Unit(benchmark::kMillisecond)->Iterations(600)->Arg(0)->Arg(1);
+BENCHMARK(battle35)->Name("Frame/battle35")->Unit(benchmark::kMillisecond)->Iterations(600)->Arg(0)->Arg(1);

@@ -35,7 +35,7 @@ GlFramebuffer* GlRenderer::acquire(int width, int height) {
         }
     }
     pool_.push_back(std::make_unique<GlFramebuffer>(w, h));
-    boundTexture_ = ~0u;  // making it bound its texture
+    boundTextures_[0] = ~0u;  // making it bound its texture
     return pool_.back().get();
 }
 
@@ -91,9 +91,9 @@ void GlRenderer::pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to
     setProjection(p, Letterbox{}, w, h);
     applyBlend(mode);
     glBindTexture(GL_TEXTURE_2D, from.texture());
-    boundTexture_ = from.texture();
+    boundTextures_[0] = from.texture();
     glBindSampler(0, samplers_[0]);
-    boundSampler_ = samplers_[0];
+    boundSamplers_[0] = samplers_[0];
     // A layer's rows run bottom up in its texture.
     const float u1 = static_cast<float>(w) / static_cast<float>(from.width());
     const float v1 = static_cast<float>(h) / static_cast<float>(from.height());
@@ -184,11 +184,11 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
         const auto q = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
         return q | (q << 8) | (q << 16) | (q << 24);
     }();
-    append(current->texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1);
-    pushVertex({d.x, d.y}, 0, v1, c);
-    pushVertex({d.right(), d.y}, u1, v1, c);
-    pushVertex({d.x, d.bottom()}, 0, 0, c);
-    pushVertex({d.right(), d.bottom()}, u1, 0, c);
+    const int slot = append(current->texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1);
+    pushVertex({d.x, d.y}, 0, v1, c, slot);
+    pushVertex({d.right(), d.y}, u1, v1, c, slot);
+    pushVertex({d.x, d.bottom()}, 0, 0, c, slot);
+    pushVertex({d.right(), d.bottom()}, u1, 0, c, slot);
     // The surface goes back to the pool, so draw from it now.
     flush();
     releaseBuffer(current);

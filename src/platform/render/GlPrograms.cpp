@@ -14,41 +14,61 @@ constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_slot;
 uniform vec4 u_proj;
 out vec2 v_uv;
-// A quad has one colour: no need to interpolate it across every pixel.
+// A quad has one colour and one texture: no need to interpolate them.
 flat out vec4 v_color;
+flat out int v_slot;
 void main() {
     gl_Position = vec4(a_pos * u_proj.xy + u_proj.zw, 0.0, 1.0);
     v_uv = a_uv;
     v_color = a_color;
+    v_slot = int(a_slot + 0.5);
 })";
 
-constexpr const char* kQuad = R"(#version 300 es
-precision mediump float;
+// The quad programs: with several texture slots a quad samples the texture of its
+// own. A sampler array takes only constant indices, hence the tests; the slot is
+// the same over a quad, so a GPU runs one branch. A software rasteriser runs them
+// all, which is why it gets one slot and the plain lookup.
+constexpr const char* kPickMany = R"(
+uniform sampler2D u_tex[8];
+flat in int v_slot;
+vec4 pick(vec2 uv) {
+    if (v_slot == 0) return texture(u_tex[0], uv);
+    if (v_slot == 1) return texture(u_tex[1], uv);
+    if (v_slot == 2) return texture(u_tex[2], uv);
+    if (v_slot == 3) return texture(u_tex[3], uv);
+    if (v_slot == 4) return texture(u_tex[4], uv);
+    if (v_slot == 5) return texture(u_tex[5], uv);
+    if (v_slot == 6) return texture(u_tex[6], uv);
+    return texture(u_tex[7], uv);
+}
+)";
+constexpr const char* kPickOne = R"(
 uniform sampler2D u_tex;
+vec4 pick(vec2 uv) { return texture(u_tex, uv); }
+)";
+
+constexpr const char* kQuad = R"(
 in vec2 v_uv;
 flat in vec4 v_color;
 out vec4 o;
-void main() { o = texture(u_tex, v_uv) * v_color; })";
+void main() { o = pick(v_uv) * v_color; })";
 
 // Most pictures are drawn untinted and opaque: the colour need not be fetched.
-constexpr const char* kPlain = R"(#version 300 es
-precision mediump float;
-uniform sampler2D u_tex;
+constexpr const char* kPlain = R"(
 in vec2 v_uv;
 out vec4 o;
-void main() { o = texture(u_tex, v_uv); })";
+void main() { o = pick(v_uv); })";
 
 // Masks keep the pixels that are more than half opaque.
-constexpr const char* kMask = R"(#version 300 es
-precision mediump float;
-uniform sampler2D u_tex;
+constexpr const char* kMask = R"(
 in vec2 v_uv;
 flat in vec4 v_color;
 out vec4 o;
 void main() {
-    o = texture(u_tex, v_uv) * v_color;
+    o = pick(v_uv) * v_color;
     if (o.a < 0.5) discard;
 })";
 
@@ -134,15 +154,24 @@ bool link(GlProgram& p, const char* fragment) {
     p.tint = at("u_tint");
     p.tintMode = at("u_tintMode");
     glUseProgram(p.id);
-    glUniform1i(p.tex, 0);
+    if (glGetUniformLocation(p.id, "u_tex[1]") >= 0) {
+        // A batch program: unit i behind slot i.
+        const GLint units[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+        glUniform1iv(p.tex, 8, units);
+    } else {
+        glUniform1i(p.tex, 0);
+    }
     return true;
 }
 
 }  // namespace
 
-GlPrograms::GlPrograms() {
-    ok_ = link(quad, kQuad) && link(plain, kPlain) && link(mask, kMask) && link(saturation, kSaturation) &&
-          link(blur, kBlur);
+GlPrograms::GlPrograms(int slots) {
+    const auto batch = [slots](const char* body) {
+        return std::string("#version 300 es\nprecision mediump float;\n") + (slots > 1 ? kPickMany : kPickOne) + body;
+    };
+    ok_ = link(quad, batch(kQuad).c_str()) && link(plain, batch(kPlain).c_str()) && link(mask, batch(kMask).c_str()) &&
+          link(saturation, kSaturation) && link(blur, kBlur);
 }
 
 GlPrograms::~GlPrograms() {

@@ -20,7 +20,9 @@ struct GlProgram {
 
 class GlPrograms {
 public:
-    GlPrograms();
+    // With slots above 1 the quad programs sample the texture of each quad's slot
+    // among that many units; with 1 they sample unit 0 only.
+    explicit GlPrograms(int slots);
     ~GlPrograms();
     GlPrograms(const GlPrograms&) = delete;
     GlPrograms& operator=(const GlPrograms&) = delete;

@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -37,7 +40,23 @@ GlRenderer::PixelRect GlRenderer::PixelRect::intersected(const PixelRect& o) con
     return {l, t, std::max(0, r - l), std::max(0, b - t)};
 }
 
-GlRenderer::GlRenderer() {
+namespace {
+int chooseSlots(int asked) {
+    if (asked <= 0)
+        if (const char* env = std::getenv("ORLENDIA_TEXTURE_SLOTS")) asked = std::atoi(env);
+    if (asked <= 0) {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name ? name : "";
+        const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                              renderer.find("softpipe") != std::string::npos ||
+                              renderer.find("SwiftShader") != std::string::npos;
+        asked = software ? 1 : GlRenderer::kSlots;
+    }
+    return std::clamp(asked, 1, GlRenderer::kSlots);
+}
+}  // namespace
+
+GlRenderer::GlRenderer(int slots) : slots_(chooseSlots(slots)), programs_(slots_) {
     ok_ = programs_.ok();
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -50,6 +69,8 @@ GlRenderer::GlRenderer() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
 
     // The index buffer never changes: two triangles per quad.
     std::vector<std::uint16_t> indices(kMaxQuads * 6);
@@ -143,9 +164,10 @@ void GlRenderer::forgetReleasedElsewhere() {
 }
 
 void GlRenderer::forget(unsigned name) {
-    if (batchTexture_ == name) flush();
+    if (inBatch(name)) flush();
     if (uploaded_.erase(name)) glDeleteTextures(1, &name);
-    if (boundTexture_ == name) boundTexture_ = ~0u;
+    for (unsigned& bound : boundTextures_)
+        if (bound == name) bound = ~0u;
 }
 
 unsigned GlRenderer::upload(const Texture& texture) {
@@ -158,7 +180,7 @@ unsigned GlRenderer::upload(const Texture& texture) {
     }
     if (texture.gpuName && texture.gpuVersion == texture.version()) return texture.gpuName;
     // A pending batch may still sample the old pixels.
-    if (texture.gpuName && texture.gpuName == batchTexture_) flush();
+    if (texture.gpuName && inBatch(texture.gpuName)) flush();
     bool fresh = false;
     if (!texture.gpuName) {
         GLuint name = 0;
@@ -169,8 +191,8 @@ unsigned GlRenderer::upload(const Texture& texture) {
     }
     Uploaded& u = uploaded_[texture.gpuName];
     ++textureUploads_;
-    glBindTexture(GL_TEXTURE_2D, texture.gpuName);
-    boundTexture_ = texture.gpuName;
+    glBindTexture(GL_TEXTURE_2D, texture.gpuName);  // unit 0 is the active one outside flush
+    boundTextures_[0] = texture.gpuName;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (fresh || u.width != texture.width() || u.height != texture.height()) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -258,7 +280,8 @@ void GlRenderer::beginFrame(Color clear) {
     t.clips.clear();
     t.stencilLevel = 0;
     // Another user of the context may have changed anything.
-    boundProgram_ = boundTexture_ = boundSampler_ = ~0u;
+    boundProgram_ = ~0u;
+    forgetBindings();
     blendState_ = -1;
     projections_.clear();
     drawCalls_ = 0;
@@ -345,43 +368,70 @@ void GlRenderer::applyBlend(BlendMode mode) {
     }
 }
 
+void GlRenderer::forgetBindings() {
+    boundTextures_.fill(~0u);
+    boundSamplers_.fill(~0u);
+}
+
+bool GlRenderer::inBatch(unsigned texture) const {
+    for (int i = 0; i < batchSlots_; ++i)
+        if (batchTextures_[static_cast<std::size_t>(i)] == texture) return true;
+    return false;
+}
+
 void GlRenderer::flush() {
-    if (vertices_.empty()) return;
+    if (vertices_.empty()) {
+        batchSlots_ = 0;
+        return;
+    }
     const Target& t = targets_.back();
     const GlProgram& p = batchKind_ == Batch::Mask ? programs_.mask : batchTinted_ ? programs_.quad : programs_.plain;
     useProgram(p);
     setProjection(p, t.map, t.width, t.height);
     if (batchKind_ == Batch::Quads) applyBlend(batchMode_);
-    if (boundTexture_ != batchTexture_) {
-        glBindTexture(GL_TEXTURE_2D, batchTexture_);
-        boundTexture_ = batchTexture_;
+    bool switched = false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(batchSlots_); ++i) {
+        if (boundTextures_[i] != batchTextures_[i]) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+            switched = true;
+            glBindTexture(GL_TEXTURE_2D, batchTextures_[i]);
+            boundTextures_[i] = batchTextures_[i];
+        }
+        const unsigned sampler = samplers_[batchSmooth_[i] ? 1 : 0];
+        if (boundSamplers_[i] != sampler) {
+            glBindSampler(static_cast<GLuint>(i), sampler);
+            boundSamplers_[i] = sampler;
+        }
     }
-    const unsigned sampler = samplers_[batchSmooth_ ? 1 : 0];
-    if (boundSampler_ != sampler) {
-        glBindSampler(0, sampler);
-        boundSampler_ = sampler;
-    }
+    if (switched) glActiveTexture(GL_TEXTURE0);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     vertices_.clear();
+    batchSlots_ = 0;
     batchTinted_ = false;
 }
 
-void GlRenderer::append(unsigned texture, BlendMode mode, bool smooth, std::size_t count) {
+int GlRenderer::append(unsigned texture, BlendMode mode, bool smooth, std::size_t count) {
     const Batch kind = masking_ ? Batch::Mask : Batch::Quads;
-    if (!vertices_.empty() && (texture != batchTexture_ || mode != batchMode_ || smooth != batchSmooth_ ||
-                               kind != batchKind_ || vertices_.size() / 4 + count > kMaxQuads))
+    if (!vertices_.empty() && (mode != batchMode_ || kind != batchKind_ || vertices_.size() / 4 + count > kMaxQuads))
         flush();
-    batchTexture_ = texture;
     batchMode_ = mode;
-    batchSmooth_ = smooth;
     batchKind_ = kind;
+    for (int i = 0; i < batchSlots_; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (batchTextures_[k] == texture && batchSmooth_[k] == smooth) return i;
+    }
+    if (batchSlots_ == slots_) flush();
+    const auto k = static_cast<std::size_t>(batchSlots_);
+    batchTextures_[k] = texture;
+    batchSmooth_[k] = smooth;
+    return batchSlots_++;
 }
 
-void GlRenderer::pushVertex(const Point& p, float u, float v, std::uint32_t color) {
-    vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), u, v, color});
+void GlRenderer::pushVertex(const Point& p, float u, float v, std::uint32_t color, int slot) {
+    vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), u, v, color, static_cast<float>(slot)});
     batchTinted_ |= color != kUntinted;
     if (masking_) noteMaskCorner(p);
 }
@@ -407,7 +457,7 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
     if (mode == BlendMode::Auto || masking_) mode = BlendMode::Normal;
     for (std::size_t start = 0; start < quads.size(); start += kMaxQuads) {
         const std::size_t n = std::min(kMaxQuads, quads.size() - start);
-        append(name, mode, smooth, n);
+        const auto slot = static_cast<float>(append(name, mode, smooth, n));
         if (masking_)
             for (const Quad& q : quads.subspan(start, n))
                 for (const Point& p : q.corner) noteMaskCorner(p);
@@ -422,7 +472,7 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
             const float u0 = static_cast<float>(q.uv.x) * iw, v0 = static_cast<float>(q.uv.y) * ih;
             const float u1 = static_cast<float>(q.uv.right()) * iw, v1 = static_cast<float>(q.uv.bottom()) * ih;
             auto put = [&](const Point& p, float u, float t) {
-                *v++ = {static_cast<float>(p.x), static_cast<float>(p.y), u, t, c};
+                *v++ = {static_cast<float>(p.x), static_cast<float>(p.y), u, t, c, slot};
             };
             put(q.corner[0], u0, v0);
             put(q.corner[1], u1, v0);

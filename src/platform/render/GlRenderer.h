@@ -1,6 +1,7 @@
 #pragma once
-// The display list's renderer over OpenGL ES 3. Consecutive quads of one
-// texture, blend mode and sampling go out as one draw call; textures upload on
+// The display list's renderer over OpenGL ES 3. Consecutive quads of one blend
+// mode go out as one draw call while they use at most eight textures (each
+// bound to a unit of its own, with its own sampling); textures upload on
 // first use and again when their pixels change; clips use the scissor when they
 // are upright rectangles and the stencil otherwise; filters draw through
 // offscreen layers. Needs a current GL context for its whole life.
@@ -21,7 +22,11 @@ class GlFramebuffer;
 
 class GlRenderer final : public Renderer {
 public:
-    GlRenderer();
+    // slots: textures one draw call may sample, at most kSlots; 0 chooses by the GL
+    // driver (one on a software rasteriser, where every slot costs a lookup per
+    // pixel) unless ORLENDIA_TEXTURE_SLOTS says.
+    explicit GlRenderer(int slots = 0);
+    int textureSlots() const { return slots_; }
     ~GlRenderer() override;
 
     bool ok() const { return ok_; }
@@ -47,9 +52,15 @@ public:
     int textureUploads() const { return textureUploads_; }
 
 private:
+public:
+    // Textures one draw call may sample.
+    static constexpr int kSlots = 8;
+
+private:
     struct Vertex {
         float x, y, u, v;
         std::uint32_t color;
+        float slot;  // the texture unit of the batch
     };
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;  // top-down, in the target's pixels
@@ -84,8 +95,10 @@ private:
     void forgetReleasedElsewhere();
 
     void flush();
-    void append(unsigned texture, BlendMode mode, bool smooth, std::size_t count);
-    void pushVertex(const Point& p, float u, float v, std::uint32_t color);
+    // Readies the batch for count quads of a texture; gives the texture's slot.
+    int append(unsigned texture, BlendMode mode, bool smooth, std::size_t count);
+    bool inBatch(unsigned texture) const;
+    void pushVertex(const Point& p, float u, float v, std::uint32_t color, int slot);
     void noteMaskCorner(const Point& p);
     void applyBlend(BlendMode mode);
     void useProgram(const GlProgram& p);
@@ -105,6 +118,7 @@ private:
     GlFramebuffer* blurred(GlFramebuffer& src, int w, int h, const Filter& f, bool tint);
 
     bool ok_ = false;
+    int slots_ = kSlots;
     GlPrograms programs_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     unsigned samplers_[2] = {0, 0};  // nearest, smooth
@@ -112,9 +126,10 @@ private:
 
     // The batch being gathered.
     std::vector<Vertex> vertices_;
-    unsigned batchTexture_ = 0;
+    std::array<unsigned, kSlots> batchTextures_{};
+    std::array<bool, kSlots> batchSmooth_{};
+    int batchSlots_ = 0;
     BlendMode batchMode_ = BlendMode::Normal;
-    bool batchSmooth_ = true;
     Batch batchKind_ = Batch::Quads;
     bool batchTinted_ = false;  // some quad is not opaque white
     bool masking_ = false;
@@ -123,7 +138,9 @@ private:
     bool maskTouched_ = false;
 
     // GL state as last set, to skip redundant calls.
-    unsigned boundProgram_ = ~0u, boundTexture_ = ~0u, boundSampler_ = ~0u;
+    unsigned boundProgram_ = ~0u;
+    std::array<unsigned, kSlots> boundTextures_{}, boundSamplers_{};
+    void forgetBindings();
     int blendState_ = -1;
     std::map<unsigned, std::array<float, 4>> projections_;
 

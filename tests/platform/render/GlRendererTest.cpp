@@ -1,6 +1,9 @@
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/GlRenderer.h"
@@ -339,14 +342,61 @@ TEST_F(RenderProbe, APictureTooLargeForTheGpuIsLoggedAndLeftOut) {
     EXPECT_TRUE(near(at(205, 205), kRed));
 }
 
-TEST_F(RenderProbe, ConsecutiveQuadsOfOneTextureAreOneDraw) {
+TEST_F(RenderProbe, QuadsOfUpToEightTexturesAreOneDraw) {
+    ::setenv("ORLENDIA_TEXTURE_SLOTS", "8", 1);
     auto a = solidTexture(4, 4, kRed), b = solidTexture(4, 4, kBlue);
     for (int i = 0; i < 200; ++i) root().add<Image>(TextureRegion::whole(a)).moveTo(i, i);
     draw();
     ASSERT_NE(host.renderer(), nullptr);
     EXPECT_EQ(host.renderer()->drawCalls(), 1);
 
-    for (int i = 0; i < 10; ++i) root().add<Image>(TextureRegion::whole(i % 2 ? a : b)).moveTo(300, i * 5);
+    // Two textures in turn, each quad sampling its own.
+    root().removeChildren();
+    for (int i = 0; i < 10; ++i) {
+        auto& img = root().add<Image>(TextureRegion::whole(i % 2 ? a : b));
+        img.setSize(8, 8);
+        img.moveTo(300, i * 10);
+    }
     draw();
-    EXPECT_EQ(host.renderer()->drawCalls(), 11);  // the 200, then one per change of texture
+    EXPECT_EQ(host.renderer()->drawCalls(), 1);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(near(at(303, i * 10 + 3), i % 2 ? kRed : kBlue)) << i;
+
+    // Nine textures, of which the ninth starts a second draw; so does a change of blend mode.
+    root().removeChildren();
+    std::vector<std::shared_ptr<Texture>> nine;
+    for (int k = 0; k < 9; ++k) {
+        const auto v = static_cast<std::uint8_t>(20 * k + 40);
+        nine.push_back(solidTexture(4, 4, {v, 0, static_cast<std::uint8_t>(255 - v), 255}));
+        auto& img = root().add<Image>(TextureRegion::whole(nine.back()));
+        img.setSize(8, 8);
+        img.moveTo(20 * k, 500);
+    }
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), 2);
+    for (int k = 0; k < 9; ++k) {
+        const auto v = static_cast<std::uint8_t>(20 * k + 40);
+        EXPECT_TRUE(near(at(20 * k + 3, 503), {v, 0, static_cast<std::uint8_t>(255 - v), 255})) << k;
+    }
+    auto& added = root().add<Image>(TextureRegion::whole(a));
+    added.moveTo(0, 600);
+    added.blendMode = BlendMode::Add;
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), 3);
+    ::unsetenv("ORLENDIA_TEXTURE_SLOTS");
+}
+
+TEST_F(RenderProbe, WithOneSlotEachChangeOfTextureIsADraw) {
+    ::setenv("ORLENDIA_TEXTURE_SLOTS", "1", 1);
+    auto a = solidTexture(4, 4, kRed), b = solidTexture(4, 4, kBlue);
+    for (int i = 0; i < 10; ++i) {
+        auto& img = root().add<Image>(TextureRegion::whole(i % 2 ? a : b));
+        img.setSize(8, 8);
+        img.moveTo(300, i * 10);
+    }
+    draw();
+    ASSERT_NE(host.renderer(), nullptr);
+    EXPECT_EQ(host.renderer()->textureSlots(), 1);
+    EXPECT_EQ(host.renderer()->drawCalls(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(near(at(303, i * 10 + 3), i % 2 ? kRed : kBlue)) << i;
+    ::unsetenv("ORLENDIA_TEXTURE_SLOTS");
 }
