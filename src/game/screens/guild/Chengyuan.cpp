@@ -19,7 +19,7 @@ constexpr std::array<double, 5> kColumnX = {16, 200, 320, 450, 560};
 constexpr std::array<double, 5> kColumnW = {180, 116, 126, 106, 150};
 constexpr std::array<const char*, 5> kHeaders = {"玩家", "职位", "战力", "贡献", "上次登录"};
 constexpr std::array<const char*, 4> kActionLabels = {"踢出公会", "退出公会", "变更职位", "转让公会"};
-constexpr Rect kButton{570, 0, 140, 60};
+constexpr Rect kButton{556, 0, 140, 60};
 constexpr double kPanelTop = Chengyuan::kHeader + Chengyuan::kWindow + 4;
 }  // namespace
 

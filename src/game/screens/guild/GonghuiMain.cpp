@@ -19,13 +19,14 @@ namespace orl::game {
 
 namespace {
 constexpr int kCards = 4, kListTab = 2;
-constexpr Point kCrest{336, 62};
+constexpr double kTopRaise = -12;
+constexpr Point kCrest{336, 56};
 constexpr double kCrestSize = 44;
-constexpr Rect kName{386, 60, 150, 30};
-constexpr Point kLv{540, 64};
+constexpr Rect kName{386, 52, 150, 30};
+constexpr Point kLv{540, 56};
 constexpr double kDigitScale = 0.6;
-constexpr Rect kExp{612, 68, 96, 16};
-constexpr std::array<Rect, 3> kStats = {Rect{386, 92, 120, 26}, Rect{506, 92, 100, 26}, Rect{606, 92, 110, 26}};
+constexpr Rect kExp{612, 62, 96, 16};
+constexpr std::array<Rect, 3> kStats = {Rect{386, 84, 120, 26}, Rect{506, 84, 100, 26}, Rect{606, 84, 110, 26}};
 constexpr std::array<const char*, 3> kStatLabels = {"战力:", "成员:", "积分:"};
 }  // namespace
 
@@ -64,8 +65,11 @@ void GonghuiMain::build() {
 
     top_ = &add<YaoSaiTop>();
     top_->hideDi();
-    auto& crest = guild::picture(*this, "gonghuicrest", kCrest.x, kCrest.y);
-    crest.setSize(kCrestSize, kCrestSize);
+    // Raised so that the tab cards, which lie over its lower edge, leave its captions whole.
+    top_->y = kTopRaise;
+    crest_ = &guild::picture(*this, "gonghuicrest", kCrest.x, kCrest.y);
+    crest_->setSize(kCrestSize, kCrestSize);
+    crest_->visible = false;
     title_[0] = &guild::label(*this, kName, "", 24, guild::kCream, TextFormat::Align::Left, true);
     title_[0]->filters = {Filter::dropShadow(Color::rgb(guild::kInk), 2, 2, 0, 2)};
     for (std::size_t k = 0; k < kStats.size(); ++k)
@@ -145,6 +149,7 @@ void GonghuiMain::setTitle() {
     if (!built_) return;
     const MyGonghuiData& g = guild::myGuild();
     title_[0]->setText(g.GuildName);
+    crest_->visible = !g.GuildName.empty();
     title_[1]->setText(kStatLabels[0] + std::to_string(g.GuildZL));
     title_[2]->setText(kStatLabels[1] + std::to_string(g.Guidrole) + "/" + std::to_string(guild::memberCap(g.GuildLV)));
     title_[3]->setText(kStatLabels[2] + std::to_string(g.GuildScore));

@@ -56,6 +56,7 @@ private:
     int nowTouchIndex_ = 0;
     YaoSaiTop* top_ = nullptr;
     std::array<TextField*, 4> title_{};  // name, power, members, score
+    Image* crest_ = nullptr;
     Node* expMask_ = nullptr;
     Image* expBar_ = nullptr;
     Image* lv_ = nullptr;

@@ -18,6 +18,7 @@ namespace {
 constexpr Rect kWinBox{10, 330, 700, 640};
 constexpr Rect kSureBox{60, 500, 600, 300};
 constexpr double kStripEndGap = 10;
+constexpr double kPanelScale = 0.94;
 constexpr int kSampleGuard = 504;
 constexpr std::array<const char*, 3> kChoices = {"副帮主", "精英", "帮众"};
 }  // namespace
@@ -30,7 +31,8 @@ RenMingWin::RenMingWin(const std::string& playerId) : playerId_(playerId) {
     name = "RenMingWin";
     Node& body = dialog(kWinBox, "职位变更");
     auto& panel = body.add<MemberPanel>();
-    panel.moveTo(0, 66);
+    panel.setScale(kPanelScale);
+    panel.moveTo((kWinBox.w - MemberPanel::kW * kPanelScale) / 2, 66);
     showSampleMember(panel);
     guild::frame(body, "baidi", Rect{10, 290, kWinBox.w - 20, 150});
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
@@ -89,7 +91,8 @@ GonghuiZhuanrang::GonghuiZhuanrang(const std::string& playerId) : playerId_(play
     name = "GonghuiZhuanrang";
     Node& body = dialog(Rect{kWinBox.x, kWinBox.y - 60, kWinBox.w, kWinBox.h + 120}, "公会转让");
     auto& panel = body.add<MemberPanel>();
-    panel.moveTo(0, 66);
+    panel.setScale(kPanelScale);
+    panel.moveTo((kWinBox.w - MemberPanel::kW * kPanelScale) / 2, 66);
     showSampleMember(panel);
     guild::frame(body, "baidi", Rect{20, 290, kWinBox.w - 40, 290});
     auto& window = body.add<Node>();

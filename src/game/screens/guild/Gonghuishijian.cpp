@@ -63,7 +63,7 @@ GonghuiEvent::GonghuiEvent(const EventData& record, std::function<void()> openAp
     const bool application = record.Gtype == kApplication;
     message_ =
         &guild::label(*this, Rect{154, 0, 380, kH}, application ? record.Num + "申请加入公会" : "", 22, guild::kCream);
-    time_ = &guild::label(*this, Rect{500, 0, 190, kH}, record.GTime, 22, guild::kCream, TextFormat::Align::Right);
+    time_ = &guild::label(*this, Rect{480, 0, 196, kH}, record.GTime, 22, guild::kCream, TextFormat::Align::Right);
     time_->visible = !application;
     view_ = &guild::captionButton(*this, "easybtn", "查看", std::move(openApplications), Rect{590, 7, 100, 44}, 22);
     view_->name = "GonghuiEvent.view";

@@ -82,6 +82,14 @@ MyButton& captionButton(Node& parent, const std::string& texture, const std::str
     return b;
 }
 
+Node& overlayOf(MyButton& button) {
+    auto& layer = button.add<Node>();
+    layer.scaleX = 1 / button.scaleX;
+    layer.scaleY = 1 / button.scaleY;
+    layer.touchable = false;
+    return layer;
+}
+
 Node& frame(Node& parent, const std::string& texture, Rect box) {
     auto& f = parent.add<PartnerBaidi>(box.w, box.h, texture);
     f.moveTo(box.x, box.y);
@@ -176,7 +184,9 @@ Node& GuildPopup::dialog(Rect box, const std::string& title, double closeScale) 
     closeBtn.name = "closebtn";
     closeBtn.setScaleWhenDown(kButtonPress);
     closeBtn.setScale(closeScale * kCloseScale);
-    closeBtn.moveTo(box.w - closeBtn.width() / 2 - kCloseInset, -closeBtn.height() / 2 + kCloseInset);
+    // Its right edge stays on the screen, just past the frame's.
+    closeBtn.moveTo(std::min(box.w - closeBtn.width() + kCloseInset, kScreenW - box.x - closeBtn.width()),
+                    -closeBtn.height() / 2 + kCloseInset);
     close_ = &closeBtn;
     return body;
 }

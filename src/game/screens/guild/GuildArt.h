@@ -42,7 +42,10 @@ TextField& label(Node& parent, Rect box, const std::string& text, double size, s
 Image& picture(Node& parent, const std::string& texture, double x, double y);
 // A button with a caption over it that takes no touches.
 MyButton& captionButton(Node& parent, const std::string& texture, const std::string& caption,
-                        std::function<void()> onClick, Rect box, double captionSize = 26);
+                        std::function<void()> onClick, Rect box, double captionSize = 30);
+// A layer over a stretched button whose children are placed and sized in the
+// button's drawn pixels; it takes no touches.
+Node& overlayOf(MyButton& button);
 // A stretched frame.
 Node& frame(Node& parent, const std::string& texture, Rect box);
 

@@ -13,7 +13,7 @@ namespace {
 constexpr Rect kDonateBox{80, 420, 560, 420};
 constexpr Rect kEditBox{40, 360, 640, 560};
 constexpr double kGiveW = 220, kGiveH = 260;
-constexpr double kInputLeft = 30;
+constexpr double kInputLeft = 46;
 
 void notice(const char* text) {
     if (MainWin* main = GameConst::mainwin.get()) main->showTishi(text);
@@ -37,10 +37,7 @@ JuanxianDialog::JuanxianDialog(std::function<void()> fun) : fun_(std::move(fun))
         auto& b = guild::captionButton(
             body, "juanbaoshi", "", [this, kind = c.kind] { give(kind); }, Rect{left, 90, kGiveW, kGiveH});
         b.name = c.buttonName;
-        auto& inner = b.add<Node>();
-        inner.touchable = false;
-        inner.scaleX = 1 / b.scaleX;
-        inner.scaleY = 1 / b.scaleY;
+        Node& inner = guild::overlayOf(b);
         auto& lettering = guild::picture(inner, c.lettering, 0, 20);
         lettering.x = (kGiveW - lettering.drawWidth()) / 2;
         auto& goods = guild::picture(inner, c.goods, 0, 90);
@@ -76,11 +73,11 @@ GonghuiEditDialog::GonghuiEditDialog(std::function<void()> fun) : fun_(std::move
     guild::frame(body, "baidi2", Rect{40, 80, kEditBox.w - 80, 46});
     guild::label(body, Rect{40, 80, kEditBox.w - 80, 46}, "公会公告", 26, guild::kBrown, TextFormat::Align::Center,
                  true);
-    guild::frame(body, "inputbg", Rect{kInputLeft, 140, 600 - 20, 240});
+    guild::frame(body, "inputbg", Rect{kInputLeft, 140, kEditBox.w - 2 * kInputLeft, 240});
     TextFormat f = guild::format(24, guild::kInk);
     f.valign = TextFormat::VAlign::Top;
     f.wrap = true;
-    input_ = &body.add<TextInput>(560, 200, f, true);
+    input_ = &body.add<TextInput>(kEditBox.w - 2 * kInputLeft - 20, 200, f, true);
     input_->name = "GonghuiEditDialog.input";
     input_->moveTo(kInputLeft + 10, 160);
     input_->setText(guild::myGuild().Notice);

@@ -8,7 +8,7 @@ namespace orl::game {
 
 namespace {
 constexpr double kHeight = 110;
-constexpr double kFirstCounter = 150, kCounterPitch = 190;
+constexpr double kFirstCounter = 226, kCounterPitch = 166;
 }  // namespace
 
 GuildTitle::GuildTitle(const std::array<Counter, 3>& counters, std::function<void()> onBack) {
@@ -18,10 +18,10 @@ GuildTitle::GuildTitle(const std::array<Counter, 3>& counters, std::function<voi
     band.touchable = false;
     for (std::size_t i = 0; i < counters.size(); ++i) {
         const double left = kFirstCounter + kCounterPitch * static_cast<double>(i);
-        guild::frame(*this, "bardi", Rect{left, 32, 170, 46});
+        guild::frame(*this, "bardi", Rect{left, 32, 150, 46});
         guild::picture(*this, counters[i].icon, left - 8, 26).setSize(56, 56);
         texts_[i] =
-            &guild::label(*this, Rect{left + 52, 32, 114, 46}, std::to_string(counters[i].value), 22, guild::kWhite);
+            &guild::label(*this, Rect{left + 50, 32, 98, 46}, std::to_string(counters[i].value), 22, guild::kWhite);
     }
     auto arrow = std::make_unique<Image>(sharedTexture("backimg"));
     back_ = &add<UIButton>(2, std::move(onBack), std::move(arrow));

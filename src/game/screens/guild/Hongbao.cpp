@@ -138,10 +138,7 @@ HongbaoDialog::HongbaoDialog() {
         body, "fangbtnup", "", [this] { win_ = add<HongbaoWin>(true, "999999").handle<Node>(); },
         Rect{440, bottom + 20, 180, 190});
     send.name = "HongbaoDialog.send";
-    auto& inner = send.add<Node>();
-    inner.touchable = false;
-    inner.scaleX = 1 / send.scaleX;
-    inner.scaleY = 1 / send.scaleY;
+    Node& inner = guild::overlayOf(send);
     auto& img = guild::picture(inner, "hongbao", 0, 14);
     img.x = (180 - img.drawWidth()) / 2;
     guild::label(inner, Rect{0, 130, 180, 44}, "发红包", 28, guild::kWhite, TextFormat::Align::Center, true).filters = {

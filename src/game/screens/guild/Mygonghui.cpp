@@ -32,7 +32,6 @@ constexpr int kPacketLines = 3;
 FunctionBtn::FunctionBtn(int type) : btnType_(type) {
     name = fmt::format("FunctionBtn.{}", type);
     logo_ = &add<YaosaiLogo>(201 + type);
-    logo_->touchable = false;
     builtW_ = logo_->width();
     builtH_ = logo_->height();
     listen(touch(), [this](TouchEvent& e) {
@@ -100,17 +99,14 @@ void Mygonghui::build() {
     auto& give = guild::captionButton(
         *this, "fangbtnup", "", [this] { donate(); }, Rect{rowX, 404, rowW, 66});
     give.name = "Mygonghui.donate";
-    auto& giveIcon = guild::picture(give, "gongxian", 10, 6);
-    giveIcon.scaleX = 1 / give.scaleX;
-    giveIcon.scaleY = 1 / give.scaleY;
-    auto& giveText = guild::picture(give, "juanxian", 60, 10);
-    giveText.scaleX = 1 / give.scaleX;
-    giveText.scaleY = 1 / give.scaleY;
+    Node& giveFace = guild::overlayOf(give);
+    guild::picture(giveFace, "gongxian", 26, 9).setSize(48, 48);
+    guild::picture(giveFace, "juanxian", 84, 10);
 
     // The notice.
     guild::frame(*this, "baidi", kNoticeArea);
-    guild::frame(*this, "baidi2", Rect{kNoticeArea.x + 8, kNoticeArea.y + 8, kNoticeArea.w - 16, 46});
-    guild::label(*this, Rect{kNoticeArea.x, kNoticeArea.y + 8, kNoticeArea.w, 46}, "公告", 28, guild::kBrown,
+    guild::frame(*this, "baidi2", Rect{kNoticeArea.x + 8, kNoticeArea.y + 8, kNoticeArea.w - 80, 46});
+    guild::label(*this, Rect{kNoticeArea.x + 8, kNoticeArea.y + 8, kNoticeArea.w - 80, 46}, "公告", 28, guild::kBrown,
                  TextFormat::Align::Center, true);
     TextFormat nf = guild::format(24, guild::kInk);
     nf.valign = TextFormat::VAlign::Top;
@@ -122,20 +118,16 @@ void Mygonghui::build() {
         *this, "easybtn", "", [this] { popup<GonghuiEditDialog>(whileAlive([this] { afterGonggaoChange(); })); },
         Rect{kNoticeArea.x + kNoticeArea.w - 62, kNoticeArea.y + 6, 50, 50});
     edit_->name = "Mygonghui.edit";
-    auto& pen = guild::picture(*edit_, "pen_btn", 4, 4);
-    pen.scaleX = 1 / edit_->scaleX;
-    pen.scaleY = 1 / edit_->scaleY;
+    guild::picture(guild::overlayOf(*edit_), "pen_btn", 4, 4);
 
     // Red packets.
     guild::frame(*this, "baidi", kPacketArea);
     auto& packets = guild::captionButton(
         *this, "easybtnup", "", [this] { popup<HongbaoDialog>(); }, kPacketButton);
     packets.name = "Mygonghui.hongbao";
-    auto& packetImage = guild::picture(packets, "hongbao", 0, 0);
-    packetImage.scaleX = 1 / packets.scaleX;
-    packetImage.scaleY = 1 / packets.scaleY;
-    packetImage.moveTo((packets.width() - packetImage.drawWidth()) / 2 / packets.scaleX,
-                       (packets.height() - packetImage.drawHeight()) / 2 / packets.scaleY);
+    auto& packetImage = guild::picture(guild::overlayOf(packets), "hongbao", 0, 0);
+    packetImage.moveTo((kPacketButton.w - packetImage.drawWidth()) / 2,
+                       (kPacketButton.h - packetImage.drawHeight()) / 2);
     for (int i = 0; i < kPacketLines; ++i)
         add<HongbaoMes>(20 + i, fmt::format("名字{}的玩家", i))
             .moveTo(kPacketButton.x + 136, kPacketArea.y + 14 + 42 * i);
@@ -178,6 +170,7 @@ void Mygonghui::afterGonggaoChange() {
 }
 
 void Mygonghui::updateChuzhan(int bid) {
+    guardShown_ = bid;
     if (guard_) guild::showRoleClip(*guard_, bid, kClipScale);
 }
 

@@ -51,6 +51,7 @@ public:
     const std::string& noticeText() const;
     bool editShown() const;
     Node* guardClip() const;
+    int guardShown() const { return guardShown_; }
     FunctionBtn* function(int index) const { return functions_[static_cast<std::size_t>(index)]; }
 
 private:
@@ -61,6 +62,7 @@ private:
     std::function<void()> setTitleFun_;
     bool built_ = false;
     Node* guard_ = nullptr;
+    int guardShown_ = 0;
     TextField* position_ = nullptr;
     TextField* power_ = nullptr;
     TextField* bonus_ = nullptr;

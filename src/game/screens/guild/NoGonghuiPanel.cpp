@@ -67,13 +67,13 @@ CreateDialog::CreateDialog(std::function<void()> fun) : fun_(std::move(fun)) {
     auto& vip = guild::picture(body, "VIP", 260, 192);
     auto& vipDigits = body.add<GonghuiNumber>();
     vipDigits.setScale(0.8);
-    vipDigits.moveTo(vip.x + vip.drawWidth() + 4, 186);
+    vipDigits.moveTo(vip.x + vip.drawWidth() + 4, 192);
     vipDigits.showNumer(1);
     auto& diamond = guild::picture(body, "diamond", 380, 186);
     diamond.setSize(44, 44);
     auto& cost = body.add<GonghuiNumber>();
     cost.setScale(0.8);
-    cost.moveTo(430, 186);
+    cost.moveTo(430, 192);
     cost.showNumer(kCreateDiamonds);
     guild::captionButton(
         body, "fangbtnup", "创建", [this] { create(); }, Rect{(kCreateBox.w - 200) / 2, 280, 200, 80})

@@ -28,10 +28,10 @@ GonghuiGoodsShow::GonghuiGoodsShow(int contribution, int level, int cost, std::f
     back.setSize(kW - 30, 80 * kPictureBack);
     back.x = 15;
     if (locked()) {
-        TextFormat f = guild::format(24, guild::kBrown, true, TextFormat::Align::Center);
+        TextFormat f = guild::format(22, guild::kBrown, true, TextFormat::Align::Center);
         f.wrap = true;
-        auto& t = add<TextField>(kW - 40, 120, "需要公会等级达到" + std::to_string(kOpenFrom) + "级以上开启", f);
-        t.moveTo(20, 40);
+        auto& t = add<TextField>(kW - 30, 120, "需要公会等级达到" + std::to_string(kOpenFrom) + "级以上开启", f);
+        t.moveTo(15, 40);
         t.touchable = false;
         auto& lock = guild::picture(*this, "gonghuicrest", 0, 190);
         lock.setSize(72, 72);
