@@ -410,7 +410,11 @@ TEST_F(GuildJourney, RefusalsLeaveTheStoredGuardAndBeastInFrontAndShortBeastList
     auto* beasts = dynamic_cast<ShenshouMain*>(root->shown.get());
     ASSERT_TRUE(until([&] { return beasts && beasts->built(); }));
     world.db().run("UPDATE guild_member SET position = 'B' WHERE account_id = ?", {account});
-    tap(*beasts->beast(3));
+    Shenshou& right = *beasts->beast(3);
+    press(right);
+    loop.step();
+    const Rect b = right.boundsIn(nullptr);
+    release({b.x + b.w / 2, b.y + b.h / 2});
     EXPECT_EQ(beasts->frontKind(), 3);  // it turns at once
     settle();
     EXPECT_EQ(beasts->frontKind(), 0);  // and back after the refusal
