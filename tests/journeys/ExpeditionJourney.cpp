@@ -76,9 +76,15 @@ struct ExpeditionJourney : ExpeditionFixture {
         }
         return true;
     }
+    // The gold as the summary left it: the income tick may add to it while the
+    // loop waits on the wall clock, and the server's clock stands still meanwhile.
+    std::int32_t goldAtSummary = 0;
     void summaryFromServer() {
         bool in = false;
-        facade->send_Action1008([&] { in = true; });
+        facade->send_Action1008([&] {
+            in = true;
+            goldAtSummary = data->getPlayerGold();
+        });
         ASSERT_TRUE(until([&] { return in; }));
     }
     // Game time and the server's clock move together.
@@ -125,7 +131,7 @@ TEST_F(ExpeditionJourney, AReturningPlayerTapsThroughTheGainsAndWatchesTheWalk) 
     play(200);
     ASSERT_TRUE(until([&] { return socket.sent.empty() && facade->sendOver(); }));
     summaryFromServer();
-    EXPECT_EQ(data->getPlayerGold(), serverGold());
+    EXPECT_EQ(goldAtSummary, serverGold());
 }
 
 TEST_F(ExpeditionJourney, TheChooserRefusesVeilsAndWeaknessAndMovesTheStrong) {

@@ -206,7 +206,11 @@ struct GameFixture : ::testing::Test {
         for (double t = 0; !pred(); t += Loop::kStepMs) {
             if (t > maxGameMs || std::chrono::steady_clock::now() > end) return false;
             host->step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            // Under the loading cover the pictures decode on worker threads and its
+            // watchdog counts game time: there game time keeps to the wall clock.
+            const bool loading = main && main->isLoading();
+            std::this_thread::sleep_for(loading ? std::chrono::microseconds(static_cast<int>(Loop::kStepMs * 1000))
+                                                : std::chrono::microseconds(300));
         }
         return true;
     }

@@ -78,6 +78,27 @@ struct GameJourney : GameFixture {
         driver.tap("ResultPanel");
         ASSERT_TRUE(until([&] { return main->nowPanel() == Panels::MAIN; })) << driver.describeScreen();
     }
+    // The walk behind the main screen moves: the walkers' clips play, the ground
+    // scrolls and a monster comes up to be struck.
+    void walkGoesOn() {
+        WalkingPanel& walk = mainPanel()->walking();
+        ASSERT_TRUE(until([&] { return walk.backdrop().built(); }, 5000)) << "the map never came";
+        ASSERT_FALSE(walk.walkers().empty());
+        const MovieClip* walker = walk.walkers()[0]->clip();
+        ASSERT_NE(walker, nullptr);
+        const double ground = walk.backdrop().tile(0).y;
+        const int hits = walk.hitCount();
+        std::set<int> frames;
+        EXPECT_TRUE(until(
+            [&] {
+                frames.insert(walker->currentFrame());
+                return frames.size() >= 5;
+            },
+            3000))
+            << "the walkers stand still";
+        EXPECT_TRUE(until([&] { return walk.hitCount() > hits; }, 10'000)) << "no monster was struck";
+        EXPECT_NE(walk.backdrop().tile(0).y, ground);
+    }
     // The story dialog's confirm, once the dialog is up.
     void confirmStory() { tapWhenShown("juqingSure"); }
     // A returning player's offline gains, touched away.
@@ -158,7 +179,8 @@ TEST_F(GameJourney, ANewPlayerWatchesTheMoviesLosesThePrologueAndCreatesARole) {
     ASSERT_TRUE(until([&] { return main->nowPanel() == Panels::MAIN && mainPanel(); })) << driver.describeScreen();
     EXPECT_EQ(world.db().one("SELECT count(*) FROM role")->i(0), 1);
     EXPECT_EQ(guideStep(), 0);
-    tapBubble();  // step 0's line was shown
+    walkGoesOn();  // behind the guide's first line
+    tapBubble();   // step 0's line was shown
     EXPECT_EQ(guideStep(), 1);
     EXPECT_FALSE(driver.shown("LixianShow"));  // a new player sees no offline gains
 }
@@ -167,25 +189,11 @@ TEST_F(GameJourney, TheTutorialsFirstStepsGoByTouchesAloneAndTheRestIsBlocked) {
     createRole("向导之友");
     storeGuideStep(0);
     enterMainScreen();
-    MainPanel& panel = *mainPanel();
     // Step 0's line over a walk that goes on: monsters come up and are struck.
     ASSERT_TRUE(until([&] { return guide()->bubbleArrived(); }));
     EXPECT_EQ(guideStep(), 0);
     EXPECT_FALSE(driver.shown("LixianShow"));
-    const double ground = panel.walking().backdrop().tile(0).y;
-    ASSERT_FALSE(panel.walking().walkers().empty());
-    const MovieClip* walker = panel.walking().walkers()[0]->clip();
-    ASSERT_NE(walker, nullptr);
-    std::set<int> frames;
-    ASSERT_TRUE(until(
-        [&] {
-            frames.insert(walker->currentFrame());
-            return frames.size() >= 5;
-        },
-        3000))
-        << "the walkers stand still";
-    ASSERT_TRUE(until([&] { return panel.walking().hitCount() >= 1; }, 10'000)) << "the walk stands still";
-    EXPECT_NE(panel.walking().backdrop().tile(0).y, ground);
+    walkGoesOn();
     touchIsSwallowed("packagebtn");
     touchIsSwallowed("juqingbtn1");
 
