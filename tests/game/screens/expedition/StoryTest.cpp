@@ -1,6 +1,7 @@
 // The story dialog, the map chooser and the tutorial overlay.
 #include "ExpeditionFixture.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/ServiceLinks.h"
 #include "screens/battle/NewFunOpen.h"
 #include "screens/expedition/guide/GuideSteps.h"
 #include "screens/expedition/guide/GuideWin.h"
@@ -12,6 +13,42 @@
 namespace orl::game::test {
 
 using StoryTest = ExpeditionFixture;
+
+// Hears only the power reports of the analytics adapter.
+class PowerReports final : public AnalyticsLink, public Owner {
+public:
+    std::vector<std::int64_t> powers;
+    void zhanliAriv(std::int64_t power) override { powers.push_back(power); }
+    void setAccountName(const std::string&) override {}
+    void entermap(int) override {}
+    void mapbattle(int, bool) override {}
+    void jingjiprice(int) override {}
+    void jingjibattle(bool, int) override {}
+    void heilongbattle(bool) override {}
+    void shiliantabattle(int, bool) override {}
+    void tiantibuy() override {}
+    void tiantibattle(const std::string&, int) override {}
+    void talkingsend() override {}
+    void qiandao(int) override {}
+    void nongchangshouhuo(int) override {}
+    void nongchangqiangduo(int, const std::string&, int) override {}
+    void shangzhenpartner(int) override {}
+    void xiuxipartner(int) override {}
+    void jiegupartner(const std::string&) override {}
+    void buzhenpartner() override {}
+    void qianghuapartner(int) override {}
+    void topopartner(int) override {}
+};
+
+TEST_F(StoryTest, TheMainScreenReportsThePowerOnceWhenBuilt) {
+    PowerReports analytics;
+    GameConst::analyticsSend.set(analytics);
+    summary(1, 1, "28#29#30", "101#102#103", 7400);
+    auto& panel = stage.root().add<MainPanel>();
+    panel.resetPanel();
+    EXPECT_EQ(analytics.powers, std::vector<std::int64_t>{7400});
+    GameConst::analyticsSend.reset();
+}
 
 TEST_F(StoryTest, AFallenBossRaisesTheCapAndAnnouncesOnlyWhatItOpened) {
     struct Case {

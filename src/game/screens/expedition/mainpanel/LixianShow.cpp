@@ -18,6 +18,8 @@
 namespace orl::game {
 
 namespace {
+constexpr int kRimColour = 0x3a2418;
+constexpr double kRimBlur = 2, kRimStrength = 4;
 constexpr double kScreenW = 720, kScreenH = 1280;
 constexpr Point kEffectAt{360, 560};
 constexpr Point kTitleAt{360, 300};
@@ -82,6 +84,8 @@ LixianShow::LixianShow(std::function<void()> showGonggao) : showGonggao_(std::mo
     f.wrap = false;
     amount_ = &add<TextField>(kAmount.w, kAmount.h, "", f);
     amount_->moveTo(kAmount.x, kAmount.y);
+    // A dark rim keeps the gold lettering readable over any ground.
+    amount_->filters = {Filter::glow(Color::rgb(kRimColour), kRimBlur, kRimBlur, kRimStrength)};
     TextFormat hint = f;
     hint.size = 22;
     hint.font = "main";
