@@ -134,24 +134,24 @@ public:
     void showGonghuishop() { showFeature(21); }
     void showDuihuan() { showFeature(22); }
     void showZhuansheng() { showFeature(23); }
-    void LoadingHuodongAssets() { showHuodong(); }
-    void LoadingJingjiAssets() { showJingji(); }
-    void LoadingNongchangAssets() { showNongchang(); }
-    void LoadingShopAssets() { showShop(); }
-    void LoadingHeilongAssets() { showHeilong(); }
-    void LoadingShilianAssets() { showShilian(); }
-    void LoadingXunbaoAssets() { showXunbao(); }
-    void LoadingTuanduiAssets() { showTuandui(); }
-    void LoadingBaoshiAssets() { showBaoshi(); }
-    void LoadingTiantiAssets() { showTianti(); }
-    void LoadingQianghuaAssets(const std::string& partnerId, bool qianghua, int entry) {
+    void LoadingHuodongAssets() override { showHuodong(); }
+    void LoadingJingjiAssets() override { showJingji(); }
+    void LoadingNongchangAssets() override { showNongchang(); }
+    void LoadingShopAssets() override { showShop(); }
+    void LoadingHeilongAssets() override { showHeilong(); }
+    void LoadingShilianAssets() override { showShilian(); }
+    void LoadingXunbaoAssets() override { showXunbao(); }
+    void LoadingTuanduiAssets() override { showTuandui(); }
+    void LoadingBaoshiAssets() override { showBaoshi(); }
+    void LoadingTiantiAssets() override { showTianti(); }
+    void LoadingQianghuaAssets(const std::string& partnerId, bool qianghua, int entry) override {
         showQianghua(partnerId, qianghua, entry);
     }
-    void LoadingTujianAssets() { showTujian(); }
-    void LoadingZhizunAssets() { showZhizun(); }
+    void LoadingTujianAssets() override { showTujian(); }
+    void LoadingZhizunAssets() override { showZhizun(); }
     void LoadingGonghuiAssets() override { showGonghui(); }
     void LoadingDuihuanAssets() { showDuihuan(); }
-    void LoadingZhuanshengAssets() { showZhuansheng(); }
+    void LoadingZhuanshengAssets() override { showZhuansheng(); }
     // The guild's beast and shop screens, from its function buttons.
     void LoadingShenshouAssets() override { showShenshou(); }
     void LoadingGonghuishopAssets() override { showGonghuishop(); }

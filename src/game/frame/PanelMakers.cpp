@@ -1,7 +1,5 @@
 #include "frame/PanelMakers.h"
 
-#include <array>
-
 #include "foundation/tools/Panels.h"
 #include "frame/pending/PendingScreen.h"
 #include "screens/battle/Battlewin.h"
@@ -11,6 +9,7 @@
 #include "screens/guild/GonghuiMain.h"
 #include "screens/guild/ShenshouMain.h"
 #include "screens/guild/ShopMain.h"
+#include "screens/modes/yaosai/YaoSaiPanel.h"
 
 namespace orl::game::PanelMakers {
 
@@ -21,25 +20,37 @@ struct Feature {
     bool showBottom;
 };
 // The screens of the feature panels and whether each shows the bottom bar.
-constexpr std::array<Feature, 21> kFeatures = {{
-    {Panels::PARTNER, "PartnerPanels", true},     {Panels::ZHAOMU, "ZhaomuPanel", true},
-    {Panels::HUODONG, "ActiveMain", false},       {Panels::JINGJI, "JingjiWin", false},
-    {Panels::YAOSAI, "YaoSaiPanel", true},        {Panels::NONGCHANG, "FarmMain", false},
-    {Panels::SHOP, "ShopPanel", false},           {Panels::HEILONG, "HeilongMain", false},
-    {Panels::SHILIAN, "ShiwlianMain", false},     {Panels::XUNBAO, "SchoolWin", false},
-    {Panels::TUANDUI, "TuanduiMainWin", false},   {Panels::BAOSHI, "BaoshiPanel", false},
-    {Panels::TIANTI, "TiantiWin", false},         {Panels::QIANGHUA, "QiangTuMainWin", false},
-    {Panels::TUJIAN, "TujianWin", true},          {Panels::ZHIZUN, "ZhizunMain", false},
-    {Panels::GONGHUI, "GonghuiMain", true},       {Panels::SHENSHOU, "ShenshouMain", false},
-    {Panels::GONGHUISHOP, "ShopMain", false},     {Panels::DUIHUAN, "DuihuanWin", false},
+// clang-format off
+constexpr Feature kFeatures[] = {
+    {Panels::PARTNER, "PartnerPanels", true},
+    {Panels::ZHAOMU, "ZhaomuPanel", true},
+    {Panels::HUODONG, "ActiveMain", false},
+    {Panels::JINGJI, "JingjiWin", false},
+    {Panels::NONGCHANG, "FarmMain", false},
+    {Panels::SHOP, "ShopPanel", false},
+    {Panels::HEILONG, "HeilongMain", false},
+    {Panels::SHILIAN, "ShiwlianMain", false},
+    {Panels::XUNBAO, "SchoolWin", false},
+    {Panels::TUANDUI, "TuanduiMainWin", false},
+    {Panels::BAOSHI, "BaoshiPanel", false},
+    {Panels::TIANTI, "TiantiWin", false},
+    {Panels::QIANGHUA, "QiangTuMainWin", false},
+    {Panels::TUJIAN, "TujianWin", true},
+    {Panels::ZHIZUN, "ZhizunMain", false},
+    {Panels::GONGHUI, "GonghuiMain", true},
+    {Panels::SHENSHOU, "ShenshouMain", false},
+    {Panels::GONGHUISHOP, "ShopMain", false},
+    {Panels::DUIHUAN, "DuihuanWin", false},
     {Panels::ZHUANSHENG, "ZhuanshengWin", false},
-}};
+};
+// clang-format on
 }  // namespace
 
 std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs&) {
     if (panel == Panels::GONGHUI) return std::make_unique<GonghuiMain>();
     if (panel == Panels::SHENSHOU) return std::make_unique<ShenshouMain>();
     if (panel == Panels::GONGHUISHOP) return std::make_unique<ShopMain>();
+    if (panel == Panels::YAOSAI) return std::make_unique<YaoSaiPanel>();
     for (const auto& f : kFeatures)
         if (f.panel == panel) return std::make_unique<PendingScreen>(f.className, panel, f.showBottom);
     return nullptr;

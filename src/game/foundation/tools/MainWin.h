@@ -62,6 +62,19 @@ public:
     virtual void LoadingGonghuiAssets() {}
     virtual void LoadingShenshouAssets() {}
     virtual void LoadingGonghuishopAssets() {}
+    // The other screens that the mode hub opens.
+    virtual void LoadingXunbaoAssets() {}
+    virtual void LoadingZhizunAssets() {}
+    virtual void LoadingZhuanshengAssets() {}
+    virtual void LoadingTujianAssets() {}
+    virtual void LoadingShopAssets() {}
+    virtual void LoadingBaoshiAssets() {}
+    virtual void LoadingTuanduiAssets() {}
+    // The strengthening screen: the partner ("" the first deployed one), strengthening
+    // or break-through, and the entry code (1: its back button returns to the hub).
+    virtual void LoadingQianghuaAssets(const std::string& partnerId, bool qianghua, int entry) {
+        (void)partnerId, (void)qianghua, (void)entry;
+    }
 };
 
 }  // namespace orl::game

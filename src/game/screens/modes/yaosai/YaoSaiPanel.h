@@ -1,0 +1,55 @@
+#pragma once
+// The mode hub: the entry of every side mode. The shared top bar, a strip of the
+// team's six attributes (a touch explains them), nine mode buttons and four
+// workshop buttons, each unlocked by the highest map reached and each opening
+// its screen through the game root. It asks the server for its data (action
+// 2020) on every opening; the red dots are those of the previous answer.
+
+#include <array>
+#include <vector>
+
+#include "foundation/tools/ScreenHosts.h"
+#include "platform/display/Node.h"
+
+namespace orl {
+class TextField;
+}
+
+namespace orl::game {
+
+class YaoSaiTop;
+class YaosaiFunctionButton;
+
+class YaoSaiPanel : public Node, public CounterHost {
+public:
+    static constexpr int kModes = 9, kWorkshops = 4, kStats = 6;
+
+    YaoSaiPanel();
+    // The refresh of a kept hub; the frame builds a new one on each opening.
+    void resetPanel(bool resend = false);
+    void redrawCounters() override;
+
+    // The button of a mode id, or null.
+    YaosaiFunctionButton* button(int modeId) const;
+    // The six value texts: initiative, armour, dodge, super armour, power, life.
+    std::vector<std::string> statTexts() const;
+    Node& strip() { return *strip_; }
+    YaoSaiTop& top() { return *topPanel_; }
+
+private:
+    void build();
+    void answered();
+    void fillStrip();
+    void showTips();
+
+    YaoSaiTop* topPanel_ = nullptr;
+    Node* strip_ = nullptr;
+    std::array<TextField*, kStats> values_{};
+    std::vector<YaosaiFunctionButton*> midArr_;
+    std::vector<YaosaiFunctionButton*> bottomArr_;
+    std::vector<int> openArr_;
+    bool initOver_ = false;
+    bool fillPending_ = false;
+};
+
+}  // namespace orl::game

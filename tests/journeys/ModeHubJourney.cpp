@@ -1,0 +1,108 @@
+// The mode hub played against the real server: the strip fills from the reply,
+// a locked mode tells its map, the red dots are those of the previous reply, the
+// attribute tips open once, and the tutorial's pointed button is the only one
+// that answers.
+
+#include "journeys/ModesJourneyFixture.h"
+#include "screens/modes/yaosai/ShuxingTishiDialog.h"
+#include "screens/modes/yaosai/YaosaiFunctionButton.h"
+#include "server/features/ModeRules.h"
+#include "server/features/Roles.h"
+#include "uicontrol/BottomBtn.h"
+#include "uicontrol/YaosaiLogo.h"
+
+namespace orl::game::test {
+
+namespace {
+struct HubJourney : ModesJourney {
+    YaoSaiPanel& openHub() {
+        root->LoadingBaozangAssets();
+        auto* hub = shownAs<YaoSaiPanel>();
+        EXPECT_TRUE(settled());
+        return *hub;
+    }
+    void press(YaosaiFunctionButton& b) {
+        tap(b);
+        steps(YaosaiFunctionButton::kPressFrames + 2);
+    }
+};
+}  // namespace
+
+TEST_F(HubJourney, ALockedModeTellsItsMapAndTheStripShowsTheServersTeam) {
+    YaoSaiPanel& hub = openHub();
+    EXPECT_EQ(root->marked, BottomBtn::kModeHub);
+    ASSERT_TRUE(until([&] { return !hub.statTexts()[4].empty(); }));
+    const auto stats = server::modes::teamStats(world.db(), account);
+    const std::int64_t power = server::role::teamPower(world.db(), account);
+    EXPECT_EQ(hub.statTexts(), (std::vector<std::string>{std::to_string(stats.initiative), std::to_string(stats.armour),
+                                                         std::to_string(stats.dodge), std::to_string(stats.superArmour),
+                                                         std::to_string(power), std::to_string(power * 10)}));
+    EXPECT_EQ(data->getPlayerZuanshi(), serverValue("diamonds"));
+
+    // Map 1: only the arena is open.
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 101, 102, 103, 104}) EXPECT_FALSE(hub.button(id)->clickCan()) << id;
+    EXPECT_TRUE(hub.button(YaosaiLogo::JINGJI)->clickCan());
+    press(*hub.button(YaosaiLogo::NONGCHANG));
+    ASSERT_FALSE(main->notices.empty());
+    EXPECT_EQ(main->notices.back(), "在通过第1个副本后开启");
+    press(*hub.button(YaosaiLogo::TUANDUI));
+    EXPECT_EQ(main->notices.back(), "在通过第31个副本后开启");
+    EXPECT_EQ(root->panel, Panels::YAOSAI);
+
+    // The first opening of a run shows no dot; the arena's waits for the next one.
+    EXPECT_FALSE(hub.button(YaosaiLogo::JINGJI)->dotShown());
+    ASSERT_EQ(data->getOpenArr()[0], 1);
+    YaoSaiPanel& again = openHub();
+    EXPECT_TRUE(again.button(YaosaiLogo::JINGJI)->dotShown());
+    EXPECT_FALSE(again.button(YaosaiLogo::NONGCHANG)->dotShown());
+
+    // Reaching map 2 opens the farm, equality counting.
+    setRole("max_map = 2");
+    summaryFromServer();
+    YaoSaiPanel& third = openHub();
+    ASSERT_TRUE(third.button(YaosaiLogo::NONGCHANG)->clickCan());
+    press(*third.button(YaosaiLogo::NONGCHANG));
+    EXPECT_EQ(root->panel, Panels::NONGCHANG);
+}
+
+TEST_F(HubJourney, TheStripOpensOneTipsDialogThatExplainsTheFourStats) {
+    YaoSaiPanel& hub = openHub();
+    tap(hub.strip());
+    auto* tips = static_cast<ShuxingTishiDialog*>(hub.getChildByName("ShuxingTishiDialog"));
+    ASSERT_NE(tips, nullptr);
+    // The language pack's help text 9: initiative, armour, dodge, super armour in that order.
+    ASSERT_EQ(tips->rowTexts().size(), 4u);
+    EXPECT_EQ(tips->rowTexts()[0].rfind("先攻", 0), 0u);
+    EXPECT_EQ(tips->rowTexts()[1].rfind("护甲", 0), 0u);
+    EXPECT_EQ(tips->rowTexts()[2].rfind("闪避", 0), 0u);
+    EXPECT_EQ(tips->rowTexts()[3].rfind("霸体", 0), 0u);
+    // The dim takes the second touch: still one dialog.
+    tap(hub.strip());
+    int dialogs = 0;
+    for (int i = 0; i < hub.numChildren(); ++i) dialogs += hub.childAt(i)->name == "ShuxingTishiDialog";
+    EXPECT_EQ(dialogs, 1);
+    tap(tips->closeButton());
+    loop.step();
+    EXPECT_EQ(hub.getChildByName("ShuxingTishiDialog"), nullptr);
+}
+
+TEST_F(HubJourney, AtTheTutorialsFarmStepOnlyTheFarmButtonAnswers) {
+    setRole("max_map = 2");
+    summaryFromServer();
+    GuideWin& guide = root->startTutorial();
+    prefs->reSetGuideStep(14);
+    YaoSaiPanel& hub = openHub();
+    EXPECT_EQ(guide.shownStep(), 14);
+    ASSERT_TRUE(until([&] { return guide.bubbleArrived(); }));
+    tap(guide.bubble());
+    ASSERT_EQ(prefs->getGuideStep(), 15);
+    // The hole of step 15 also lies over parts of the arena and school buttons.
+    press(*hub.button(YaosaiLogo::JINGJI));
+    EXPECT_EQ(root->panel, Panels::YAOSAI);
+    EXPECT_EQ(prefs->getGuideStep(), 15);
+    press(*hub.button(YaosaiLogo::NONGCHANG));
+    EXPECT_EQ(prefs->getGuideStep(), 16);
+    EXPECT_EQ(root->panel, Panels::NONGCHANG);
+}
+
+}  // namespace orl::game::test

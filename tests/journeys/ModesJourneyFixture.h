@@ -1,0 +1,213 @@
+#pragma once
+// The side modes' journeys: the real facade over TCP against the real local
+// server on a free loopback port, a game root that builds the real mode screens
+// and the battle playback for its panel switches, the battle's tables and packs,
+// and touches through the real hit test. The server's own records are checked.
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/tools/GameConst.h"
+#include "foundation/tools/Panels.h"
+#include "foundation/tools/RoleDataer.h"
+#include "game/screens/battle/BattleFixture.h"
+#include "platform/display/Stage.h"
+#include "protocol/Network/TcpTransport.h"
+#include "protocol/socket/GameSocket.h"
+#include "screens/battle/ResultPanel.h"
+#include "screens/battle/SocketBattleWin.h"
+#include "screens/expedition/guide/GuideWin.h"
+#include "screens/modes/yaosai/YaoSaiPanel.h"
+#include "server/core/GameServer.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game::test {
+
+// Shows one panel at a time as the game root does: each mode screen is built
+// afresh and released on leaving, the playback is kept.
+class RoutingMain : public FakeMain {
+public:
+    Node* shown = nullptr;
+    Node* layer = nullptr;
+    SocketBattleWin* battle = nullptr;
+    Handle<GuideWin> tutorial;
+    std::vector<int> panels;  // every panel shown, in order
+    int marked = -1;
+
+    template <class T>
+    T& show(int number) {
+        clear();
+        panel = number;
+        panels.push_back(number);
+        auto& screen = layer->add<T>();
+        shown = &screen;
+        return screen;
+    }
+    void clear() {
+        if (shown && shown == battle)
+            battle->visible = false;
+        else if (shown)
+            shown->disPose();
+        shown = nullptr;
+    }
+    void LoadingBaozangAssets() override {
+        calls.push_back("LoadingBaozangAssets");
+        show<YaoSaiPanel>(Panels::YAOSAI);
+    }
+    void initAssets() override {
+        calls.push_back("initAssets");
+        clear();
+        panel = Panels::MAIN;
+        panels.push_back(panel);
+    }
+    void LoadingBattleAssets(int kind) override {
+        calls.push_back("LoadingBattleAssets");
+        if (kind != 0) return;
+        clear();
+        panel = Panels::BATTLE;
+        panels.push_back(panel);
+        if (!battle) {
+            battle = &layer->add<SocketBattleWin>();
+        } else {
+            battle->visible = true;
+            battle->resetPanel();
+        }
+        shown = battle;
+    }
+    void reSetBottomWin(int section) override { marked = section; }
+    void record(const char* call, int number) {
+        calls.push_back(call);
+        clear();
+        panel = number;
+        panels.push_back(number);
+    }
+    void LoadingNongchangAssets() override { record("LoadingNongchangAssets", Panels::NONGCHANG); }
+    void LoadingTiantiAssets() override { record("LoadingTiantiAssets", Panels::TIANTI); }
+    void LoadingZhizunAssets() override { record("LoadingZhizunAssets", Panels::ZHIZUN); }
+    void LoadingQianghuaAssets(const std::string&, bool, int) override {
+        record("LoadingQianghuaAssets", Panels::QIANGHUA);
+    }
+    GuideHost* guidewin() override { return tutorial ? tutorial.get() : guide; }
+    // The tutorial overlay above every panel, as the root lays it.
+    GuideWin& startTutorial() {
+        auto& g = add<GuideWin>();
+        tutorial = g.handle<GuideWin>();
+        return g;
+    }
+};
+
+struct ModesJourney : BattleFixture {
+    static constexpr const char* kKey = "journey-key";
+    server::ManualServerClock serverClock;
+    server::World world{":memory:", kKey, serverClock, server::WorldConfig{"127.0.0.1", 0, ORL_CONTENT_DIR "/xml"}};
+    std::unique_ptr<server::GameServer> server;
+    TcpTransport net;
+    CNetWriter writer;
+    CNetReader reader{writer};
+    std::unique_ptr<GameSocket> facade;
+    RoutingMain* root = nullptr;
+    std::int64_t account = 0;
+
+    void SetUp() override {
+        BattleFixture::SetUp();
+        // The battle's stand-in root gives way to one that switches panels.
+        main->disPose();
+        root = &stage.root().add<RoutingMain>();
+        root->layer = &root->add<Node>();
+        main = root;
+        GameConst::mainwin = Handle<MainWin>(root->life(), root);
+        for (const char* n : {"whitebg", "infotishi", "toumingdi", "bg_yaosai", "xg", "hj", "sb", "bt", "zl", "sm",
+                              "lifeicon", "wangzheicon"})
+            picture(n, 60, 40);
+        for (const char* n : {"jingjichang", "longchang", "xunbao", "heilonggu", "cangbaota", "tianti", "zhizunbang",
+                              "zhuansheng", "haoyou", "qianghua", "shangren", "baoshizuofang", "tuanduizhuang"})
+            picture(n, 96, 96);
+        picture("yaosaidi", 150, 150);
+        GameConst::languageXml = XmlDocument::parse(
+            readText(std::filesystem::path(ORL_CONTENT_DIR) / "xml" / "languagepack.xml"), "languagepack.xml");
+        prefs->reSetGuideStep(100);
+
+        server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
+        server->start();
+        writer.setSigningKey(kKey);
+        GameConst::serverAdd = "127.0.0.1";
+        GameConst::serverip = std::to_string(server->port());
+        GameConst::UID = "journey-device";
+        bool connected = false;
+        facade = std::make_unique<GameSocket>(
+            ProtocolRuntime{net, writer, reader}, Handle<MainWin>(root->life(), root), [](const std::string&) {},
+            [&] { connected = true; });
+        GameConst::socket.set(*facade);
+        ASSERT_TRUE(until([&] { return connected; }));
+        bool passport = false;
+        facade->send_Action1002([&] { passport = true; });
+        ASSERT_TRUE(until([&] { return passport; }));
+        facade->send_Action1004();
+        ASSERT_TRUE(until([&] { return !facade->sid.empty(); }));
+        std::string created;
+        facade->send_Action1005("远行者", 424, [&](const std::string& t) { created = t; });
+        ASSERT_TRUE(until([&] { return !created.empty(); }));
+        account = world.db().one("SELECT account_id FROM role WHERE name = ?", {std::string("远行者")})->i(0);
+        summaryFromServer();
+    }
+    void TearDown() override {
+        root->clear();
+        loop.step();
+        GameConst::socket.reset();
+        facade.reset();
+        server.reset();
+        GameConst::languageXml.reset();
+        BattleFixture::TearDown();
+    }
+    // Steps the loop until pred holds; the network is real, so the bound is wall time.
+    bool until(const std::function<bool()>& pred, int seconds = 10) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            loop.step();
+        }
+        return true;
+    }
+    // Steps until no request is out.
+    bool settled() {
+        loop.step();
+        const bool over = until([&] { return facade->sendOver(); });
+        steps(3);  // the completion runs on a later step
+        return over;
+    }
+    void summaryFromServer() {
+        bool in = false;
+        facade->send_Action1008([&] { in = true; });
+        ASSERT_TRUE(until([&] { return in; }));
+    }
+    // Game time and the server's clock move together.
+    void play(double ms) {
+        const int n = static_cast<int>(ms / Loop::kStepMs);
+        for (int i = 0; i < n; ++i) {
+            serverClock.advance(static_cast<std::int64_t>(Loop::kStepMs));
+            loop.step();
+        }
+    }
+    std::int64_t serverValue(const char* column) {
+        return world.db().one(std::string("SELECT ") + column + " FROM role WHERE account_id = ?", {account})->i(0);
+    }
+    void setRole(const std::string& assignments) {
+        world.db().run("UPDATE role SET " + assignments + " WHERE account_id = ?", {account});
+    }
+    template <class T>
+    T* shownAs() {
+        return dynamic_cast<T*>(root->shown);
+    }
+    // Plays a fight to its result and closes it with a touch.
+    void playFightThrough() {
+        ASSERT_TRUE(until([&] { return root->battle && root->shown == root->battle; }));
+        ASSERT_TRUE(until([&] { return root->battle->result() && root->battle->result()->visible; }, 60));
+        tap(root->battle->result()->dim());
+        loop.step();
+    }
+};
+
+}  // namespace orl::game::test
