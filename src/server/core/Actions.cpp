@@ -38,6 +38,11 @@ void registerFeatures(ActionRegistry& r) {
     registerRecharge(r);
     registerGrants(r);
     registerGuild(r);
+    registerModeHub(r);
+    registerArena(r);
+    registerValley(r);
+    registerTower(r);
+    registerSchool(r);
 }
 
 }  // namespace orl::server

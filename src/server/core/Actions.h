@@ -94,6 +94,11 @@ void registerVip(ActionRegistry& r);
 void registerRecharge(ActionRegistry& r);
 void registerGrants(ActionRegistry& r);
 void registerGuild(ActionRegistry& r);
+void registerModeHub(ActionRegistry& r);
+void registerArena(ActionRegistry& r);
+void registerValley(ActionRegistry& r);
+void registerTower(ActionRegistry& r);
+void registerSchool(ActionRegistry& r);
 void registerFeatures(ActionRegistry& r);
 
 }  // namespace orl::server

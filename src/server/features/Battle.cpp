@@ -207,9 +207,9 @@ Outcome resolve(const Side& player, const Side& opponent, std::uint64_t seed) {
     return out;
 }
 
-void writeBlock(ReplyWriter& out, const Side& player, const Side& opponent, const Outcome& outcome) {
+void writeBlock(ReplyWriter& out, const Side& player, const Side& opponent, const Outcome& outcome, bool withOpponent) {
     writeSide(out, player);
-    writeSide(out, opponent);
+    if (withOpponent) writeSide(out, opponent);
     out.i32(static_cast<std::int32_t>(outcome.steps.size()));
     for (const Step& s : outcome.steps) {
         out.begin()

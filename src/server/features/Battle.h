@@ -74,7 +74,10 @@ Outcome resolve(const Side& player, const Side& opponent, std::uint64_t seed);
 
 // Writes the shared battle block: both sides (ids each followed by ",", power,
 // maximum life, initiative, dodge, armour, super armour), the steps and the win flag.
-void writeBlock(ReplyWriter& out, const Side& player, const Side& opponent, const Outcome& outcome);
+// Without the opponent the block leaves out the opponent's side (the dragon valley
+// sends its guard beforehand).
+void writeBlock(ReplyWriter& out, const Side& player, const Side& opponent, const Outcome& outcome,
+                bool withOpponent = true);
 
 // The skills of the partner templates, read from the skill table and the five
 // role tables (each row's `skillid` is the row of its own skill).

@@ -1,0 +1,36 @@
+// The mode hub (2020): a hint flag for each of six modes, the player's gold and
+// diamonds, the four team stats, the team's power and its life.
+
+#include "server/features/ModeRules.h"
+#include "server/features/Roles.h"
+
+namespace orl::server {
+
+namespace {
+void hubState(ActionContext& c) {
+    auto r = c.db.one("SELECT gold, diamonds FROM role WHERE account_id = ?", {c.session.account});
+    if (!r) {
+        c.result = code::kFailed;
+        return;
+    }
+    // The wire order of the flags: arena, farm, valley, ladder, tower, school.
+    for (int mode : {modes::kArena, modes::kFarm, modes::kValley, modes::kLadder, modes::kTower, modes::kSchool})
+        c.out.i32(modes::hint(mode, c));
+    const battle::TeamStats stats = modes::teamStats(c.db, c.session.account);
+    const std::int64_t power = role::teamPower(c.db, c.session.account);
+    c.out.i32(static_cast<std::int32_t>(role::clampCounter(r->i(0))))
+        .i32(static_cast<std::int32_t>(role::clampCounter(r->i(1))))
+        .i32(stats.initiative)
+        .i32(stats.armour)
+        .i32(stats.dodge)
+        .i32(stats.superArmour)
+        .i32(static_cast<std::int32_t>(role::clampCounter(power)))
+        .i32(static_cast<std::int32_t>(role::clampCounter(power * modes::kLifePerPower)));
+}
+}  // namespace
+
+void registerModeHub(ActionRegistry& r) {
+    r.add(2020, hubState);
+}
+
+}  // namespace orl::server

@@ -1,0 +1,47 @@
+// The mode hub's reply (2020): the six hint flags in their wire order, the
+// wallet, the team's stats, power and life, all from the stored role.
+#include "server/ModesFixture.h"
+#include "server/features/ModeRules.h"
+#include "server/features/Roles.h"
+
+using namespace orl::server;
+using namespace orl::server::test;
+
+namespace {
+struct ModeHub : ModesFixture {
+    void TearDown() override {
+        for (int m = 0; m < 6; ++m) modes::setHint(m, {});
+    }
+};
+}  // namespace
+
+TEST_F(ModeHub, TellsTheWalletStatsPowerAndLifeOfTheStoredTeam) {
+    set("gold = 4321, diamonds = 77");
+    world.db().run("UPDATE partner SET level = 20 WHERE account_id = ?", {account});
+    Parsed p = ask(2020);
+    ASSERT_EQ(p.result, 0);
+    for (int k = 0; k < 6; ++k) p.i32();
+    EXPECT_EQ(p.i32(), 4321);
+    EXPECT_EQ(p.i32(), 77);
+    const battle::TeamStats stats = modes::teamStats(world.db(), account);
+    // One tier-4 partner of level 20: every stat is above zero.
+    EXPECT_EQ(p.i32(), stats.initiative);
+    EXPECT_EQ(p.i32(), stats.armour);
+    EXPECT_EQ(p.i32(), stats.dodge);
+    EXPECT_EQ(p.i32(), stats.superArmour);
+    EXPECT_GT(stats.initiative, 0);
+    EXPECT_GT(stats.dodge, 0);
+    const std::int64_t power = role::teamPower(world.db(), account);
+    EXPECT_EQ(p.i32(), power);
+    EXPECT_EQ(p.i32(), power * modes::kLifePerPower);
+    EXPECT_TRUE(p.done());
+}
+
+TEST_F(ModeHub, PutsEachModesHintAtItsWirePlace) {
+    // The wire order is arena, farm, valley, ladder, tower, school.
+    for (int m = 0; m < 6; ++m) modes::setHint(m, [m](ActionContext&) { return 10 + m; });
+    Parsed p = ask(2020);
+    std::vector<std::int32_t> flags;
+    for (int k = 0; k < 6; ++k) flags.push_back(p.i32());
+    EXPECT_EQ(flags, (std::vector<std::int32_t>{10, 11, 13, 15, 14, 12}));
+}
