@@ -182,9 +182,6 @@ tour::Register popups("expedition-popups", 41, [](tour::Context& ctx) {
     w.run(600);
     ctx.shot("LixianShow");
     for (int i = 0; i < 6 && ctx.driver.shown("LixianShow"); ++i) ctx.driver.tap("LixianShow");
-    w.root->add<PartnerLvupPanel>(401, 20);
-    w.run(3000);
-    ctx.shot("PartnerLvupPanel");
     ctx.driver.tap("guankaButton");
     w.run(600);
     ctx.shot("GuankaPanel");
@@ -193,6 +190,11 @@ tour::Register popups("expedition-popups", 41, [](tour::Context& ctx) {
     ctx.driver.tap("juqingbtn1");
     w.run(600);
     ctx.shot("JuqingNewWin");
+    ctx.driver.tap("juqingClose");
+    w.run(600);
+    w.root->add<PartnerLvupPanel>(401, 20);
+    w.run(3000);
+    ctx.shot("PartnerLvupPanel");
 });
 
 tour::Register guide("expedition-guide", 42, [](tour::Context& ctx) {
