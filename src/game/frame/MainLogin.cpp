@@ -164,6 +164,9 @@ void Main::startGame() {
     if (!socketWait_) socketWait_ = &add<SockeLoadingWin>();
     if (!bottom_) bottom_ = &add<BottomBtn>();
     if (!socketData_->isInites) {
+        // A new player has no game to leave to yet: the bar stays down until the
+        // entry after role creation, also while the movies are still being read.
+        closeBottomBtn();
         GameConst::isFirstlogin = false;
         if (roledater_) roledater_->reSetGuideStep(0);
         if (!guide_) {

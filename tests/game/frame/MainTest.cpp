@@ -139,9 +139,13 @@ TEST_F(Root, ANewPlayerGoesFromTheMoviesToRoleCreation) {
     ASSERT_TRUE(driver.waitUntil([&] { return !main->titleShown(); }, 20000));
     EXPECT_EQ(main->roledater()->getGuideStep(), 0);
     EXPECT_FALSE(GameConst::isFirstlogin);
+    // Nothing leads out of the movies into a game that has no role yet.
+    ASSERT_NE(main->bottom(), nullptr);
+    EXPECT_FALSE(main->bottom()->visible);
     main->showCreate();
     ASSERT_TRUE(driver.shown("CreateRoleWin"));
     EXPECT_EQ(main->nowPanel(), Panels::NONE);
+    EXPECT_FALSE(main->bottom()->visible);
 }
 
 TEST_F(Root, RoleCreationIgnoresPressesUntilAnyAnswerOrTenSeconds) {
