@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "foundation/date/Partener.h"
+#include "foundation/tools/DialogFactories.h"
 #include "game/screens/expedition/ExpeditionFixture.h"
 #include "platform/display/TextInput.h"
 #include "protocol/Network/TcpTransport.h"
@@ -368,7 +369,12 @@ TEST_F(GuildJourney, TheLeaderAcceptsFeedsTheBeastsAndShopsWithoutARestart) {
     EXPECT_EQ(root->notices.back(), "敬请期待");
     tap(*shop->slot(4).goodsButton());
     EXPECT_TRUE(shop->tip().visible);
+    // The bag opens over the shop through the one bag of the game.
+    Node* bagOver = nullptr;
+    DialogFactories::openPackagePanel = [&](Node& over) { bagOver = &over; };
     tapNamed("ShopMain.bag");
+    DialogFactories::openPackagePanel = {};
+    EXPECT_EQ(bagOver, shop);
     tap(shop->title().backButton().button());
     ASSERT_TRUE(until([&] { return guild() && guild()->built(); }));
     for (const auto& call : root->calls) EXPECT_NE(call, "reStart");

@@ -11,9 +11,9 @@ namespace orl::game {
 
 namespace {
 constexpr Rect kDonateBox{80, 420, 560, 420};
-constexpr Rect kEditBox{40, 360, 640, 560};
+constexpr Rect kEditBox{20, 360, 680, 560};
 constexpr double kGiveW = 220, kGiveH = 260;
-constexpr double kInputLeft = 46;
+constexpr double kInputLeft = 40;
 
 void notice(const char* text) {
     if (MainWin* main = GameConst::mainwin.get()) main->showTishi(text);
@@ -69,17 +69,17 @@ void JuanxianDialog::give(const char* kind) {
 GonghuiEditDialog::GonghuiEditDialog(std::function<void()> fun) : fun_(std::move(fun)) {
     name = "GonghuiEditDialog";
     Node& body = dialog(kEditBox, "公告设置");
-    guild::frame(body, "baidi", Rect{30, 70, kEditBox.w - 60, 330});
+    guild::frame(body, "baidi", Rect{20, 70, kEditBox.w - 40, 330});
     guild::frame(body, "baidi2", Rect{40, 80, kEditBox.w - 80, 46});
     guild::label(body, Rect{40, 80, kEditBox.w - 80, 46}, "公会公告", 26, guild::kBrown, TextFormat::Align::Center,
                  true);
-    guild::frame(body, "inputbg", Rect{kInputLeft, 140, kEditBox.w - 2 * kInputLeft, 240});
+    guild::frame(body, "inputbg", Rect{kInputLeft - 6, 140, kEditBox.w - 2 * kInputLeft + 12, 240});
     TextFormat f = guild::format(24, guild::kInk);
     f.valign = TextFormat::VAlign::Top;
     f.wrap = true;
-    input_ = &body.add<TextInput>(kEditBox.w - 2 * kInputLeft - 20, 200, f, true);
+    input_ = &body.add<TextInput>(kEditBox.w - 2 * kInputLeft, 200, f, true);
     input_->name = "GonghuiEditDialog.input";
-    input_->moveTo(kInputLeft + 10, 160);
+    input_->moveTo(kInputLeft, 160);
     input_->setText(guild::myGuild().Notice);
     auto& ok = guild::captionButton(
         body, "fangbtnup", "确定", [this] { confirm(); }, Rect{(kEditBox.w - 200) / 2, 430, 200, 80});
