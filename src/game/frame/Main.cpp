@@ -100,7 +100,7 @@ Main::~Main() {
     // The loader and the cover may lie in a layer or be held here; either way they
     // go before the registry forgets the root.
     GameConst::mainwin.reset();
-    if (httpRoad_) FrameManager::Instance().stop();
+    if (httpRoad_) FrameManager::Instance().stop(httpRoad_.get());
 }
 
 void Main::setClassicSprite(Node& classicRoot, double width, double height) {

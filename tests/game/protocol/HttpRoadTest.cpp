@@ -57,7 +57,7 @@ TEST_F(RoadFixture, AnswersWaitForTheNextFrameInTheOrderTheyFinished) {
     EXPECT_EQ(got[1].body, "body-a");
     loop.step();
     EXPECT_EQ(got.size(), 2u);  // each answer once
-    FrameManager::Instance().stop();
+    FrameManager::Instance().stop(&road);
 }
 
 TEST(FrameManagerTest, APumpOutlivingItsRequestDoesNothing) {
@@ -69,8 +69,10 @@ TEST(FrameManagerTest, APumpOutlivingItsRequestDoesNothing) {
                           done(r);
                       }};
     int delivered = 0;
+    const CDataRequest* gone = nullptr;
     {
         auto road = std::make_unique<CDataRequest>(loader);
+        gone = road.get();
         FrameManager::Instance().init(
             loop, road->handle<CDataRequest>(),
             [&](const std::string&, int, int, const std::vector<std::uint8_t>&) { ++delivered; });
@@ -78,7 +80,7 @@ TEST(FrameManagerTest, APumpOutlivingItsRequestDoesNothing) {
     }
     loop.step();  // the request has gone; the pump must not reach it
     EXPECT_EQ(delivered, 0);
-    FrameManager::Instance().stop();
+    FrameManager::Instance().stop(gone);
 }
 
 TEST_F(RoadFixture, AFinishedUrlIsFetchedAnewAndAnErrorNeverFinishes) {
@@ -92,4 +94,17 @@ TEST_F(RoadFixture, AFinishedUrlIsFetchedAnewAndAnErrorNeverFinishes) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].tag, 2);
     EXPECT_EQ(road.running(), 1u);
+}
+
+TEST_F(RoadFixture, AnEarlierOwnerStopsOnlyItsOwnPump) {
+    CDataRequest earlier{loader};
+    FrameManager::Instance().init(loop, earlier.handle<CDataRequest>(), collect);
+    FrameManager::Instance().init(loop, road.handle<CDataRequest>(), collect);
+    FrameManager::Instance().stop(&earlier);  // the earlier root goes after the new one began
+    road.AsyncExecRequest("E", "http://h/?d=a", 7);
+    answer(0, 200, "x");
+    loop.step();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].tag, 7);
+    FrameManager::Instance().stop(&road);
 }

@@ -64,9 +64,16 @@ FrameManager& FrameManager::Instance() {
 }
 
 void FrameManager::init(Loop& loop, Handle<CDataRequest> request, HttpReplyFun reply) {
+    pumped_ = request.get();
     pump_ = loop.enterFrame().connect([request = std::move(request), reply = std::move(reply)] {
         if (CDataRequest* road = request.get()) road->PeekData(reply);
     });
+}
+
+void FrameManager::stop(const CDataRequest* request) {
+    if (request != pumped_) return;
+    pump_.reset();
+    pumped_ = nullptr;
 }
 
 }  // namespace orl::game

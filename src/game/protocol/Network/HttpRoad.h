@@ -73,10 +73,12 @@ class FrameManager {
 public:
     static FrameManager& Instance();
     void init(Loop& loop, Handle<CDataRequest> request, HttpReplyFun reply);
-    void stop() { pump_.reset(); }
+    // Ends the pump, when it pumps this request (a later init may have replaced it).
+    void stop(const CDataRequest* request);
 
 private:
     Subscription pump_;
+    const CDataRequest* pumped_ = nullptr;
 };
 
 }  // namespace orl::game
