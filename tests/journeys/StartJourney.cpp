@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/AssetPaths.h"
@@ -140,12 +141,13 @@ struct StartJourney : ::testing::Test {
     }
 
     // Steps the game until pred holds; the network and the decoders are real, so
-    // the bound is wall time.
-    bool until(const std::function<bool()>& pred, int seconds = 30) {
+    // the bound is wall time, and each frame lets a little of it pass.
+    bool until(const std::function<bool()>& pred, int seconds = 60) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > end) return false;
             host->step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return true;
     }
@@ -165,11 +167,11 @@ struct StartJourney : ::testing::Test {
     }
     // The first touch of enter through to a standing server connection.
     void toServer() {
-        tapWhenShown("enterButton");
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown("enterButton"));
         ASSERT_TRUE(until([&] { return main->titleText() == "服务器连接成功"; })) << main->titleText();
     }
     void gameLogin() {
-        tapWhenShown("enterButton");
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown("enterButton"));
         EXPECT_EQ(main->loginStep(), 0);
     }
     // A new player from the first movie to the role-creation screen.
@@ -203,8 +205,8 @@ struct StartJourney : ::testing::Test {
         EXPECT_EQ(main->nowPanel(), Panels::NONE);
     }
     void createRole(const std::string& name) {
-        retype("roleName", name);
-        tapWhenShown("startbtn");
+        ASSERT_NO_FATAL_FAILURE(retype("roleName", name));
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown("startbtn"));
     }
     bool onMainScreen() { return main->nowPanel() == Panels::MAIN && main->mainPanelBuilt(); }
     std::string teamOf(const std::string& name) {
@@ -213,10 +215,10 @@ struct StartJourney : ::testing::Test {
     }
     // The channel-0000 form: an id and a password typed in, then login.
     void formLogin(const std::string& id, const std::string& password) {
-        tapWhenShown("enterButton");
+        ASSERT_NO_FATAL_FAILURE(tapWhenShown("enterButton"));
         ASSERT_TRUE(until([&] { return driver.shown("loginButton"); })) << driver.describeScreen();
-        retype("loginId", id);
-        retype("loginPassword", password);
+        ASSERT_NO_FATAL_FAILURE(retype("loginId", id));
+        ASSERT_NO_FATAL_FAILURE(retype("loginPassword", password));
         driver.tap("loginButton");
         ASSERT_TRUE(until([&] { return main->titleText() == "服务器连接成功"; })) << main->titleText();
         EXPECT_FALSE(driver.shown("LoginWin"));
@@ -228,21 +230,21 @@ TEST_F(StartJourney, ANewPlayerOnTheAggregatorChannelWatchesBothMoviesAndNamesTh
     const std::string taken = world.db().one("SELECT name FROM role ORDER BY account_id LIMIT 1")->s(0);
     launch("0003");
     ASSERT_TRUE(until([&] { return driver.shown("enterButton"); })) << main->titleText();
-    toServer();
+    ASSERT_NO_FATAL_FAILURE(toServer());
     // The aggregator's user logged in; the last of the thirteen servers is taken.
     EXPECT_EQ(sdk::Services::aggregator().calls().front().rfind("init", 0), 0u);
     EXPECT_EQ(GameConst::serverid, kServers);
-    gameLogin();
-    throughMovies();
+    ASSERT_NO_FATAL_FAILURE(gameLogin());
+    ASSERT_NO_FATAL_FAILURE(throughMovies());
     // A taken name is refused twice over; the screen stays for another try.
-    createRole(taken);
+    ASSERT_NO_FATAL_FAILURE(createRole(taken));
     ASSERT_TRUE(until([&] { return driver.shown("TishiWin"); }));
     auto* error = static_cast<TextField*>(driver.find("createError"));
     ASSERT_TRUE(error);
     ASSERT_TRUE(until([&] { return error->text() == "名字已存在"; }));
     EXPECT_TRUE(driver.shown("CreateRoleWin"));
     // A new name makes the team and enters the main screen.
-    createRole("晨风远行团");
+    ASSERT_NO_FATAL_FAILURE(createRole("晨风远行团"));
     ASSERT_TRUE(until([&] { return onMainScreen(); }, 60)) << driver.describeScreen();
     EXPECT_FALSE(driver.shown("CreateRoleWin"));
     EXPECT_EQ(teamOf("晨风远行团"), "晨风远行团");
@@ -252,9 +254,9 @@ TEST_F(StartJourney, ANewPlayerOnTheAggregatorChannelWatchesBothMoviesAndNamesTh
 
 TEST_F(StartJourney, TheChooserOfThirteenServersChoosesByTapAndTheNextLaunchDefaultsToIt) {
     launch("0003");
-    toServer();
+    ASSERT_NO_FATAL_FAILURE(toServer());
     ASSERT_EQ(static_cast<int>(GameConst::socketData->getServerData().size()), kServers);
-    tapWhenShown("serverFrame");
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("serverFrame"));
     SeverChooseWin* chooser = nullptr;
     ASSERT_TRUE(until([&] {
         chooser = static_cast<SeverChooseWin*>(driver.find("SeverChooseWin"));
@@ -279,10 +281,11 @@ TEST_F(StartJourney, TheChooserOfThirteenServersChoosesByTapAndTheNextLaunchDefa
 
     // The next start defaults to server 5, and the chooser lists it as recent.
     launch("0003");
-    toServer();
+    ASSERT_NO_FATAL_FAILURE(toServer());
     EXPECT_EQ(GameConst::serverid, 5);
+    ASSERT_EQ(static_cast<int>(GameConst::socketData->getServerData().size()), kServers);
     EXPECT_EQ(GameConst::serverName, GameConst::socketData->getServerData()[4].ServerName);
-    tapWhenShown("serverFrame");
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("serverFrame"));
     ASSERT_TRUE(until([&] {
         chooser = static_cast<SeverChooseWin*>(driver.find("SeverChooseWin"));
         return chooser && chooser->built();
@@ -293,30 +296,30 @@ TEST_F(StartJourney, TheChooserOfThirteenServersChoosesByTapAndTheNextLaunchDefa
 
 TEST_F(StartJourney, TheOwnChannelRegistersAndARelaunchIsPrefilledIntoTheSameTeam) {
     launch("0000");
-    tapWhenShown("enterButton");
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("enterButton"));
     ASSERT_TRUE(until([&] { return driver.shown("registerButton"); })) << driver.describeScreen();
     driver.tap("registerButton");
-    tapWhenShown("oneKeyButton");
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("oneKeyButton"));
     auto* id = static_cast<TextInput*>(driver.find("loginId"));
     ASSERT_TRUE(id);
     const std::string account = id->text();
     EXPECT_EQ(account.size(), 8u);
-    tapWhenShown("loginButton");
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("loginButton"));
     ASSERT_TRUE(until([&] { return main->titleText() == "服务器连接成功"; })) << main->titleText();
-    gameLogin();
-    throughMovies();
-    createRole("自家队伍");
+    ASSERT_NO_FATAL_FAILURE(gameLogin());
+    ASSERT_NO_FATAL_FAILURE(throughMovies());
+    ASSERT_NO_FATAL_FAILURE(createRole("自家队伍"));
     ASSERT_TRUE(until([&] { return onMainScreen(); }, 60)) << driver.describeScreen();
 
     // The next start fills the form from the preferences and enters the same team.
     launch("0000");
-    tapWhenShown("enterButton");
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("enterButton"));
     ASSERT_TRUE(until([&] { return driver.shown("loginButton"); }));
     EXPECT_EQ(static_cast<TextInput*>(driver.find("loginId"))->text(), account);
     EXPECT_FALSE(static_cast<TextInput*>(driver.find("loginPassword"))->text().empty());
-    tapWhenShown("loginButton");
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("loginButton"));
     ASSERT_TRUE(until([&] { return main->titleText() == "服务器连接成功"; })) << main->titleText();
-    gameLogin();
+    ASSERT_NO_FATAL_FAILURE(gameLogin());
     ASSERT_TRUE(until([&] { return onMainScreen(); }, 60)) << driver.describeScreen();
     EXPECT_EQ(GameConst::socketData->getRoleName(), "自家队伍");
     EXPECT_EQ(world.db().one("SELECT COUNT(*) FROM role WHERE name = '自家队伍'")->i(0), 1);
@@ -329,9 +332,9 @@ TEST_F(StartJourney, ChannelOneLogsInThroughItsSdkAndLeavesThroughItsExitFlow) {
     driver.back();
     driver.step(5);
     EXPECT_FALSE(host->quitting());
-    toServer();
+    ASSERT_NO_FATAL_FAILURE(toServer());
     EXPECT_FALSE(GameConst::UID.empty());
-    gameLogin();
+    ASSERT_NO_FATAL_FAILURE(gameLogin());
     ASSERT_TRUE(until([&] { return !main->titleShown(); }, 60));
     driver.back();
     ASSERT_TRUE(until([&] { return host->quitting(); }));
@@ -339,8 +342,8 @@ TEST_F(StartJourney, ChannelOneLogsInThroughItsSdkAndLeavesThroughItsExitFlow) {
 
 TEST_F(StartJourney, ASlowReplyBlocksTouchesAndALostServerLeadsBackToTheTitle) {
     launch("0000");
-    formLogin("veteran", "veteran-credential-1");
-    gameLogin();
+    ASSERT_NO_FATAL_FAILURE(formLogin("veteran", "veteran-credential-1"));
+    ASSERT_NO_FATAL_FAILURE(gameLogin());
     ASSERT_TRUE(until([&] { return onMainScreen(); }, 120)) << driver.describeScreen();
     driver.step(5);
     SockeLoadingWin* wait = main->socketWait();
@@ -370,10 +373,10 @@ TEST_F(StartJourney, ASlowReplyBlocksTouchesAndALostServerLeadsBackToTheTitle) {
     // The server is back: a new start logs in with the form's kept values.
     serverUp();
     launch("0000");
-    tapWhenShown("enterButton");
-    tapWhenShown("loginButton");
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("enterButton"));
+    ASSERT_NO_FATAL_FAILURE(tapWhenShown("loginButton"));
     ASSERT_TRUE(until([&] { return main->titleText() == "服务器连接成功"; })) << main->titleText();
-    gameLogin();
+    ASSERT_NO_FATAL_FAILURE(gameLogin());
     ASSERT_TRUE(until([&] { return onMainScreen(); }, 120)) << driver.describeScreen();
 }
 
