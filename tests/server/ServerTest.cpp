@@ -347,8 +347,12 @@ TEST_F(PartnerFixture, RosterDeployFormationAndDismissal) {
     EXPECT_EQ(ask(2003, {{"UserRoleID", id(2) + "," + id(2)}, {"ReplacePostion", "1,2"}}).result, 10000);
     EXPECT_EQ(ask(2003, {{"UserRoleID", id(1)}, {"ReplacePostion", "1"}}).result, 10000);
 
-    // Dismissal gives hero stones for rested partners only; a deployed one stays.
-    Parsed d = ask(2002, {{"UserRoleID", id(1) + "," + id(2) + "," + id(3)}});
+    // Dismissal gives hero stones for rested partners only; naming a deployed one
+    // refuses the whole request, with no body.
+    Parsed refused = ask(2002, {{"UserRoleID", id(1) + "," + id(2) + "," + id(3)}});
+    EXPECT_EQ(refused.result, 10000);
+    EXPECT_TRUE(refused.body.empty());
+    Parsed d = ask(2002, {{"UserRoleID", id(1) + "," + id(3)}});
     d.i32();
     EXPECT_EQ(d.i32(), 1);  // a white partner
     EXPECT_EQ(d.i32(), 1);  // a flash-gold partner

@@ -155,7 +155,7 @@ public:
     // The guild's beast and shop screens, from its function buttons.
     void LoadingShenshouAssets() override { showShenshou(); }
     void LoadingGonghuishopAssets() override { showGonghuishop(); }
-    void addBg();
+    void addBg() override;
     void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts);
     void shack();
 

@@ -10,6 +10,9 @@
 #include "screens/guild/ShenshouMain.h"
 #include "screens/guild/ShopMain.h"
 #include "screens/modes/yaosai/YaoSaiPanel.h"
+#include "screens/partners/partner/PartnerPanels.h"
+#include "screens/partners/quanghuatupo/QiangTuMainWin.h"
+#include "screens/partners/zhuansheng/ZhuanshengWin.h"
 
 namespace orl::game::PanelMakers {
 
@@ -46,11 +49,25 @@ constexpr Feature kFeatures[] = {
 // clang-format on
 }  // namespace
 
-std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs&) {
-    if (panel == Panels::GONGHUI) return std::make_unique<GonghuiMain>();
-    if (panel == Panels::SHENSHOU) return std::make_unique<ShenshouMain>();
-    if (panel == Panels::GONGHUISHOP) return std::make_unique<ShopMain>();
-    if (panel == Panels::YAOSAI) return std::make_unique<YaoSaiPanel>();
+std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
+    switch (panel) {
+        case Panels::PARTNER:
+            return std::make_unique<PartnerPanels>();
+        case Panels::QIANGHUA:
+            return std::make_unique<QiangTuMainWin>(args.partnerId, args.qianghua, args.entry);
+        case Panels::ZHUANSHENG:
+            return std::make_unique<ZhuanshengWin>();
+        case Panels::GONGHUI:
+            return std::make_unique<GonghuiMain>();
+        case Panels::SHENSHOU:
+            return std::make_unique<ShenshouMain>();
+        case Panels::GONGHUISHOP:
+            return std::make_unique<ShopMain>();
+        case Panels::YAOSAI:
+            return std::make_unique<YaoSaiPanel>();
+        default:
+            break;
+    }
     for (const auto& f : kFeatures)
         if (f.panel == panel) return std::make_unique<PendingScreen>(f.className, panel, f.showBottom);
     return nullptr;

@@ -75,6 +75,8 @@ public:
     virtual void LoadingQianghuaAssets(const std::string& partnerId, bool qianghua, int entry) {
         (void)partnerId, (void)qianghua, (void)entry;
     }
+    // Puts the shared background back into the frame's background layer when that is empty.
+    virtual void addBg() {}
 };
 
 }  // namespace orl::game

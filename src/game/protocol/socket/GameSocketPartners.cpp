@@ -108,7 +108,8 @@ void GameSocket::send_Action2002(DoneText done, const std::string& ids, const st
             (void)score;
             if (auto* a = analytics()) a->jiegupartner(templateIds);
             // The screen announces hero stones: pass the hero stones, not the medals.
-            r.complete(std::to_string(heroStones) + "," + std::to_string(flash));
+            // A refusal carries no numbers: an empty text says so, and announces nothing.
+            r.complete(r.failed() ? std::string() : std::to_string(heroStones) + "," + std::to_string(flash));
         },
         std::move(c));
 }

@@ -1,0 +1,88 @@
+#include "screens/partners/BsicRoleShow.h"
+
+#include <array>
+
+#include "foundation/date/Lookups.h"
+#include "foundation/date/Partener.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "screens/expedition/guide/GuideSteps.h"
+#include "screens/partners/PartnerArt.h"
+#include "uicontrol/Backdrops.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
+#include "uicontrol/UIButton.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Point kDimAt{-80, -280};
+constexpr Rect kStrip{37, 74, 495, 124};
+constexpr Rect kPortrait{50, 86, 100, 100};
+constexpr double kFigureScale = 0.8;
+constexpr double kFirstSection = 212, kSectionPitch = 164;
+constexpr double kSectionScaleX = 0.8, kSectionScaleY = 0.9;
+constexpr Point kCloseAt{495, 5};
+constexpr int kCloseSkin = 6;
+constexpr int kCardTutorial = 31;
+}  // namespace
+
+BsicRoleShow::BsicRoleShow(int templateId) {
+    name = "BsicRoleShow";
+    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).moveTo(kDimAt.x, kDimAt.y);
+    add<PartnerBaidi>(kWidth, kHeight, "popwinbg");
+    Partener partner(std::to_string(templateId), true);
+    add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi").moveTo(kStrip.x, kStrip.y);
+    partners::label(*this, {0, 22, kWidth, 40}, GetLanguageText::gettext("VANTREL_KVRP_CODE_18"),
+                    partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
+
+    frame_ = partners::tierBackdrop(templateId);
+    if (!frame_.empty()) add<PartnerBaidi>(kPortrait.w, kPortrait.h, frame_).moveTo(kPortrait.x, kPortrait.y);
+    if (auto clip = partners::roleClip(templateId, kFigureScale)) {
+        clip->moveTo(kPortrait.x + kPortrait.w / 2, kPortrait.y + kPortrait.h - 6);
+        addChild(std::move(clip));
+    }
+    auto& border = partners::picture(*this, "toubg", kPortrait.x, kPortrait.y);
+    border.setSize(kPortrait.w, kPortrait.h);
+
+    name_ = partner.getPartnerName();
+    colour_ = partners::cardColour(templateId);
+    partners::label(*this, {170, 92, 340, 40}, name_, partners::format(32, colour_, true, TextFormat::Align::Center));
+    partners::label(*this, {190, 142, 90, 36}, GetLanguageText::gettext("VANTREL_KVRP_CODE_17"),
+                    partners::format(26, 0x5B3620, true));
+    partners::label(*this, {280, 142, 200, 36}, std::to_string(partner.getMinBasic()),
+                    partners::format(26, 0x8A4A12, true));
+
+    const std::array<const char*, 3> jobs = {"VANTREL_KVRP_CODE_19", "VANTREL_KVRP_CODE_20", "VANTREL_KVRP_CODE_21"};
+    const int job = partner.getPartnerJob();
+    job_ = job >= 0 && job < 3 ? GetLanguageText::gettext(jobs[static_cast<std::size_t>(job)]) : "";
+    bond_ = partner.getPartnerYuanName();
+    section(kFirstSection, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"), partner.getPartnerSkillName(),
+            partner.getPartnerSkillInfo());
+    section(kFirstSection + kSectionPitch, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"), bond_,
+            partner.getPartnerYuanInfo());
+    section(kFirstSection + 2 * kSectionPitch, GetLanguageText::gettext("VANTREL_KVRP_CODE_16"), job_,
+            partner.getPartnerInfo());
+
+    close_ = &add<UIButton>(
+        kCloseSkin, [this] { close(); }, std::make_unique<Image>(sharedTexture("closeimage")));
+    close_->name = "BsicRoleShow.close";
+    close_->moveTo(kCloseAt.x, kCloseAt.y);
+}
+
+void BsicRoleShow::section(double y, const std::string& title, const std::string& nameLine, const std::string& text) {
+    auto& back = add<Infobg3>();
+    back.moveTo(kStrip.x, y);
+    back.scaleX = kSectionScaleX;
+    back.scaleY = kSectionScaleY;
+    partners::label(*this, {kStrip.x + 12, y + 6, 110, 36}, title, partners::format(26, 0xFFF3D0, true));
+    partners::label(*this, {kStrip.x + 130, y + 6, 350, 36}, nameLine, partners::format(26, 0xFFE680, true));
+    partners::label(*this, {kStrip.x + 12, y + 44, 480, 80}, text, partners::format(22, 0x3A2418));
+}
+
+void BsicRoleShow::close() {
+    if (GuideSteps::storedIs({kCardTutorial})) GuideSteps::finishAndPlay(kCardTutorial);
+    disPose();
+}
+
+}  // namespace orl::game

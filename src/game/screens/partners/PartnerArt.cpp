@@ -1,0 +1,127 @@
+#include "screens/partners/PartnerArt.h"
+
+#include "foundation/tools/GameConst.h"
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/packs/PackManager.h"
+#include "uicontrol/SharedTextures.h"
+
+namespace orl::game::partners {
+
+namespace {
+std::unique_ptr<MovieClip> fromPack(const std::shared_ptr<PackManager>& pack, const std::string& name) {
+    std::unique_ptr<MovieClip> clip = pack ? pack->buildMovieClip(name) : nullptr;
+    if (!clip) log::problemOnce("clip:" + name, "no pack holds the clip " + name);
+    return clip;
+}
+}  // namespace
+
+const char* tierBackdrop(int id) {
+    switch (id / 100) {
+        case 1:
+            return "bbg";
+        case 2:
+            return "vbg";
+        case 3:
+            return "lbg";
+        case 4:
+            return "zbg";
+        case 5:
+            return id >= kFlashGoldFrom ? "sbg" : "jbg";
+        default:
+            return "";
+    }
+}
+
+const char* tierFrame(int id) {
+    if (id < 200) return "kuang_hui";
+    if (id < 300) return "kuang_lv";
+    if (id < 400) return "kuang_lan";
+    if (id < 500) return "kuang_zi";
+    return "kuang_jin";
+}
+
+int pickerColour(int id) {
+    if (id < 200) return GameColor::BAI;
+    if (id < 300) return GameColor::LV;
+    if (id < 400) return GameColor::LAN;
+    if (id < 500) return GameColor::ZI;
+    return 0xD9A300;
+}
+
+int cardColour(int id) {
+    return id < 500 ? pickerColour(id) : GameColor::JIN;
+}
+
+int brightColour(int id) {
+    if (id < 200) return 0xFFFEF1;
+    if (id < 300) return 0x00FF00;
+    if (id < 400) return 0x00FFFF;
+    if (id < 500) return 0xFF00FF;
+    return 0xFFFF00;
+}
+
+std::unique_ptr<MovieClip> roleClip(int templateId, double scale) {
+    auto clip = fromPack(GameConst::packassets, "mc_juese_" + std::to_string(GameConst::demoRole(templateId)));
+    if (clip) {
+        clip->setScale(scale);
+        clip->touchable = false;
+        clip->play("play");
+    }
+    return clip;
+}
+
+std::unique_ptr<MovieClip> hechengClip() {
+    auto clip = fromPack(GameConst::hechengpackassets, "mc_hecheng");
+    if (clip) clip->touchable = false;
+    return clip;
+}
+
+TextFormat format(double size, int colour, bool bold, TextFormat::Align align) {
+    TextFormat f;
+    f.size = size;
+    f.color = Color::rgb(static_cast<std::uint32_t>(colour));
+    f.bold = bold;
+    f.align = align;
+    return f;
+}
+
+Image& picture(Node& parent, const std::string& name, double x, double y, double scale) {
+    auto& img = parent.add<Image>(sharedTexture(name));
+    img.moveTo(x, y);
+    img.setScale(scale);
+    img.touchable = false;
+    return img;
+}
+
+TextField& label(Node& parent, const Rect& box, const std::string& text, const TextFormat& f) {
+    auto& t = parent.add<TextField>(box.w, box.h, text, f);
+    t.moveTo(box.x, box.y);
+    t.touchable = false;
+    return t;
+}
+
+std::vector<std::string> ids(const std::string& joined) {
+    std::vector<std::string> out;
+    if (joined.empty()) return out;
+    for (auto& part : text::split(joined, ","))
+        if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+std::string join(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : ",") + p;
+    return out;
+}
+
+void replaceClip(Node& parent, Handle<Node>& slot, std::unique_ptr<MovieClip> clip, double x, double y) {
+    if (Node* old = slot.get()) old->disPose();
+    slot.reset();
+    if (!clip) return;
+    clip->moveTo(x, y);
+    Node& added = parent.addChild(std::move(clip));
+    slot = added.handle<Node>();
+}
+
+}  // namespace orl::game::partners

@@ -1,0 +1,152 @@
+#include "screens/partners/partner/ChuzhanPartner.h"
+
+#include <array>
+#include <cmath>
+
+#include "foundation/date/Partener.h"
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "foundation/tools/GameSound.h"
+#include "platform/display/Image.h"
+#include "screens/partners/PartnerArt.h"
+#include "screens/partners/partner/NewBuzhen.h"
+#include "uicontrol/SharedTextures.h"
+
+namespace orl::game {
+
+namespace {
+constexpr double kFigureScale = 0.6;
+// The first slot index that each chapter opens, in the order of the deploy caps.
+constexpr std::array<std::pair<int, int>, 15> kChapters = {{{1, 2},
+                                                            {2, 4},
+                                                            {4, 8},
+                                                            {7, 13},
+                                                            {10, 18},
+                                                            {13, 22},
+                                                            {15, 27},
+                                                            {18, 31},
+                                                            {20, 34},
+                                                            {23, 37},
+                                                            {25, 41},
+                                                            {28, 45},
+                                                            {30, 48},
+                                                            {32, 52},
+                                                            {34, 56}}};
+
+Image& framed(Node& parent, const std::string& texture) {
+    auto& img = parent.add<Image>(sharedTexture(texture));
+    img.setSize(ChuzhanPartner::kSize, ChuzhanPartner::kSize);
+    return img;
+}
+}  // namespace
+
+int ChuzhanPartner::chapterOf(int index) {
+    int chapter = 0;
+    for (auto [from, c] : kChapters)
+        if (index >= from) chapter = c;
+    return chapter;
+}
+
+ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int place)
+    : partnerId_(partnerId), isBattle_(isBattle), placeIndex_(place) {
+    name = "ChuzhanPartner";
+    markLayer_ = &add<Node>();
+    markLayer_->touchable = false;
+    if (isBattle_) {
+        Partener partner(partnerId);
+        basciId_ = partner.getBasicId();
+        demoId_ = GameConst::demoRole(basciId_);
+        pName_ = partner.getPartnerName();
+        colorString_ = partners::tierFrame(basciId_);
+        framed(*this, colorString_);
+        if (auto clip = partners::roleClip(basciId_, kFigureScale)) {
+            clip->Node::moveTo(kSize / 2, kSize - 8);
+            addChild(std::move(clip));
+        }
+        const SocketData* m = GameConst::socketData.get();
+        partners::label(*this, {0, kSize - 26, kSize - 6, 24}, std::to_string(m ? m->getPartnerZhanli(partnerId) : 0),
+                        partners::format(18, 0xFFE14A, true, TextFormat::Align::Right));
+        listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
+        everyFrame([this] { glideStep(); });
+    } else if (partnerId == "add") {
+        framed(*this, "add");
+        listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
+    } else {
+        TextFormat f = partners::format(18, 0xFFF3D0, true, TextFormat::Align::Center);
+        f.valign = TextFormat::VAlign::Center;
+        partners::label(*this, {0, 0, kSize, kSize}, "第" + std::to_string(chapterOf(place)) + "章开启", f);
+        touchable = false;
+    }
+}
+
+void ChuzhanPartner::choosed() {
+    backtexture();
+    mark_ = &framed(*markLayer_, "choosedPartner");
+}
+
+void ChuzhanPartner::backtexture() {
+    if (mark_) mark_->disPose();
+    mark_ = nullptr;
+}
+
+void ChuzhanPartner::touchedRole(TouchEvent& e) {
+    NewBuzhen* screen = GameConst::newBuzhenWin.get();
+    if (!screen) return;
+    if (!isBattle_) {
+        if (e.phase == TouchEvent::Phase::Ended) {
+            isDrage_ = false;
+            screen->showXiuxiAll();
+        }
+        return;
+    }
+    switch (e.phase) {
+        case TouchEvent::Phase::Began:
+            if (GameSound* s = GameConst::gameSound.get()) s->playEffect("buttondown");
+            start_ = e.global;
+            moved_ = false;
+            screen->DragPartner(this);
+            x -= kPressShift;
+            isDrage_ = true;
+            screen->showPartnerInfo(Partener(partnerId_));
+            screen->otherUnChoose();
+            choosed();
+            break;
+        case TouchEvent::Phase::Moved: {
+            if (!isDrage_) return;
+            const double dx = e.global.x - start_.x, dy = e.global.y - start_.y;
+            if (std::abs(dx) <= kMoveThreshold && std::abs(dy) <= kMoveThreshold) return;
+            x += dx;
+            y += dy;
+            start_ = e.global;
+            moved_ = true;
+            break;
+        }
+        case TouchEvent::Phase::Ended:
+            if (!isDrage_) return;
+            isDrage_ = false;
+            screen->updateBattleString();
+            break;
+    }
+}
+
+void ChuzhanPartner::moveTo(double tx, double ty) {
+    moveEndx_ = tx;
+    moveEndy_ = ty;
+    movePerx_ = (tx - x) / 10;
+    movePery_ = (ty - y) / 10;
+    gliding_ = true;
+}
+
+void ChuzhanPartner::glideStep() {
+    if (!gliding_) return;
+    x += movePerx_;
+    y += movePery_;
+    if (++moveIndex_ > kGlideFrames) {
+        moveIndex_ = 0;
+        Node::moveTo(moveEndx_, moveEndy_);
+        movePerx_ = movePery_ = 0;
+        gliding_ = false;
+    }
+}
+
+}  // namespace orl::game

@@ -1,0 +1,272 @@
+#include "screens/partners/partner/JieguWin.h"
+
+#include <algorithm>
+
+#include "foundation/date/Lookups.h"
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "protocol/socket/GameSocket.h"
+#include "screens/partners/PartnerArt.h"
+#include "screens/partners/partner/PartnerPanels.h"
+#include "screens/partners/partner/XiuxiPartner.h"
+#include "uicontrol/Backdrops.h"
+#include "uicontrol/JieguSureWin.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
+#include "uicontrol/UIButton.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kBand{10, 24, 500, 80};
+constexpr Point kBackAt{540, 28};
+constexpr double kBackIconScale = 1.4;
+constexpr double kCountsY = 116;
+constexpr Point kInfoAt{50, 160};
+constexpr double kInfoTile = 105;
+constexpr Rect kGridFrame{45, 318, 629, 880};
+constexpr Point kWindowAt{50, 328};
+constexpr int kBackSkin = 2, kDismissSkin = 5;
+
+SocketData* model() {
+    return GameConst::socketData.get();
+}
+}  // namespace
+
+std::string JieguWin::getXiuxiPartners() {
+    const SocketData* m = model();
+    if (!m) return "";
+    std::vector<std::string> out;
+    for (const auto& id : partners::ids(m->getTotalPartners(0)))
+        if (m->getPatenerplace(id) == 0) out.push_back(id);
+    return partners::join(out);
+}
+
+JieguWin::JieguWin() {
+    name = "JieguWin";
+    GameConst::jieguwin = handle<JieguWin>();
+    if (Node* bg = GameConst::publicBg.get()) adopt(*bg, 0);
+    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.35;
+    auto& band = partners::picture(*this, "bgjianbian", kBand.x, kBand.y);
+    band.setSize(kBand.w, kBand.h);
+    TextFormat bandText = partners::format(28, 0xFFF3D0, true, TextFormat::Align::Center);
+    bandText.valign = TextFormat::VAlign::Center;
+    partners::label(*this, kBand, "解雇可获得英雄石和经验", bandText);
+    back_ = &add<UIButton>(
+        kBackSkin, [this] { backTomain(); },
+        [] {
+            auto icon = std::make_unique<Image>(sharedTexture("backimg"));
+            icon->setScale(kBackIconScale);
+            return icon;
+        }());
+    back_->name = "JieguWin.back";
+    back_->moveTo(kBackAt.x, kBackAt.y);
+
+    SocketData* m = model();
+    partners::picture(*this, "allnum", 40, kCountsY - 8, 0.8);
+    partners::label(*this, {84, kCountsY, 200, 32},
+                    m ? std::to_string(partners::ids(m->getBattlePartneridString()).size()) + "/" +
+                            std::to_string(m->getMaxpartner())
+                      : "",
+                    partners::format(24, 0xFFFFFF, true));
+    partners::picture(*this, "power", 330, kCountsY - 8, 0.8);
+    partners::label(*this, {374, kCountsY, 250, 32}, m ? std::to_string(m->getzhanli()) : "",
+                    partners::format(24, 0xFFE680, true));
+
+    info_ = &add<Node>();
+    info_->moveTo(kInfoAt.x, kInfoAt.y);
+    info_->add<Infobg>();
+    auto& tile = partners::picture(*info_, "partnermovbg", 12, 16);
+    tile.setSize(kInfoTile, kInfoTile);
+    frame_ = &partners::picture(*info_, "kuang_hui", 12, 16);
+    static_cast<Image*>(frame_)->setSize(kInfoTile, kInfoTile);
+    name_ = &partners::label(*info_, {135, 8, 300, 34}, "", partners::format(26, 0xFFF3D0, true));
+    skillLabel_ = &partners::label(*info_, {135, 50, 80, 30}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
+                                   partners::format(22, 0x5B3620, true));
+    skillName_ = &partners::label(*info_, {220, 50, 220, 30}, "", partners::format(22, 0x8A4A12, true));
+    skillInfo_ = &partners::label(*info_, {135, 82, 330, 50}, "", partners::format(18, 0x3A2418));
+    dismiss_ = &info_->add<UIButton>(
+        kDismissSkin, [this] { jiegupartner(); }, std::make_unique<Image>(sharedTexture("jieguimg")));
+    dismiss_->name = "JieguWin.dismiss";
+    dismiss_->moveTo(452, 48);
+    hideInfo();
+
+    add<PartnerBaidi>(kGridFrame.w, kGridFrame.h, "baidi").moveTo(kGridFrame.x, kGridFrame.y);
+    window_ = &add<Node>();
+    window_->name = "JieguWin.grid";
+    window_->moveTo(kWindowAt.x, kWindowAt.y);
+    window_->setClipRect(Rect{0, 0, kWindowW, kWindowH});
+    window_->add<ColorRect>(kWindowW, kWindowH, Color::rgb(0, 0));
+    content_ = &window_->add<Node>();
+    listen(window_->touch(), [this](TouchEvent& e) { drag(e); });
+    rebuildGrid();
+    if (MainWin* main = GameConst::mainwin.get()) main->closeBottomBtn();
+}
+
+void JieguWin::hideInfo() {
+    for (Node* n : {static_cast<Node*>(frame_), static_cast<Node*>(skillLabel_), static_cast<Node*>(skillName_),
+                    static_cast<Node*>(skillInfo_), static_cast<Node*>(name_), static_cast<Node*>(dismiss_)})
+        n->visible = false;
+    if (Node* f = figure_.get()) f->visible = false;
+}
+
+bool JieguWin::infoShown() const {
+    return dismiss_->visible;
+}
+
+double JieguWin::offset() const {
+    return content_->y;
+}
+
+double JieguWin::contentHeight() const {
+    const int rows = (static_cast<int>(cells_.size()) + kColumns - 1) / kColumns;
+    return rows * kPitchY;
+}
+
+void JieguWin::scrollTo(double y) {
+    content_->y = std::clamp(y, std::min(0.0, kWindowH - contentHeight()), 0.0);
+}
+
+void JieguWin::rebuildGrid() {
+    content_->removeChildren();
+    cells_.clear();
+    for (const auto& id : partners::ids(getXiuxiPartners())) {
+        auto& cell = content_->add<XiuxiPartner>(id);
+        const int i = static_cast<int>(cells_.size());
+        cell.Node::moveTo((i % kColumns) * kPitchX, (i / kColumns) * kPitchY);
+        cells_.push_back(&cell);
+    }
+    content_->y = 0;
+}
+
+bool JieguWin::havePartner(const std::string& partnerId) const {
+    return std::any_of(selection_.begin(), selection_.end(), [&](auto& p) { return p.first == partnerId; });
+}
+
+void JieguWin::addJieGupartner(const std::string& partnerId, const std::string& templateId) {
+    auto at = std::find_if(selection_.begin(), selection_.end(), [&](auto& p) { return p.first == partnerId; });
+    if (at != selection_.end())
+        selection_.erase(at);
+    else
+        selection_.emplace_back(partnerId, text::toInt(templateId));
+}
+
+void JieguWin::showPartnerInfo(const Partener& partner) {
+    Partener p = partner;
+    const int id = p.getBasicId();
+    static_cast<Image*>(frame_)->setTexture(sharedTexture(partners::tierFrame(id)));
+    partners::replaceClip(*info_, figure_, partners::roleClip(GameConst::demoRole(id), 0.8), 12 + kInfoTile / 2,
+                          16 + kInfoTile - 8);
+    skillName_->setText(p.getPartnerSkillName());
+    skillInfo_->setText(p.getPartnerSkillInfo());
+    name_->setText(p.getPartnerName());
+    TextFormat f = name_->format();
+    f.color = Color::rgb(static_cast<std::uint32_t>(partners::cardColour(id)));
+    name_->setFormat(f);
+    for (Node* n : {static_cast<Node*>(frame_), static_cast<Node*>(skillLabel_), static_cast<Node*>(skillName_),
+                    static_cast<Node*>(skillInfo_), static_cast<Node*>(name_), static_cast<Node*>(dismiss_)})
+        n->visible = true;
+}
+
+void JieguWin::updateXiuxi() {
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        cells_[i]->moveTo(static_cast<double>(i % kColumns) * kPitchX, static_cast<double>(i / kColumns) * kPitchY);
+}
+
+void JieguWin::jiegupartner() {
+    // An empty selection has nothing to send.
+    if (selection_.empty()) return;
+    const bool precious =
+        std::any_of(selection_.begin(), selection_.end(), [](auto& p) { return p.second >= kConfirmFrom; });
+    if (!precious) {
+        sendJiegu();
+        return;
+    }
+    add<JieguSureWin>("解雇伙伴中有紫色品质及以上的伙伴，是否解雇？", whileAlive([this] { sendJiegu(); }));
+}
+
+void JieguWin::sendJiegu() {
+    std::vector<std::string> ids, templates;
+    for (const auto& [id, t] : selection_) {
+        ids.push_back(id);
+        templates.push_back(std::to_string(t));
+    }
+    if (SocketData* m = model()) m->jieguPartner(partners::join(ids));
+    if (GameSocket* socket = GameConst::socket.get())
+        socket->send_Action2002(whileAlive([this](const std::string& s) { jieguResult(s); }), partners::join(ids),
+                                partners::join(templates));
+}
+
+void JieguWin::jieguResult(const std::string& stones) {
+    hideInfo();
+    selection_.clear();
+    last_ = nullptr;
+    MainWin* main = GameConst::mainwin.get();
+    const auto refreshRoster = [main] {
+        if (PartnerPanels* roster = GameConst::partnerPanels.get()) roster->updatePanels();
+        if (main) main->closeBottomBtn();
+    };
+    const auto parts = text::split(stones, ",");
+    if (stones.empty() || parts.size() < 2) {
+        // A refusal: no gain to announce; the roster as the server keeps it.
+        if (GameSocket* socket = GameConst::socket.get())
+            socket->send_Action2000(whileAlive([this, refreshRoster] {
+                rebuildGrid();
+                refreshRoster();
+            }));
+        return;
+    }
+    const int hero = text::toInt(parts[0]), flash = text::toInt(parts[1]);
+    std::string notice = "获得";
+    if (hero > 0) notice += "英雄石" + std::to_string(hero) + "个";
+    if (hero > 0 && flash > 0) notice += ",";
+    if (flash > 0) notice += "闪金英雄石" + std::to_string(flash) + "个";
+    if (main) main->showTishi(notice);
+    refreshRoster();
+    const SocketData* m = model();
+    std::vector<XiuxiPartner*> kept;
+    for (XiuxiPartner* c : cells_) {
+        if (m && m->getPartnerBasic(c->getPartnerid()) == 0)
+            c->disPose();
+        else
+            kept.push_back(c);
+    }
+    cells_ = std::move(kept);
+    for (XiuxiPartner* c : cells_) c->backtexture();
+    content_->y = 0;
+    updateXiuxi();
+}
+
+void JieguWin::backTomain() {
+    if (closed_) return;
+    closed_ = true;
+    MainWin* main = GameConst::mainwin.get();
+    PartnerPanels* roster = GameConst::partnerPanels.get();
+    if (main) main->addBg();
+    disPose();
+    if (roster) roster->updatePanels();
+    if (main) main->showBottomBtn();
+}
+
+void JieguWin::drag(TouchEvent& e) {
+    switch (e.phase) {
+        case TouchEvent::Phase::Began:
+            // The content scrolls whenever it is taller than its window.
+            dragging_ = contentHeight() > kWindowH;
+            lastY_ = e.global.y;
+            break;
+        case TouchEvent::Phase::Moved:
+            if (!dragging_) return;
+            scrollTo(content_->y + e.global.y - lastY_);
+            lastY_ = e.global.y;
+            break;
+        case TouchEvent::Phase::Ended:
+            dragging_ = false;
+            break;
+    }
+}
+
+}  // namespace orl::game

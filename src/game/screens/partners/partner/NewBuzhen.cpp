@@ -1,0 +1,271 @@
+#include "screens/partners/partner/NewBuzhen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/date/Lookups.h"
+#include "foundation/date/Partener.h"
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "platform/display/Image.h"
+#include "platform/display/QuadBatch.h"
+#include "platform/display/TextField.h"
+#include "protocol/socket/GameSocket.h"
+#include "screens/expedition/guide/GuideSteps.h"
+#include "screens/partners/PartnerArt.h"
+#include "screens/partners/partner/AllXiuxiPartnerShow.h"
+#include "screens/partners/partner/ChuzhanPartner.h"
+#include "screens/partners/partner/PartnerPanels.h"
+#include "uicontrol/Backdrops.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
+#include "uicontrol/UIButton.h"
+#include "uicontrol/YaoSaiTop.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Point kInfoAt{10, 146};
+constexpr double kTileScale = 1.5, kTile = 90 * kTileScale;
+constexpr Point kGridAt{10, 398};
+constexpr Rect kGridFrame{-5, 30, 700, 550};
+constexpr double kStatsY = 990;
+constexpr double kButtonsY = 1070;
+constexpr int kRestSkin = 5;
+constexpr int kFormationOpen = 56, kFormationClose = 57;
+constexpr std::array<const char*, 4> kStatIcons = {"xiangongicon", "deficon", "missicon", "wangzheicon"};
+
+SocketData& model() {
+    return *GameConst::socketData.get();
+}
+}  // namespace
+
+Point NewBuzhen::slotCorner(int i) {
+    return {kLeft + kPitchX * (i % kColumns), kTop + kPitchY * (i / kColumns)};
+}
+
+NewBuzhen::NewBuzhen() {
+    name = "NewBuzhen";
+    GameConst::newBuzhenWin = handle<NewBuzhen>();
+    GuideSteps::playIf({kFormationOpen});
+    nowBattleString_ = model().getBattlePartneridString();
+    if (Node* bg = GameConst::publicBg.get()) adopt(*bg, 0);
+    // The dim behind the panels keeps the roster beneath from taking touches.
+    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.35;
+
+    top_ = &add<YaoSaiTop>();
+    top_->hideDi();
+    power_ = &partners::label(*this, {380, 100, 170, 32}, "", partners::format(24, 0xFFE680, true));
+    count_ = &partners::label(*this, {560, 100, 150, 32}, "", partners::format(24, 0xFFFFFF, true));
+    partners::picture(*this, "power", 340, 96, 0.75);
+    partners::picture(*this, "allnum", 522, 96, 0.75);
+
+    info_ = &add<Node>();
+    info_->moveTo(kInfoAt.x, kInfoAt.y);
+    info_->add<Infobg2>();
+    auto& ground = partners::picture(*info_, "partnermovbg", 20, 30);
+    ground.setSize(kTile, kTile);
+    frame_ = &partners::picture(*info_, "kuang_jin", 20, 30);
+    static_cast<Image*>(frame_)->setSize(kTile, kTile);
+    name_ = &partners::label(*info_, {170, 14, 240, 36}, "", partners::format(28, 0xFFF3D0, true));
+    level_ = &partners::label(*info_, {410, 18, 120, 32}, "", partners::format(24, 0xFFE680, true));
+    infoPower_ = &partners::label(*info_, {170, 56, 250, 30}, "", partners::format(22, 0xFFE680, true));
+    partners::label(*info_, {170, 96, 90, 30}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
+                    partners::format(22, 0xFFF3D0, true));
+    skillName_ = &partners::label(*info_, {262, 96, 300, 30}, "", partners::format(22, 0xFFE680, true));
+    skillInfo_ = &partners::label(*info_, {170, 124, 510, 26}, "", partners::format(18, 0xFFFFFF));
+    partners::label(*info_, {170, 150, 90, 26}, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
+                    partners::format(20, 0xFFF3D0, true));
+    bondName_ = &partners::label(*info_, {262, 150, 160, 26}, "", partners::format(20, 0xFFE680, true));
+    bondInfo_ = &partners::label(*info_, {170, 174, 510, 24}, "", partners::format(16, 0xFFFFFF));
+    rest_ = &info_->add<UIButton>(
+        kRestSkin, [this] { xiuxiPartner(); }, std::make_unique<Image>(sharedTexture("xiuxiimg")));
+    rest_->name = "NewBuzhen.rest";
+    rest_->moveTo(530, 20);
+    rest_->visible = false;
+
+    grid_ = &add<Node>();
+    grid_->moveTo(kGridAt.x, kGridAt.y);
+    partners::label(*grid_, {0, -46, 700, 40}, "出  战",
+                    partners::format(32, 0xFFE680, true, TextFormat::Align::Center));
+    partners::label(*grid_, {0, -4, 700, 30}, "伙伴位置越靠前，越容易施放技能",
+                    partners::format(20, 0xFFF3D0, false, TextFormat::Align::Center));
+    grid_->add<PartnerBaidi>(kGridFrame.w, kGridFrame.h, "baidi").moveTo(kGridFrame.x, kGridFrame.y);
+    // The 35 tiles are one batch beneath the slots.
+    const TextureRegion tile = sharedTexture("partnermovbg");
+    auto& tiles = grid_->add<QuadBatch>(tile.texture);
+    tiles.touchable = false;
+    for (int i = 0; i < kSlots; ++i) {
+        const Point c = slotCorner(i);
+        tiles.addQuad(tile, Rect{c.x, c.y, ChuzhanPartner::kSize, ChuzhanPartner::kSize});
+    }
+    slotLayer_ = &grid_->add<Node>();
+
+    for (int k = 0; k < 4; ++k) {
+        partners::picture(*this, kStatIcons[static_cast<std::size_t>(k)], 30 + k * 175, kStatsY, 0.8);
+        stats_[static_cast<std::size_t>(k)] =
+            &partners::label(*this, {78 + k * 175.0, kStatsY + 6, 110, 30}, "", partners::format(24, 0xFFFFFF, true));
+    }
+    save_ = &add<MyButton>("saveBtn1", [this] { save(); });
+    save_->name = "NewBuzhen.save";
+    save_->moveTo(90, kButtonsY);
+    back_ = &add<MyButton>("backBtn1", [this] { backtomain(); });
+    back_->name = "NewBuzhen.back";
+    back_->moveTo(720 - 90 - back_->width(), kButtonsY);
+    initRoles();
+    if (MainWin* main = GameConst::mainwin.get()) main->closeBottomBtn();
+}
+
+const std::string& NewBuzhen::countText() const {
+    return count_->text();
+}
+const std::string& NewBuzhen::infoName() const {
+    return name_->text();
+}
+
+void NewBuzhen::refreshStats() {
+    const SocketData& m = model();
+    const std::array<std::int32_t, 4> v = {m.getXiangong(), m.getFangyu(), m.getMiss(), m.getBati()};
+    for (std::size_t k = 0; k < 4; ++k) stats_[k]->setText(std::to_string(v[k]));
+}
+
+void NewBuzhen::initRoles() {
+    for (TextField* t : {name_, level_, infoPower_, skillName_, skillInfo_, bondName_, bondInfo_}) t->setText("");
+    if (Node* f = figure_.get()) f->disPose();
+    figure_.reset();
+    dragged_ = nullptr;
+    SocketData& m = model();
+    refreshStats();
+    power_->setText(std::to_string(m.getzhanli()));
+    nowBattleString_ = m.getBattlePartneridString();
+    const auto order = partners::ids(nowBattleString_);
+    const int n = static_cast<int>(order.size());
+    const int cap = m.getMaxpartner();
+    count_->setText(std::to_string(n) + "/" + std::to_string(cap));
+    chuzhanPartnerArr_.clear();
+    otherArr_.clear();
+    slotLayer_->removeChildren();
+    for (int i = 0; i < kSlots; ++i) {
+        ChuzhanPartner* slot = nullptr;
+        if (i < n) {
+            slot = &slotLayer_->add<ChuzhanPartner>(order[static_cast<std::size_t>(i)], true, i);
+            chuzhanPartnerArr_.push_back(slot);
+        } else {
+            slot = &slotLayer_->add<ChuzhanPartner>(i < cap ? "add" : std::to_string(i), false, i);
+            otherArr_.push_back(slot);
+        }
+        const Point c = slotCorner(i);
+        slot->Node::moveTo(c.x, c.y);
+    }
+}
+
+void NewBuzhen::updateBuzhen() {
+    rest_->visible = false;
+    initRoles();
+}
+
+void NewBuzhen::showPartnerInfo(const Partener& partner) {
+    rest_->visible = true;
+    const int id = partner.getBasicId();
+    static_cast<Image*>(frame_)->setTexture(sharedTexture(partners::tierFrame(id)));
+    partners::replaceClip(*info_, figure_, partners::roleClip(id, 0.8), 20 + kTile / 2, 30 + kTile - 10);
+    Partener p = partner;
+    skillName_->setText(p.getPartnerSkillName());
+    skillInfo_->setText(p.getPartnerSkillInfo());
+    name_->setText(p.getPartnerName());
+    bondName_->setText(p.getPartnerYuanName());
+    bondInfo_->setText(p.getPartnerYuanInfo());
+    const SocketData& m = model();
+    level_->setText("Lv." + std::to_string(m.getPartnerLv(p.getPartnerid())));
+    infoPower_->setText("战力:" + std::to_string(m.getPartnerZhanli(p.getPartnerid())));
+}
+
+void NewBuzhen::otherUnChoose() {
+    for (ChuzhanPartner* s : chuzhanPartnerArr_) s->backtexture();
+}
+
+void NewBuzhen::updateBattleString() {
+    ChuzhanPartner* slot = dragged_;
+    if (!slot) return;
+    refreshStats();
+    auto order = partners::ids(nowBattleString_);
+    const int n = static_cast<int>(order.size());
+    auto at = std::find(order.begin(), order.end(), slot->myPartnerId());
+    // A tap without a drag leaves the order as it was; a drop lands inside the grid.
+    if (slot->moved() && at != order.end() && n > 0) {
+        const double sx = slot->x, sy = slot->y + slot->DownY();
+        const int col = sx <= kLeft ? -1 : std::min(static_cast<int>((sx - kLeft) / kPitchX), kColumns - 1);
+        const int row = std::clamp(static_cast<int>(std::trunc((sy - kTop) / kPitchY)), 0, kRows - 1);
+        const int target = std::clamp(kColumns * row + col + 1, 0, n - 1);
+        const std::string id = *at;
+        order.erase(at);
+        order.insert(order.begin() + target, id);
+        nowBattleString_ = partners::join(order);
+    }
+    slotLayer_->setChildIndex(*slot, slotLayer_->numChildren() - 1);
+    updateChuzhan();
+}
+
+void NewBuzhen::updateChuzhan() {
+    const auto order = partners::ids(nowBattleString_);
+    for (ChuzhanPartner* s : chuzhanPartnerArr_) {
+        const auto at = std::find(order.begin(), order.end(), s->myPartnerId());
+        if (at == order.end()) continue;
+        const int pos = static_cast<int>(at - order.begin());
+        const Point c = slotCorner(pos);
+        s->moveTo(c.x, c.y);
+        s->setPlace(pos);
+    }
+}
+
+void NewBuzhen::showXiuxiAll() {
+    add<AllXiuxiPartnerShow>();
+}
+
+void NewBuzhen::save() {
+    const auto order = partners::ids(nowBattleString_);
+    std::string positions;
+    for (std::size_t k = 1; k <= order.size(); ++k) positions += (k > 1 ? "," : "") + std::to_string(k);
+    if (GameSocket* socket = GameConst::socket.get())
+        socket->send_Action2003(whileAlive([this] { afterSave(); }), nowBattleString_, positions);
+}
+
+void NewBuzhen::afterSave() {
+    // Only an accepted order replaces the model's deployed list.
+    model().updateChuzhan(nowBattleString_);
+    if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2000(whileAlive([this] { closeThis(); }));
+}
+
+void NewBuzhen::backtomain() {
+    closeThis();
+}
+
+void NewBuzhen::closeThis() {
+    if (closed_) return;
+    closed_ = true;
+    MainWin* main = GameConst::mainwin.get();
+    PartnerPanels* roster = dynamic_cast<PartnerPanels*>(parent());
+    // The shared background goes back to the frame before this screen is released.
+    if (main) main->addBg();
+    disPose();
+    if (roster) roster->updatePanels();
+    GuideSteps::finishAndPlay(kFormationClose);
+}
+
+void NewBuzhen::xiuxiPartner() {
+    SocketData& m = model();
+    rest_->visible = false;
+    ChuzhanPartner* slot = dragged_;
+    if (!slot) return;
+    if (partners::ids(m.getBattlePartneridString()).size() <= 1) {
+        if (MainWin* main = GameConst::mainwin.get()) main->showTishi("至少上阵一个伙伴");
+        return;
+    }
+    m.xiazhenPartner(slot->myPartnerId());
+    if (MainPanelHost* mainPanel = GameConst::mainPanel.host()) mainPanel->needReset();
+    if (GameSocket* socket = GameConst::socket.get())
+        socket->send_Action2001(whileAlive([this] { updateBuzhen(); }), slot->myPartnerId(), false, slot->myBasciId());
+}
+
+}  // namespace orl::game

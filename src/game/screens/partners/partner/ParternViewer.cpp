@@ -1,0 +1,111 @@
+#include "screens/partners/partner/ParternViewer.h"
+
+#include "foundation/date/Lookups.h"
+#include "foundation/date/Partener.h"
+#include "foundation/tools/GameConst.h"
+#include "foundation/tools/GameSound.h"
+#include "platform/display/TextField.h"
+#include "screens/expedition/guide/GuideSteps.h"
+#include "screens/partners/PartnerArt.h"
+#include "screens/partners/partner/ExpGoodsUseWin.h"
+#include "screens/partners/partner/PartnerPanel.h"
+#include "uicontrol/Backdrops.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kFrame{20, 150, 681, 900};
+constexpr Point kRowAt{36, 178};
+constexpr double kRowScaleX = 0.85, kRowScaleY = 0.9;
+constexpr double kFirstSection = 330, kSectionPitch = 162;
+constexpr double kSectionX = 50;
+constexpr double kButtonsY = 830, kButtonDown = 0.98, kCloseScale = 1.5, kCloseDown = 0.95;
+constexpr int kDetailsClose = 49;
+}  // namespace
+
+ParternViewer::ParternViewer(const std::string& partnerId, int templateId)
+    : partnerId_(partnerId), templateId_(templateId) {
+    name = "ParternViewer";
+    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.75;
+    add<PartnerBaidi>(kFrame.w, kFrame.h, "popwinbg").moveTo(kFrame.x, kFrame.y);
+    row_ = &add<PartnerPanel>(partnerId, true);
+    row_->moveTo(kRowAt.x, kRowAt.y);
+    row_->scaleX = kRowScaleX;
+    row_->scaleY = kRowScaleY;
+
+    Partener partner(partnerId);
+    const std::array<const char*, 3> jobs = {"VANTREL_KVRP_CODE_19", "VANTREL_KVRP_CODE_20", "VANTREL_KVRP_CODE_21"};
+    const int job = partner.getPartnerJob();
+    const std::string jobText =
+        job >= 0 && job < 3 ? GetLanguageText::gettext(jobs[static_cast<std::size_t>(job)]) : "";
+    section(kFirstSection, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"), partner.getPartnerSkillName(),
+            partner.getPartnerSkillInfo());
+    section(kFirstSection + kSectionPitch, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
+            partner.getPartnerYuanName(), partner.getPartnerYuanInfo());
+    section(kFirstSection + 2 * kSectionPitch, GetLanguageText::gettext("VANTREL_KVRP_CODE_16"), jobText,
+            partner.getPartnerInfo());
+
+    tupo_ = &add<MyButton>("tupobtn", [this] { toGrowth(false); });
+    tupo_->name = "ParternViewer.tupo";
+    zhanli_ = &add<MyButton>("zhanlibtn", [this] { toGrowth(true); });
+    zhanli_->name = "ParternViewer.zhanli";
+    exp_ = &add<MyButton>("getexp", [this] { openExp(); });
+    exp_->name = "ParternViewer.exp";
+    const double pitch = kFrame.w / 3;
+    int k = 0;
+    for (MyButton* b : {tupo_, zhanli_, exp_}) {
+        b->setScaleWhenDown(kButtonDown);
+        b->moveTo(kFrame.x + pitch * k + (pitch - b->width()) / 2, kFrame.y + kButtonsY - 60);
+        ++k;
+    }
+    close_ = &add<MyButton>("closebtn", [this] { close(); });
+    close_->name = "ParternViewer.close";
+    close_->inner().setScale(kCloseScale);
+    close_->setScaleWhenDown(kCloseDown);
+    close_->moveTo(kFrame.x + kFrame.w - close_->width() + 10, kFrame.y - 20);
+}
+
+void ParternViewer::section(double y, const std::string& title, const std::string& nameLine, const std::string& text) {
+    add<Infobg3>().moveTo(kFrame.x + 30, y);
+    partners::label(*this, {kSectionX, y + 8, 130, 40}, title, partners::format(30, 0xFFF3D0, true));
+    partners::label(*this, {kSectionX + 140, y + 8, 460, 40}, nameLine, partners::format(30, 0xFFE680, true));
+    partners::label(*this, {kSectionX, y + 52, 600, 80}, text, partners::format(28, 0x3A2418));
+}
+
+void ParternViewer::stopUpdate() {
+    row_->stopUpdate();
+}
+
+ExpGoodsUseWin* ParternViewer::expWin() const {
+    return dynamic_cast<ExpGoodsUseWin*>(expWin_.get());
+}
+
+void ParternViewer::close() {
+    if (GameSound* s = GameConst::gameSound.get()) s->playEffect("buttondown");
+    row_->stopUpdate();
+    GuideSteps::finishIf(kDetailsClose);
+    disPose();
+}
+
+void ParternViewer::toGrowth(bool qianghua) {
+    row_->stopUpdate();
+    const std::string id = partnerId_;
+    disPose();
+    if (MainWin* main = GameConst::mainwin.get()) main->LoadingQianghuaAssets(id, qianghua, 0);
+}
+
+void ParternViewer::openExp() {
+    if (expGetIsOpen_) return;
+    expGetIsOpen_ = true;
+    auto& win = add<ExpGoodsUseWin>(partnerId_, whileAlive([this] { freshRole(); }));
+    expWin_ = win.handle<Node>();
+}
+
+void ParternViewer::freshRole() {
+    expGetIsOpen_ = false;
+    row_->updateExp();
+}
+
+}  // namespace orl::game

@@ -1,0 +1,74 @@
+#include "screens/partners/partner/PartnerGrid.h"
+
+#include <algorithm>
+
+#include "platform/display/Image.h"
+#include "platform/display/QuadBatch.h"
+#include "screens/partners/partner/SmallPartner.h"
+#include "uicontrol/SharedTextures.h"
+
+namespace orl::game {
+
+PartnerGrid::PartnerGrid(std::function<void(const Partener&)> chosen) : chosen_(std::move(chosen)) {
+    name = "PartnerGrid";
+    setClipRect(Rect{0, 0, kWindowW, kWindowH});
+    add<ColorRect>(kWindowW, kWindowH, Color::rgb(0, 0));
+    content_ = &add<Node>();
+    cellLayer_ = nullptr;
+    listen(touch(), [this](TouchEvent& e) { drag(e); });
+}
+
+void PartnerGrid::layTiles(int count) {
+    const TextureRegion tile = sharedTexture("partnermovbg");
+    auto& tiles = content_->add<QuadBatch>(tile.texture);
+    tiles.touchable = false;
+    for (int i = 0; i < count; ++i)
+        tiles.addQuad(tile, Rect{(i % kColumns) * kPitch, (i / kColumns) * kPitch, kPitch, kPitch});
+    cellLayer_ = &content_->add<Node>();
+}
+
+void PartnerGrid::setCells(const std::vector<std::string>& ids) {
+    if (!cellLayer_) cellLayer_ = &content_->add<Node>();
+    cellLayer_->removeChildren();
+    cells_.clear();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto& cell = cellLayer_->add<SmallPartner>(ids[i], chosen_);
+        cell.moveTo(static_cast<double>(i % kColumns) * kPitch, static_cast<double>(i / kColumns) * kPitch);
+        cells_.push_back(&cell);
+    }
+    content_->y = std::clamp(content_->y, lowest(), 0.0);
+}
+
+void PartnerGrid::markOnly(const std::string& id) {
+    for (SmallPartner* c : cells_)
+        if (c->getPartnerid() != id) c->backtexture();
+}
+
+double PartnerGrid::scroll() const {
+    return content_->y;
+}
+
+double PartnerGrid::lowest() const {
+    const int n = static_cast<int>(cells_.size());
+    if (n <= kVisibleCells) return 0;
+    return -((n - kVisibleCells) / kColumns + 1) * kPitch;
+}
+
+void PartnerGrid::drag(TouchEvent& e) {
+    switch (e.phase) {
+        case TouchEvent::Phase::Began:
+            dragging_ = static_cast<int>(cells_.size()) > kVisibleCells;
+            lastY_ = e.global.y;
+            break;
+        case TouchEvent::Phase::Moved:
+            if (!dragging_) return;
+            content_->y = std::clamp(content_->y + (e.global.y - lastY_), lowest(), 0.0);
+            lastY_ = e.global.y;
+            break;
+        case TouchEvent::Phase::Ended:
+            dragging_ = false;
+            break;
+    }
+}
+
+}  // namespace orl::game

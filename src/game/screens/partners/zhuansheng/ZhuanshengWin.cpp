@@ -1,0 +1,191 @@
+#include "screens/partners/zhuansheng/ZhuanshengWin.h"
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "protocol/socket/GameSocket.h"
+#include "screens/partners/PartnerArt.h"
+#include "screens/partners/quanghuatupo/GrowthTables.h"
+#include "screens/partners/zhuansheng/ZhuanshengPartnerDi.h"
+#include "screens/partners/zhuansheng/ZhuanshengRoleChooseDialog.h"
+#include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
+#include "uicontrol/UIButton.h"
+#include "uicontrol/WanfaHelpWin.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kOutArea{20, 196, 680, 320};
+constexpr Rect kInArea{20, 586, 680, 320};
+constexpr Point kArrowAt{330, 522};
+constexpr double kCostY = 930;
+constexpr int kBackSkin = 2;
+
+SocketData& model() {
+    return *GameConst::socketData.get();
+}
+
+void caption(MyButton& b, const std::string& text) {
+    TextFormat f = partners::format(26, 0xFFFFFF, true, TextFormat::Align::Center);
+    f.valign = TextFormat::VAlign::Center;
+    b.add<TextField>(b.width(), b.height(), text, f).touchable = false;
+}
+}  // namespace
+
+ZhuanshengWin::ZhuanshengWin() {
+    name = "ZhuanshengWin";
+    top_ = &add<FunctionNomaTop>(FunctionNomaTop::ZHUANSHENG);
+    help_ = &add<MyButton>("helpbtn", [this] {
+        help_->touchable = false;
+        auto h = handle<ZhuanshengWin>();
+        add<WanfaHelpWin>(
+            [h] {
+                if (ZhuanshengWin* w = h.get()) w->help_->touchable = true;
+            },
+            kHelpCode);
+    });
+    help_->name = "ZhuanshengWin.help";
+    help_->moveTo(20, 112);
+    back_ = &add<UIButton>(
+        kBackSkin,
+        [] {
+            if (MainWin* main = GameConst::mainwin.get()) main->LoadingBaozangAssets();
+        },
+        std::make_unique<Image>(sharedTexture("backimg")));
+    back_->name = "ZhuanshengWin.back";
+    back_->moveTo(540, 112);
+
+    for (const Rect& area : {kOutArea, kInArea}) add<PartnerBaidi>(area.w, area.h, "whitebg").moveTo(area.x, area.y);
+    chooseOut_ = &add<MyButton>("btnbg", [this] { openChooser(true); });
+    chooseOut_->name = "ZhuanshengWin.chooseGiver";
+    caption(*chooseOut_, "选择传承者");
+    chooseOut_->moveTo(kOutArea.x + (kOutArea.w - chooseOut_->width()) / 2,
+                       kOutArea.y + (kOutArea.h - chooseOut_->height()) / 2);
+    chooseIn_ = &add<MyButton>("btnbg", [this] { openChooser(false); });
+    chooseIn_->name = "ZhuanshengWin.chooseHeir";
+    caption(*chooseIn_, "选择继承者");
+    chooseIn_->moveTo(kInArea.x + (kInArea.w - chooseIn_->width()) / 2,
+                      kInArea.y + (kInArea.h - chooseIn_->height()) / 2);
+
+    const auto group = [this](const Rect& area, bool isOut, ZhuanshengPartnerDi*& card) -> Node& {
+        auto& g = add<Node>();
+        g.moveTo(area.x + 10, area.y + 10);
+        card = &g.add<ZhuanshengPartnerDi>(isOut);
+        auto& change = g.add<MyButton>("easybtnup", [this, isOut] { openChooser(isOut); });
+        change.name = isOut ? "ZhuanshengWin.changeGiver" : "ZhuanshengWin.changeHeir";
+        change.inner().setScale(0.7);
+        caption(change, "更换");
+        change.moveTo(-4, -4);
+        g.visible = false;
+        return g;
+    };
+    outGroup_ = &group(kOutArea, true, outCard_);
+    inGroup_ = &group(kInArea, false, inCard_);
+    partners::label(*outGroup_, {200, 8, 250, 34}, "传承者", partners::format(26, 0x8A4A12, true));
+    partners::label(*inGroup_, {200, 8, 250, 34}, "继承者", partners::format(26, 0x8A4A12, true));
+    arrow_ = &partners::picture(*this, "jiantou1", kArrowAt.x, kArrowAt.y);
+    arrow_->visible = false;
+
+    partners::picture(*this, "cost", 170, kCostY);
+    costGroup_ = &add<Node>();
+    costGroup_->moveTo(330, kCostY - 4);
+    costGroup_->add<PartnerBaidi>(200, 56, "bardi");
+    partners::picture(*costGroup_, "diamond", 6, 2, 0.9);
+    costText_ = &partners::label(*costGroup_, {64, 10, 130, 36}, "0", partners::format(28, 0xFFFFFF, true));
+    costGroup_->visible = false;
+    inherit_ = &add<MyButton>("zhuanshengbtn", [this] { sureZhuansheng(); });
+    inherit_->name = "ZhuanshengWin.inherit";
+    inherit_->moveTo((720 - inherit_->width()) / 2, kCostY + 80);
+    if (MainWin* main = GameConst::mainwin.get()) main->initOver(false);
+}
+
+void ZhuanshengWin::resetPanel() {
+    if (MainWin* main = GameConst::mainwin.get()) main->closeBottomBtn();
+}
+
+bool ZhuanshengWin::cardsShown() const {
+    return outGroup_->visible || inGroup_->visible;
+}
+bool ZhuanshengWin::arrowShown() const {
+    return arrow_->visible;
+}
+const std::string& ZhuanshengWin::costText() const {
+    return costText_->text();
+}
+
+void ZhuanshengWin::openChooser(bool forGiver) {
+    const std::optional<Partener>& other = forGiver ? inPartner_ : outPartner_;
+    auto& dialog = add<ZhuanshengRoleChooseDialog>(
+        whileAlive([this, forGiver](const Partener& p) { forGiver ? outChoosed(p) : inChoosed(p); }),
+        other ? other->getPartnerid() : "", need2000_);
+    (void)dialog;
+}
+
+void ZhuanshengWin::outChoosed(const Partener& p) {
+    outPartner_ = p;
+    need2000_ = false;
+    outGroup_->visible = true;
+    outCard_->update(*outPartner_, inPartner_);
+    if (inPartner_) inCard_->update(*inPartner_, outPartner_);
+    checkJiantou();
+}
+
+void ZhuanshengWin::inChoosed(const Partener& p) {
+    inPartner_ = p;
+    need2000_ = false;
+    inGroup_->visible = true;
+    inCard_->update(*inPartner_, outPartner_);
+    checkJiantou();
+}
+
+void ZhuanshengWin::checkJiantou() {
+    if (!outPartner_ || !inPartner_) return;
+    arrow_->visible = true;
+    costGroup_->visible = true;
+    zuanshengCost_ = growth::inheritCost(inPartner_->getBasicId());
+    costText_->setText(std::to_string(zuanshengCost_));
+}
+
+void ZhuanshengWin::sureZhuansheng() {
+    MainWin* main = GameConst::mainwin.get();
+    const auto refuse = [main](const char* text) {
+        if (main) main->showTishi(text);
+    };
+    if (!outPartner_) return refuse("请选择传承者");
+    if (!inPartner_) return refuse("请选择继承者");
+    const SocketData& m = model();
+    const std::string& g = outPartner_->getPartnerid();
+    const std::string& h = inPartner_->getPartnerid();
+    if (m.getPartnerTupoLv(h) > m.getPartnerTupoLv(g)) return refuse("传承者的突破等级必须高于继承者");
+    if (m.getPartnerTupoLv(g) == m.getPartnerTupoLv(h)) {
+        if (m.getPartnerMinQianghuaLv(h) > m.getPartnerMinQianghuaLv(g))
+            return refuse("传承者的强化等级必须高于继承者");
+        if (m.getPartnerMinQianghuaLv(g) == m.getPartnerMinQianghuaLv(h) && m.getPartnerLv(g) <= m.getPartnerLv(h))
+            return refuse("传承者的等级必须高于继承者");
+    }
+    if (m.getPlayerZuanshi() < zuanshengCost_) return refuse("钻石不足，不能传承");
+    if (GameSocket* socket = GameConst::socket.get())
+        socket->send_Action2023(whileAlive([this](bool ok) { afterSend(ok); }), g, h);
+}
+
+void ZhuanshengWin::afterSend(bool ok) {
+    outGroup_->visible = false;
+    inGroup_->visible = false;
+    arrow_->visible = false;
+    if (!ok) return;
+    model().addPlayerZuanhi(-zuanshengCost_);
+    // The pair is spent: it cannot be sent again with old values, and the next
+    // chooser reads the roster afresh.
+    outPartner_.reset();
+    inPartner_.reset();
+    zuanshengCost_ = 0;
+    costGroup_->visible = false;
+    need2000_ = true;
+    top_->resetPanel();
+}
+
+}  // namespace orl::game

@@ -1,0 +1,325 @@
+// The partner actions against the real rules: roster, deploy and rest, the
+// formation order, experience items, strengthening and break-through with a
+// stated deduction, dismissal and inheritance, all read back from the database.
+#include <gtest/gtest.h>
+
+#include "server/core/World.h"
+#include "server/features/Growth.h"
+#include "server/features/Roles.h"
+
+using namespace orl::server;
+
+namespace {
+constexpr const char* kKey = "testkey";
+constexpr const char* kTables = ORL_CONTENT_DIR "/xml";
+using Bytes = std::vector<std::uint8_t>;
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+// The request text written out by hand, apart from both programs' code.
+std::string encode(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c)) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::string payload(int action, const Keys& keys) {
+    std::string text = "MsgId=2&Sid=&Uid=0&St=&ActionId=" + std::to_string(action);
+    for (const auto& [k, v] : keys) text += "&" + k + "=" + encode(v);
+    text += "&sign=" + md5Hex(text + kKey);
+    return "?d=" + encode(text);
+}
+
+std::int64_t le(const Bytes& b, std::size_t at, int n) {
+    std::uint64_t v = 0;
+    for (int k = n - 1; k >= 0; --k) v = v << 8 | b[at + static_cast<std::size_t>(k)];
+    return n == 4 ? static_cast<std::int32_t>(v) : static_cast<std::int64_t>(v);
+}
+
+struct Parsed {
+    std::int32_t result = 0;
+    Bytes body;
+    std::size_t at = 0;
+    std::int64_t take(int n) {
+        if (at + static_cast<std::size_t>(n) > body.size()) throw std::runtime_error("short body");
+        const auto v = le(body, at, n);
+        at += static_cast<std::size_t>(n);
+        return v;
+    }
+    std::int32_t i32() { return static_cast<std::int32_t>(take(4)); }
+    std::string text() {
+        const auto n = static_cast<std::size_t>(i32());
+        if (at + n > body.size()) throw std::runtime_error("short text");
+        std::string s(body.begin() + static_cast<std::ptrdiff_t>(at),
+                      body.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        return s;
+    }
+};
+
+struct Record {
+    std::int32_t templateId = 0, power = 0, breach = 0, equipment = 0, level = 0, position = 0;
+    std::string id;
+    bool deployed = false;
+};
+struct Roster {
+    std::int32_t deployed = 0, cap = 0, power = 0, gold = 0, diamonds = 0;
+    std::string items;
+    std::vector<Record> records;
+    const Record* find(const std::string& id) const {
+        for (const auto& r : records)
+            if (r.id == id) return &r;
+        return nullptr;
+    }
+};
+
+struct Partners : ::testing::Test {
+    ManualServerClock clock{1'700'000'000'000};
+    World world{":memory:", kKey, clock, WorldConfig{"127.0.0.1", 6389, kTables}};
+    Session session;
+    std::string first;  // the partner the role was created with
+
+    Parsed ask(int action, const Keys& keys = {}) {
+        auto reply = world.process(session, payload(action, keys));
+        EXPECT_TRUE(reply) << action;
+        Parsed p;
+        if (!reply) return p;
+        p.result = static_cast<std::int32_t>(le(*reply, 8, 4));
+        const auto stLen = static_cast<std::size_t>(le(*reply, 24, 4));
+        p.body.assign(reply->begin() + 28 + static_cast<std::ptrdiff_t>(stLen), reply->end());
+        return p;
+    }
+    void SetUp() override {
+        Parsed p = ask(1002, {{"DeviceID", "778899"}});
+        const std::string passport = p.text();
+        p.text();
+        const std::string secret = p.text();
+        ASSERT_EQ(ask(1004, {{"Pid", passport}, {"DeviceID", secret}}).result, 1005);
+        ASSERT_EQ(ask(1005, {{"UserName", "远行者"}, {"Role", "401"}}).result, 1008);
+        first = std::to_string(world.db().one("SELECT id FROM partner")->i(0));
+    }
+    Roster roster(const Keys& keys = {}) {
+        Parsed p = ask(2000, keys);
+        Roster r;
+        r.deployed = p.i32(), r.cap = p.i32(), r.power = p.i32(), r.gold = p.i32(), r.diamonds = p.i32();
+        r.items = p.text();
+        const int n = p.i32();
+        for (int k = 0; k < n; ++k) {
+            Record rec;
+            p.i32();  // the record's length
+            rec.templateId = p.i32();
+            rec.id = std::to_string(p.take(8));
+            p.take(8), p.take(8);
+            rec.power = p.i32(), rec.breach = p.i32(), rec.equipment = p.i32();
+            rec.deployed = p.take(1) != 0;
+            rec.level = p.i32(), rec.position = p.i32();
+            r.records.push_back(rec);
+        }
+        return r;
+    }
+    std::string add(int templateId, int level = 1) {
+        return std::to_string(role::addPartner(world.db(), 1, templateId, level, -1));
+    }
+    std::int64_t bag(int goods) { return role::bagCount(world.db(), 1, goods); }
+    void give(int goods, std::int64_t n) { role::addGoods(world.db(), 1, goods, n - bag(goods)); }
+    std::int64_t column(const char* name) { return world.db().one(std::string("SELECT ") + name + " FROM role")->i(0); }
+    void wallet(std::int64_t gold, std::int64_t diamonds) {
+        world.db().run("UPDATE role SET gold = ?, diamonds = ?", {gold, diamonds});
+    }
+    Parsed step(const std::string& kind, const std::string& id, std::int64_t diamonds = 0) {
+        Keys k{{"Equipinfo", kind}, {"UserRoleID", id}};
+        if (diamonds) k.emplace_back("usergold", std::to_string(diamonds));
+        return ask(2005, k);
+    }
+};
+}  // namespace
+
+TEST_F(Partners, DeployRestAndTheFormationOrderPersist) {
+    world.db().run("UPDATE role SET max_map = 4");  // cap 4
+    const std::string a = add(101), b = add(205), c = add(310), d = add(420);
+    for (const auto& id : {a, b, c}) EXPECT_EQ(ask(2001, {{"UserRoleID", id}}).result, 0);
+    Roster r = roster();
+    EXPECT_EQ(r.deployed, 4);
+    EXPECT_EQ(r.cap, 4);
+    EXPECT_EQ(ask(2001, {{"UserRoleID", d}}).result, 10000);  // the cap is reached
+    // A rest leaves a gap that the next deploy fills, as the client's model does.
+    EXPECT_EQ(ask(2001, {{"UserRoleID", a}}).result, 0);
+    EXPECT_EQ(ask(2001, {{"UserRoleID", d}}).result, 0);
+    r = roster();
+    EXPECT_EQ(r.find(d)->position, 2);
+    EXPECT_EQ(r.find(c)->position, 4);
+    EXPECT_FALSE(r.find(a)->deployed);
+    std::int32_t sum = 0;
+    for (const auto& rec : r.records)
+        if (rec.deployed) sum += rec.power;
+    EXPECT_EQ(r.power, sum);
+
+    // A save needs exactly the deployed partners at 1..n.
+    EXPECT_EQ(ask(2003, {{"UserRoleID", c + "," + first}}).result, 10000);
+    EXPECT_EQ(ask(2003, {{"UserRoleID", c + "," + first + "," + b + "," + d}, {"ReplacePostion", "1,2,3,3"}}).result,
+              10000);
+    EXPECT_EQ(ask(2003, {{"UserRoleID", c + "," + first + "," + b + "," + a}, {"ReplacePostion", "1,2,3,4"}}).result,
+              10000);  // a rests
+    EXPECT_EQ(ask(2003, {{"UserRoleID", c + "," + first + "," + b + "," + d}, {"ReplacePostion", "1,2,3,4"}}).result,
+              100);
+    r = roster();
+    EXPECT_EQ(r.find(c)->position, 1);
+    EXPECT_EQ(r.find(d)->position, 4);
+
+    // The team always keeps one partner.
+    for (const auto& id : {c, b, d}) EXPECT_EQ(ask(2001, {{"UserRoleID", id}}).result, 0);
+    EXPECT_EQ(ask(2001, {{"UserRoleID", first}}).result, 10000);
+    EXPECT_EQ(roster().deployed, 1);
+    EXPECT_EQ(ask(2001, {{"UserRoleID", "123"}}).result, 10000);  // not the player's
+}
+
+TEST_F(Partners, ExperienceItemsRaiseLevelsUpToTheCap) {
+    give(1217, 3);
+    give(1210, 1);
+    Roster r = roster({{"UserroleID", first}, {"ItemID", "1217"}});
+    EXPECT_EQ(r.items, "1,0,0,0,0,0,0,2");
+    EXPECT_GT(r.find(first)->level, 10);
+    world.db().run("UPDATE partner SET level = 100");
+    r = roster({{"UserroleID", first}, {"ItemID", "1217"}});
+    EXPECT_EQ(r.find(first)->level, 100);
+    EXPECT_EQ(bag(1217), 2);                              // nothing spent at the cap
+    roster({{"UserroleID", first}, {"ItemID", "1601"}});  // not an experience item
+    roster({{"UserroleID", "999"}, {"ItemID", "1210"}});  // not the player's
+    EXPECT_EQ(bag(1210), 1);
+}
+
+TEST_F(Partners, StrengtheningWithStockAndWithDiamondsForTheShortfall) {
+    wallet(100000, 100);
+    give(growth::kWood, 100);
+    give(growth::kFirstGem, 3);
+    // Level 0 needs 8000 gold, 50 wood and one gem of grade 1.
+    EXPECT_EQ(step("Equipment", first).result, 2004);
+    EXPECT_EQ(bag(growth::kWood), 50);
+    EXPECT_EQ(bag(growth::kFirstGem), 2);
+    EXPECT_EQ(column("gold"), 92000);
+    // Level 1 needs 50 wood and 2 gems; with 45 wood the 5 missing cost 2 diamonds,
+    // and the client first states the part it owns.
+    give(growth::kWood, 45);
+    EXPECT_EQ(step("Equipment", first).result, 10000);  // short and nothing paid
+    EXPECT_EQ(ask(10000, {{"Userid", "1"}, {"wood", "-45"}, {"gam1", "-2"}}).result, 0);
+    EXPECT_EQ(bag(growth::kWood), 0);
+    EXPECT_EQ(step("Equipment", first, 3).result, 10000);  // a wrong price: all given back
+    EXPECT_EQ(bag(growth::kWood), 45);
+    EXPECT_EQ(bag(growth::kFirstGem), 2);
+    EXPECT_EQ(ask(10000, {{"Userid", "1"}, {"wood", "-45"}, {"gam1", "-2"}}).result, 0);
+    EXPECT_EQ(step("Equipment", first, 2).result, 2004);
+    EXPECT_EQ(bag(growth::kWood), 0);
+    EXPECT_EQ(bag(growth::kFirstGem), 0);
+    EXPECT_EQ(column("diamonds"), 98);
+    EXPECT_EQ(column("gold"), 82000);
+    Parsed info = ask(2004, {{"UserRoleID", first}});
+    info.i32(), info.i32();
+    EXPECT_EQ(info.i32(), roster().find(first)->power);
+    EXPECT_EQ(info.i32(), 0);
+    EXPECT_EQ(info.i32(), 2);
+}
+
+TEST_F(Partners, TheStatedDeductionIsCheckedBeforeAnythingMoves) {
+    give(growth::kWood, 10);
+    give(growth::kMedal, 4);
+    const struct {
+        Keys keys;
+        int result;
+    } cases[] = {
+        {{{"Userid", "1"}, {"wood", "5"}}, 10000},                        // a grant, not a deduction
+        {{{"Userid", "1"}, {"wood", "-11"}}, 10000},                      // beyond stock
+        {{{"Userid", "2"}, {"wood", "-1"}}, 10000},                       // another account
+        {{{"Userid", "1"}, {"ScoreNum", "-4"}, {"wood", "-99"}}, 10000},  // one bad amount stops all
+        {{{"Userid", "1"}, {"usergold", "99999"}}, 10000},                // no deduction key
+    };
+    for (const auto& c : cases) EXPECT_EQ(ask(10000, c.keys).result, c.result);
+    EXPECT_EQ(bag(growth::kWood), 10);
+    EXPECT_EQ(bag(growth::kMedal), 4);
+    EXPECT_EQ(ask(10000, {{"Userid", "1"}, {"ScoreNum", "-4"}, {"wood", "0"}}).result, 0);
+    EXPECT_EQ(bag(growth::kMedal), 0);
+}
+
+TEST_F(Partners, BreakThroughNeedsLevel31AndTakes30Levels) {
+    wallet(1'000'000, 0);
+    give(growth::kSoulRing, 1);
+    give(growth::kMedal, 2);
+    give(growth::kFirstGem, 5);
+    world.db().run("UPDATE partner SET level = 30");
+    EXPECT_EQ(step("Breach", first).result, 10000);
+    EXPECT_EQ(bag(growth::kSoulRing), 1);
+    world.db().run("UPDATE partner SET level = 31");
+    EXPECT_EQ(step("Breach", first).result, 2004);
+    const Record r = *roster().find(first);
+    EXPECT_EQ(r.level, 1);
+    EXPECT_EQ(r.breach, 1);
+    EXPECT_EQ(column("gold"), 900000);
+    const auto base = growth::templateBase(kTables, 401);
+    EXPECT_EQ(r.power, base.base + base.grow * 30 + 1375);
+}
+
+TEST_F(Partners, DismissalTakesOnlyRestingPartnersAndGivesStones) {
+    const std::string white = add(101), purple = add(430), flash = add(575);
+    Parsed p = ask(2002, {{"UserRoleID", white + "," + first}});  // first is deployed
+    EXPECT_EQ(p.result, 10000);
+    EXPECT_TRUE(p.body.empty());
+    EXPECT_EQ(roster().records.size(), 4u);
+    EXPECT_EQ(ask(2002, {{"UserRoleID", ""}}).result, 10000);
+    EXPECT_EQ(ask(2002, {{"UserRoleID", white + "," + white}}).result, 10000);
+    p = ask(2002, {{"UserRoleID", white + "," + purple + "," + flash}});
+    EXPECT_EQ(p.result, 0);
+    p.i32();
+    EXPECT_EQ(p.i32(), 11);
+    EXPECT_EQ(p.i32(), 1);
+    EXPECT_EQ(bag(1601), 11);
+    EXPECT_EQ(bag(1627), 1);
+    EXPECT_EQ(roster().records.size(), 1u);
+}
+
+TEST_F(Partners, InheritanceMovesGrowthToAnHeirThatMatchesThePreview) {
+    const std::string giver = add(305, 40), heir = add(420, 90);
+    world.db().run("INSERT INTO partner_growth(partner_id, breach, equipment) VALUES (?, 2, 3), (?, 1, 12)",
+                   {std::stoll(giver), std::stoll(heir)});
+    wallet(0, 149);
+    EXPECT_EQ(ask(2023, {{"UserRoleID", heir}, {"UserRoleID1", giver}}).result, 2023);    // the heir is ahead
+    EXPECT_EQ(ask(2023, {{"UserRoleID", giver}, {"UserRoleID1", first}}).result, 10000);  // deployed
+    EXPECT_EQ(ask(2023, {{"UserRoleID", giver}, {"UserRoleID1", heir}}).result, 10000);   // 150 diamonds
+    wallet(0, 150);
+    EXPECT_EQ(ask(2023, {{"UserRoleID", giver}, {"UserRoleID1", heir}}).result, 0);
+    EXPECT_EQ(column("diamonds"), 0);
+    const Roster r = roster();
+    const Record& h = *r.find(heir);
+    EXPECT_EQ(std::tie(h.level, h.breach, h.equipment), std::make_tuple(90, 2, 12));
+    const auto t = growth::templateBase(kTables, 420);
+    const double ratio = 0.10 + 2 * 0.03;
+    EXPECT_EQ(h.power, static_cast<std::int32_t>((t.base + t.grow * (90 + 60 - 1) + 1375 + 2000) * (1 + ratio)));
+    const Record& g = *r.find(giver);
+    EXPECT_EQ(std::tie(g.level, g.breach, g.equipment), std::make_tuple(1, 0, 0));
+}
+
+TEST(GrowthTables, PricesAndGainsFollowTheLists) {
+    EXPECT_EQ(growth::shortfallPrice(growth::kWood, 5), 2);
+    EXPECT_EQ(growth::shortfallPrice(growth::kWood, 25), 4);
+    EXPECT_EQ(growth::shortfallPrice(growth::kWood, 2688), 536);
+    EXPECT_EQ(growth::shortfallPrice(growth::kFirstGem + 2, 3), 3900);
+    EXPECT_EQ(growth::shortfallPrice(growth::kFirstGem + 4, 1), 625 * 28 * 2);
+    EXPECT_EQ(growth::shortfallPrice(growth::kMedal, 1), 20);
+    EXPECT_EQ(growth::shortfallPrice(growth::kSoulRing, 1), 144);
+    EXPECT_EQ(growth::shortfallPrice(1601, 9), 0);
+    EXPECT_FALSE(growth::strengthenCost(30));
+    EXPECT_EQ(growth::strengthenCost(29)->gold, 6032500);
+    EXPECT_FALSE(growth::breachCost(5));
+    EXPECT_EQ(growth::breachCost(4)->gold, 55000000);
+    EXPECT_EQ(growth::breachGain(575, 5), 2580 + 3750 + 7500 + 12900 + 24000);
+    EXPECT_EQ(growth::breachGain(569, 1), 1720);
+    EXPECT_DOUBLE_EQ(growth::strengthenRatio(11), 0.13);
+    EXPECT_DOUBLE_EQ(growth::strengthenRatio(30), 0.90);
+    EXPECT_EQ(growth::inheritCost(569), 300);
+    EXPECT_EQ(growth::inheritCost(570), 600);
+}
