@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "server/core/Actions.h"
+#include "server/features/Growth.h"
 #include "server/features/Roles.h"
 #include "server/features/Services.h"
 
@@ -61,7 +62,10 @@ void stated(ActionContext& c) {
     c.db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?), gold = MIN(gold + ?, ?) WHERE account_id = ?",
              {diamonds, role::kMaxCounter, gold, role::kMaxCounter, acc});
     for (const auto& k : kBagKeys)
-        if (const std::int64_t n = amount(c, k.key); n != 0) role::addGoods(c.db, acc, k.goods, n);
+        if (const std::int64_t n = amount(c, k.key); n != 0) {
+            role::addGoods(c.db, acc, k.goods, n);
+            growth::setAside(c.db, acc, k.goods, -n);  // paid towards the growth step that follows
+        }
     if (c.request.has("VipLv")) {
         const int level = std::clamp(std::atoi(c.request.get("VipLv").c_str()), 0, services::kTopVip);
         c.db.run("UPDATE role SET vip = ? WHERE account_id = ?", {std::int64_t{level}, acc});

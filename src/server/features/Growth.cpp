@@ -7,6 +7,8 @@
 #include <mutex>
 #include <pugixml.hpp>
 
+#include "server/core/Db.h"
+
 namespace orl::server::growth {
 
 namespace {
@@ -168,6 +170,14 @@ std::int64_t partnerPower(const std::string& tablesDir, int templateId, int leve
 
 std::int64_t inheritCost(int heirTemplate) {
     return kInheritCost[static_cast<std::size_t>(tierIndex(heirTemplate))];
+}
+
+void setAside(Db& db, std::int64_t account, int goods, std::int64_t count) {
+    if (count <= 0) return;
+    db.run(
+        "INSERT INTO growth_credit(account_id, goods_id, count) VALUES (?, ?, ?) "
+        "ON CONFLICT(account_id, goods_id) DO UPDATE SET count = count + excluded.count",
+        {account, std::int64_t{goods}, count});
 }
 
 }  // namespace orl::server::growth

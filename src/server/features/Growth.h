@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace orl::server {
+class Db;
+}
+
 namespace orl::server::growth {
 
 inline constexpr int kMaxLevel = 100;
@@ -49,5 +53,9 @@ TemplateBase templateBase(const std::string& tablesDir, int templateId);
 std::int64_t partnerPower(const std::string& tablesDir, int templateId, int level, int breach, int equipment);
 // Diamonds an inheritance costs, by the heir's template.
 std::int64_t inheritCost(int heirTemplate);
+
+// Notes materials that a stated change took from the bag, so that the growth
+// step that follows counts them as paid and does not charge them again.
+void setAside(Db& db, std::int64_t account, int goods, std::int64_t count);
 
 }  // namespace orl::server::growth

@@ -1,7 +1,8 @@
 // Partner actions: the roster and experience items (2000), deploy or rest
 // (2001), dismissal for hero stones (2002), the formation order (2003), a
-// partner's growth information (2004), strengthening and break-through (2005),
-// inheritance (2023), and the material deduction the client states (10000).
+// partner's growth information (2004), strengthening and break-through (2005)
+// and inheritance (2023). Materials that a stated change (10000) took are set
+// aside for the growth step that follows it.
 
 #include <fmt/format.h>
 
@@ -25,16 +26,6 @@ constexpr int kHeroStone = 1601, kFlashStone = 1627;
 constexpr int kFlashGoldFrom = 570;
 // Hero stones a dismissed partner gives, by tier (white to gold).
 constexpr std::array kStonesByTier = {1, 2, 5, 10, 20};
-// The keys of the stated deduction and their goods.
-constexpr std::array<std::pair<const char*, int>, 8> kDeductionKeys = {{{"gam1", growth::kFirstGem},
-                                                                        {"gam2", growth::kFirstGem + 1},
-                                                                        {"gam3", growth::kFirstGem + 2},
-                                                                        {"gam4", growth::kFirstGem + 3},
-                                                                        {"gam5", growth::kFirstGem + 4},
-                                                                        {"wood", growth::kWood},
-                                                                        {"ScoreNum", growth::kMedal},
-                                                                        {"soul", growth::kSoulRing}}};
-
 const char* kSchema[] = {
     // Strengthening and break-through of a partner; no row is level 0 of both.
     "CREATE TABLE IF NOT EXISTS partner_growth (partner_id INTEGER PRIMARY KEY, breach INTEGER NOT NULL DEFAULT 0, "
@@ -369,34 +360,6 @@ void inherit(ActionContext& c) {
     saveGrowth(c, *giver);
 }
 
-// The stock change a growth step paid in diamonds states first: every amount 0 or
-// less, within stock, for the connection's own account; set aside for the step.
-void statedDeduction(ActionContext& c) {
-    const std::int64_t acc = c.session.account;
-    bool any = false;
-    for (const auto& [key, goods] : kDeductionKeys) {
-        if (!c.request.has(key)) continue;
-        any = true;
-        const std::int64_t amount = std::atoll(c.request.get(key).c_str());
-        if (amount > 0 || -amount > role::bagCount(c.db, acc, goods)) {
-            c.result = kRefused;
-            return;
-        }
-    }
-    if (!any || c.request.get("Userid") != std::to_string(acc)) {
-        c.result = kRefused;
-        return;
-    }
-    for (const auto& [key, goods] : kDeductionKeys) {
-        const std::int64_t take = -std::atoll(c.request.get(key).c_str());
-        if (take <= 0) continue;
-        role::addGoods(c.db, acc, goods, -take);
-        c.db.run(
-            "INSERT INTO growth_credit(account_id, goods_id, count) VALUES (?, ?, ?) "
-            "ON CONFLICT(account_id, goods_id) DO UPDATE SET count = count + excluded.count",
-            {acc, std::int64_t{goods}, take});
-    }
-}
 }  // namespace
 
 void registerPartners(ActionRegistry& r) {
@@ -408,7 +371,6 @@ void registerPartners(ActionRegistry& r) {
     r.add(2004, growthInfo);
     r.add(2005, growthStep);
     r.add(2023, inherit);
-    r.add(10000, statedDeduction);
 }
 
 }  // namespace orl::server
