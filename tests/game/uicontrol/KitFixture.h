@@ -51,6 +51,9 @@ public:
     void LoadingZhaomuAssets() override { calls.push_back("LoadingZhaomuAssets"); }
     void LoadingBaozangAssets() override { calls.push_back("LoadingBaozangAssets"); }
     void LoadingBattleAssets(int) override {}
+    void LoadingQianghuaAssets(const std::string&, bool, int) override { calls.push_back("LoadingQianghuaAssets"); }
+    void LoadingZhuanshengAssets() override { calls.push_back("LoadingZhuanshengAssets"); }
+    void addBg() override { calls.push_back("addBg"); }
 };
 
 class MemoryPrefs : public PrefsBackend {
