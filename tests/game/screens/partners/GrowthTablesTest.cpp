@@ -5,8 +5,8 @@
 
 #include "screens/partners/quanghuatupo/GrowthTables.h"
 #include "screens/partners/quanghuatupo/NeedGoods.h"
-#include "screens/partners/quanghuatupo/QianghuaNum.h"
 #include "screens/partners/quanghuatupo/QiangTuMainWin.h"
+#include "screens/partners/quanghuatupo/QianghuaNum.h"
 
 using namespace orl::game;
 
@@ -17,10 +17,12 @@ TEST(GrowthTables, ANeedPricesItsShortfallAndUsesTheStock) {
         std::int64_t price;
         std::int32_t deduction;
     } cases[] = {
-        {"gam3", 5, 7, 0, 5},          {"gam3", 5, 5, 0, 5},       {"gam3", 5, 2, 3900, 2},
-        {"mucaineed", 50, 45, 2, 45},  {"mucaineed", 25, 0, 4, 0}, {"mucaineed", 100, 0, 20, 0},
-        {"mucaineed", 2688, 0, 536, 0}, {"gam5", 1, 0, 625 * 28 * 2, 0}, {"xunzhang", 1, 0, 20, 0},
-        {"gunjie", 1, 0, 144, 0},      {"gam1", 2, 0, 96, 0},      {"1601", 3, 0, 0, 0},
+        {"gam3", 5, 7, 0, 5},           {"gam3", 5, 5, 0, 5},
+        {"gam3", 5, 2, 3900, 2},        {"mucaineed", 50, 45, 2, 45},
+        {"mucaineed", 25, 0, 4, 0},     {"mucaineed", 100, 0, 20, 0},
+        {"mucaineed", 2688, 0, 536, 0}, {"gam5", 1, 0, 625 * 28 * 2, 0},
+        {"xunzhang", 1, 0, 20, 0},      {"gunjie", 1, 0, 144, 0},
+        {"gam1", 2, 0, 96, 0},          {"1601", 3, 0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NeedGoods::priceOf(c.id, c.need, c.owned), c.price) << c.id << " " << c.need << "/" << c.owned;

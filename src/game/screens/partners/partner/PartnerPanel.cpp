@@ -33,7 +33,7 @@ constexpr Point kLvAt{160, 100};
 constexpr Rect kLevel{208, 99, 96, 34};
 constexpr Rect kExpBack{300, 104, 336, 26};
 constexpr double kSegmentPitch = 32;
-constexpr Point kButtonAt{578, 40};
+constexpr Point kButtonAt{555, 44};  // inside the screen, under the tutorial's deploy hole
 constexpr int kDeploySkin = 5, kRestSkin = 7;
 constexpr int kLevelForHint = 30;
 
