@@ -16,6 +16,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "server/core/GameServer.h"
 #include "server/features/Roles.h"
+#include "uicontrol/MyButton.h"
 
 namespace orl::game::test {
 
@@ -174,12 +175,14 @@ struct PartnerFixture : ExpeditionFixture {
         return true;
     }
     // Every request answered.
-    // Every request answered, and none following for a few frames.
+    // Every request answered, and none following for longer than a button
+    // takes to take touches again after a click.
     bool settled() {
         int quiet = 0;
+        const int frames = static_cast<int>(MyButton::kRearmMs / Loop::kStepMs) + 4;
         return until([&] {
             quiet = facade->sendOver() ? quiet + 1 : 0;
-            return quiet > 20;
+            return quiet > frames;
         });
     }
     // The wallet as the server keeps it, through the login summary.
