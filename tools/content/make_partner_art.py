@@ -89,7 +89,7 @@ def main():
     svg("expbar", 30, 18, "One segment of the experience bar.",
         '<rect x="1" y="1" width="28" height="16" rx="6" fill="url(#btnGreen)" stroke="#2c5a1e" stroke-width="1.5"/>'
         '<path d="M6 5h18" stroke="#fff" stroke-opacity=".6" stroke-width="2.5" stroke-linecap="round"/>')
-    lettering("Lv", "Lv", 26, "Lettering Lv of a row's level.", "#ffe680")
+    # "Lv" of a row's level is the guild title's lettering, drawn with the guild's art.
     lettering("lv", "lv", 30, "Lettering lv before the strengthening screen's level.", "#ffe680")
     svg("viewimg", 36, 36, "Magnifier on a portrait.",
         f'<circle cx="15" cy="15" r="10" fill="#bfe8ff" fill-opacity=".6" {LINE}/>'
