@@ -73,11 +73,7 @@ def main():
     svg("btndown", 112, 58, "Filter tab, not chosen.", plate(112, 58, "url(#wood)", 14))
     round_button("buzhenup", "布阵", GRID, "Formation button with its caption.")
     round_button("jieguup", "解雇", SCROLL, "Dismissal button with its caption.", "url(#btnRed)")
-    # The portrait's border: a gold ring around a see-through middle.
-    svg("toubg", 100, 100, "Portrait border.",
-        '<path fill-rule="evenodd" d="M14 2h72q12 0 12 12v72q0 12-12 12h-72q-12 0-12-12v-72q0-12 12-12z'
-        f'M16 9q-7 0-7 7v68q0 7 7 7h68q7 0 7-7v-68q0-7-7-7z" fill="url(#gold)" {LINE}/>')
-    svg("zhanliicon", 36, 32, "Power icon: crossed swords.",
+        svg("zhanliicon", 36, 32, "Power icon: crossed swords.",
         '<g transform="translate(18 16) scale(.62)">' + SWORD + '<g transform="scale(-1 1)">' + SWORD + "</g></g>")
     svg("qianghuaicon", 36, 32, "Strengthening icon: an arrow up on a shield.",
         f'<path d="M18 2l13 5v9q0 10-13 14q-13-4-13-14v-9z" fill="url(#btnBlue)" {THIN}/>'
@@ -86,10 +82,7 @@ def main():
         f'<circle cx="14" cy="14" r="11" fill="#4a3323" {THIN}/><circle cx="14" cy="14" r="5" fill="#2a1c12"/>')
     svg("expdi", 336, 26, "The experience bar's track.",
         f'<rect x="2" y="2" width="332" height="22" rx="11" fill="#3b2a1e" {THIN}/>')
-    svg("expbar", 30, 18, "One segment of the experience bar.",
-        '<rect x="1" y="1" width="28" height="16" rx="6" fill="url(#btnGreen)" stroke="#2c5a1e" stroke-width="1.5"/>'
-        '<path d="M6 5h18" stroke="#fff" stroke-opacity=".6" stroke-width="2.5" stroke-linecap="round"/>')
-    # "Lv" of a row's level is the guild title's lettering, drawn with the guild's art.
+        # "Lv", "toubg", "expbar", "backimg" and "chuzhanbtn" are the guild's pictures, shared.
     lettering("lv", "lv", 30, "Lettering lv before the strengthening screen's level.", "#ffe680")
     svg("viewimg", 36, 36, "Magnifier on a portrait.",
         f'<circle cx="15" cy="15" r="10" fill="#bfe8ff" fill-opacity=".6" {LINE}/>'
@@ -105,8 +98,7 @@ def main():
     button("usebtn", 160, 62, "url(#btnGreen)", "使用", "Use button of the experience items.")
     button("saveBtn1", 190, 72, "url(#btnGreen)", "保存", "Save button of the formation.")
     button("backBtn1", 190, 72, "url(#btnBlue)", "返回", "Back button of the formation.")
-    button("chuzhanbtn", 130, 62, "url(#btnGold)", "出战", "Deploy button of the picker.", 28)
-    button("surebtn", 130, 62, "url(#btnGold)", "确定", "Confirm button of the chooser.", 28)
+        button("surebtn", 130, 62, "url(#btnGold)", "确定", "Confirm button of the chooser.", 28)
     button("zhuanshengbtn", 240, 84, "url(#btnGold)", "转生", "Inheritance button.")
     # The six action pictures of the growth screen share one size.
     for name, fill, caption, what in (
@@ -130,9 +122,7 @@ def main():
     svg("closeimage", 40, 40, "The cross on the card's close button.",
         f'<path d="M10 10l20 20M30 10l-20 20" stroke="{OUTLINE}" stroke-width="11" stroke-linecap="round"/>'
         '<path d="M10 10l20 20M30 10l-20 20" stroke="#fff" stroke-width="6" stroke-linecap="round"/>')
-    svg("backimg", 60, 44, "The arrow on a back button.",
-        f'<path d="M4 22l22-18v11h28v14h-28v11z" fill="#fff" {LINE}/>')
-    svg("helpbtn", 72, 72, "Help button.",
+        svg("helpbtn", 72, 72, "Help button.",
         f'<circle cx="36" cy="36" r="31" fill="url(#btnBlue)" {LINE}/>'
         '<path d="M18 22q8-10 18-10" stroke="#fff" stroke-opacity=".6" stroke-width="4" stroke-linecap="round"/>'
         + letters("?", 36, 50, 40))

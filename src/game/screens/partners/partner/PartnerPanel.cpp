@@ -32,7 +32,7 @@ constexpr Rect kStrengthPlate{374, 54, 150, 35};
 constexpr Point kLvAt{160, 100};
 constexpr Rect kLevel{208, 99, 96, 34};
 constexpr Rect kExpBack{300, 104, 336, 26};
-constexpr double kSegmentPitch = 32;
+constexpr double kSegmentPitch = 32, kSegmentHeight = 18;
 constexpr Point kButtonAt{555, 44};  // inside the screen, under the tutorial's deploy hole
 constexpr int kDeploySkin = 5, kRestSkin = 7;
 constexpr int kLevelForHint = 30;
@@ -134,6 +134,7 @@ void PartnerPanel::updateExp() {
     bar_->removeChildren();
     for (int k = 0; k < fullSegments_ + (faint_ ? 1 : 0); ++k) {
         auto& seg = partners::picture(*bar_, "expbar", k * kSegmentPitch, 0);
+        seg.setSize(kSegmentPitch - 2, kSegmentHeight);
         if (k == fullSegments_) seg.alpha = 0.5;
     }
 }
