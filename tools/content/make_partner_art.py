@@ -73,7 +73,7 @@ def main():
     svg("btndown", 112, 58, "Filter tab, not chosen.", plate(112, 58, "url(#wood)", 14))
     round_button("buzhenup", "布阵", GRID, "Formation button with its caption.")
     round_button("jieguup", "解雇", SCROLL, "Dismissal button with its caption.", "url(#btnRed)")
-        svg("zhanliicon", 36, 32, "Power icon: crossed swords.",
+    svg("zhanliicon", 36, 32, "Power icon: crossed swords.",
         '<g transform="translate(18 16) scale(.62)">' + SWORD + '<g transform="scale(-1 1)">' + SWORD + "</g></g>")
     svg("qianghuaicon", 36, 32, "Strengthening icon: an arrow up on a shield.",
         f'<path d="M18 2l13 5v9q0 10-13 14q-13-4-13-14v-9z" fill="url(#btnBlue)" {THIN}/>'
@@ -82,7 +82,7 @@ def main():
         f'<circle cx="14" cy="14" r="11" fill="#4a3323" {THIN}/><circle cx="14" cy="14" r="5" fill="#2a1c12"/>')
     svg("expdi", 336, 26, "The experience bar's track.",
         f'<rect x="2" y="2" width="332" height="22" rx="11" fill="#3b2a1e" {THIN}/>')
-        # "Lv", "toubg", "expbar", "backimg" and "chuzhanbtn" are the guild's pictures, shared.
+    # "Lv", "toubg", "expbar", "backimg" and "chuzhanbtn" are the guild's pictures, shared.
     lettering("lv", "lv", 30, "Lettering lv before the strengthening screen's level.", "#ffe680")
     svg("viewimg", 36, 36, "Magnifier on a portrait.",
         f'<circle cx="15" cy="15" r="10" fill="#bfe8ff" fill-opacity=".6" {LINE}/>'
