@@ -98,7 +98,7 @@ def main():
     button("usebtn", 160, 62, "url(#btnGreen)", "使用", "Use button of the experience items.")
     button("saveBtn1", 190, 72, "url(#btnGreen)", "保存", "Save button of the formation.")
     button("backBtn1", 190, 72, "url(#btnBlue)", "返回", "Back button of the formation.")
-        button("surebtn", 130, 62, "url(#btnGold)", "确定", "Confirm button of the chooser.", 28)
+    button("surebtn", 130, 62, "url(#btnGold)", "确定", "Confirm button of the chooser.", 28)
     button("zhuanshengbtn", 240, 84, "url(#btnGold)", "转生", "Inheritance button.")
     # The six action pictures of the growth screen share one size.
     for name, fill, caption, what in (
@@ -122,7 +122,7 @@ def main():
     svg("closeimage", 40, 40, "The cross on the card's close button.",
         f'<path d="M10 10l20 20M30 10l-20 20" stroke="{OUTLINE}" stroke-width="11" stroke-linecap="round"/>'
         '<path d="M10 10l20 20M30 10l-20 20" stroke="#fff" stroke-width="6" stroke-linecap="round"/>')
-        svg("helpbtn", 72, 72, "Help button.",
+    svg("helpbtn", 72, 72, "Help button.",
         f'<circle cx="36" cy="36" r="31" fill="url(#btnBlue)" {LINE}/>'
         '<path d="M18 22q8-10 18-10" stroke="#fff" stroke-opacity=".6" stroke-width="4" stroke-linecap="round"/>'
         + letters("?", 36, 50, 40))
