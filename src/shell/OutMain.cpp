@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Timer.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -39,6 +40,7 @@ constexpr double kStatusShadowBlur = 3;
 constexpr double kStatusShadowDrop = 2;
 constexpr double kStatusShadowStrength = 3;
 constexpr int kProgressShownAtMost = 99;
+constexpr double kCopyPollMs = 100;
 constexpr std::size_t kMaxPictureBytes = 32u << 20;
 
 constexpr const char* kStampStore = "launcher";
@@ -204,16 +206,30 @@ void OutMain::showTitle() {
         checkVersion();
 }
 
+int OutMain::entriesIn(const fs::path& folder) {
+    std::error_code ec;
+    int n = 0;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) ++n;
+    return ec ? -1 : n;
+}
+
 void OutMain::firstRunCopy() {
     phase_ = Phase::Copying;
     setStatus(kCopying);
+    const fs::path source = config_.installed / "assets";
     const fs::path target = config_.storage / "assets";
     if (!files::ensureDir(target, 0755)) return stop(kCopyFailed);
-    copy_ = files::copyFolder(config_.installed / "assets", target, whileAlive([this](double progress) {
-                                  const int percent = std::min(kProgressShownAtMost, static_cast<int>(progress * 100));
-                                  setStatus(fmt::format("{}\n加载进度:{}%", kCopying, percent));
-                              }),
-                              whileAlive([this](bool ok) {
+    // The share of the installed folder's own entries that stand in the target, polled.
+    const int total = std::max(1, entriesIn(source));
+    Timer& poll = makeTimer(kCopyPollMs, 0, [this, target, total] {
+        const int now = entriesIn(target);
+        if (now < 0) return;  // a failed listing skips this line
+        const int percent = std::min(kProgressShownAtMost, 100 * now / total);
+        setStatus(fmt::format("{}\n加载进度:{}%", kCopying, percent));
+    });
+    poll.start();
+    copy_ = files::copyFolder(source, target, {}, whileAlive([this, &poll](bool ok) {
+                                  poll.stop();
                                   if (!ok) return stop(kCopyFailed);
                                   setStatus(fmt::format("{}\n加载进度:100%。开始校验版本", kCopying));
                                   record_->set(kCopiedKey, kCopied);

@@ -63,6 +63,8 @@ public:
     static std::string installedStamp(const std::filesystem::path& assets);
 
 private:
+    // Entries directly in the folder; -1 when it cannot be listed.
+    static int entriesIn(const std::filesystem::path& folder);
     void start();
     void readRecord();
     void showLogos(const std::filesystem::path& base);
