@@ -369,6 +369,10 @@ TEST_F(GuildJourney, TheLeaderAcceptsFeedsTheBeastsAndShopsWithoutARestart) {
     EXPECT_EQ(root->notices.back(), "敬请期待");
     tap(*shop->slot(4).goodsButton());
     EXPECT_TRUE(shop->tip().visible);
+    EXPECT_EQ(shop->tip().shownText(),
+              "\t" + Goods(GonghuiGoodsShow::kGoods).getName() + ":\t" + Goods(GonghuiGoodsShow::kGoods).getInfo());
+    steps(125);  // two seconds
+    EXPECT_FALSE(shop->tip().visible);
     // The bag opens over the shop through the one bag of the game.
     Node* bagOver = nullptr;
     DialogFactories::openPackagePanel = [&](Node& over) { bagOver = &over; };

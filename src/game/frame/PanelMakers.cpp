@@ -40,9 +40,6 @@ constexpr Feature kFeatures[] = {
     {Panels::QIANGHUA, "QiangTuMainWin", false},
     {Panels::TUJIAN, "TujianWin", true},
     {Panels::ZHIZUN, "ZhizunMain", false},
-    {Panels::GONGHUI, "GonghuiMain", true},
-    {Panels::SHENSHOU, "ShenshouMain", false},
-    {Panels::GONGHUISHOP, "ShopMain", false},
     {Panels::DUIHUAN, "DuihuanWin", false},
     {Panels::ZHUANSHENG, "ZhuanshengWin", false},
 };

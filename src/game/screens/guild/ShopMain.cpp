@@ -72,13 +72,16 @@ GoodsInfoTip::GoodsInfoTip() {
     text_->moveTo(30, 66);
     touchable = false;
     visible = false;
+    hide_ = &makeTimer(kShowMs, 1, [this] { visible = false; });
 }
 
 void GoodsInfoTip::show(int goodsId) {
     const Goods g(goodsId);
     text_->setText("\t" + g.getName() + ":\t" + g.getInfo());
     visible = true;
-    after(kShowMs, [this] { visible = false; });
+    // Each showing gets its whole two seconds.
+    hide_->reset();
+    hide_->start();
 }
 
 const std::string& GoodsInfoTip::shownText() const {

@@ -9,6 +9,10 @@
 
 #include "screens/guild/GuildArt.h"
 
+namespace orl {
+class Timer;
+}
+
 namespace orl::game {
 
 class GuildTitle;
@@ -41,6 +45,7 @@ public:
 
 private:
     TextField* text_;
+    Timer* hide_ = nullptr;
 };
 
 class ShopMain : public Node {
