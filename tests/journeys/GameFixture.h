@@ -30,6 +30,7 @@
 #include "platform/core/Clock.h"
 #include "platform/host/Driver.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/sdk/Services.h"
 #include "protocol/Network/TcpTransport.h"
 #include "protocol/socket/GameSocket.h"
 #include "server/core/GameServer.h"
@@ -114,6 +115,7 @@ struct GameFixture : ::testing::Test {
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(storage);
         std::filesystem::create_directories(storage);
+        sdk::Services::configure(storage);  // as the module's entry does
         FoundationSettings s;
         s.gatewayHost = "127.0.0.1";
         s.gatewayPort = port;
@@ -135,6 +137,7 @@ struct GameFixture : ::testing::Test {
         server.reset();
         update.reset();
         GameConst::socketData.reset();
+        sdk::Services::configure({});
         std::error_code ec;
         std::filesystem::remove_all(storage, ec);
     }

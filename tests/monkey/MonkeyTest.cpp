@@ -22,6 +22,8 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Xml.h"
+#include "platform/packs/PackManager.h"
+#include "platform/packs/TextureManager.h"
 #include "server/core/Faults.h"
 
 namespace orl::game::test {
@@ -63,6 +65,17 @@ void touchTargets(Node& node, std::vector<Node*>& out) {
 }
 
 struct Monkey : GameFixture {
+    // A long run plays many games in one process: each starts over the shared
+    // pictures and packs, as a fresh process would.
+    void TearDown() override {
+        GameFixture::TearDown();
+        GameConst::roleassetsManager.reset();
+        for (auto* m : {&GameConst::packassets, &GameConst::mainpackassets, &GameConst::battlepackassets,
+                        &GameConst::battlestartpackassets, &GameConst::zhaomupackassets, &GameConst::schoolpackassets,
+                        &GameConst::hechengpackassets})
+            m->reset();
+    }
+
     std::mt19937 rng;
     std::vector<std::string> errors;
     std::string lastAction;

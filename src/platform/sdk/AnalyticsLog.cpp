@@ -20,6 +20,7 @@ std::string number(double v) {
 AnalyticsLog::AnalyticsLog(fs::path folder, std::size_t maxBytes) : folder_(std::move(folder)), maxBytes_(maxBytes) {}
 
 void AnalyticsLog::write(const std::string& kind, const Entries& fields) {
+    if (folder_.empty()) return;  // no app storage: the reports go nowhere
     Json line = Json::object();
     line["at"] =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())

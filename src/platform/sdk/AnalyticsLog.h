@@ -18,6 +18,7 @@ public:
     static constexpr std::size_t kMaxEntries = 10;
     using Entries = std::vector<std::pair<std::string, std::string>>;
 
+    // An empty folder keeps nothing.
     explicit AnalyticsLog(std::filesystem::path folder, std::size_t maxBytes = kDefaultMaxBytes);
 
     void start(const std::string& appKey, const std::string& channel);

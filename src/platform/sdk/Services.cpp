@@ -33,13 +33,15 @@ State& state() {
 }  // namespace
 
 std::string Services::userId(const fs::path& storage, const std::string& name) {
-    auto secrets = SecretStore::open(storage, kSecretService);
+    // With no storage configured nothing is kept, rather than written where the process stands.
+    auto secrets = storage.empty() ? nullptr : SecretStore::open(storage, kSecretService);
     if (secrets) {
         if (auto kept = secrets->get(name); kept && !kept->empty()) return *kept;
     }
     std::string id;
     for (const auto b : digest::randomBytes(kUserIdBytes)) id += fmt::format("{:02x}", b);
-    if (!secrets || !secrets->set(name, id)) log::warn("channel stand-in: the user id cannot be kept");
+    if (!storage.empty() && (!secrets || !secrets->set(name, id)))
+        log::warn("channel stand-in: the user id cannot be kept");
     return id;
 }
 
@@ -62,7 +64,8 @@ KesoChannel& Services::keso() {
 
 AnalyticsLog& Services::analytics() {
     State& s = state();
-    if (!s.analytics) s.analytics = std::make_unique<AnalyticsLog>(s.storage / "analytics");
+    if (!s.analytics)
+        s.analytics = std::make_unique<AnalyticsLog>(s.storage.empty() ? fs::path() : s.storage / "analytics");
     return *s.analytics;
 }
 

@@ -62,3 +62,18 @@ TEST(StandInsTest, TheAnalyticsFileStaysBounded) {
     EXPECT_EQ(json["values"][0][1], "entermap");
     EXPECT_EQ(json["values"][1][1], "499");
 }
+
+// Before the module's entry gives them app storage, the stand-ins write nothing
+// where the process happens to stand.
+TEST(StandInsTest, WithoutStorageNothingIsWritten) {
+    test::TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    sdk::Services::configure({});
+    sdk::Services::analytics().start("key", "channel");
+    const std::string id = sdk::Services::aggregator().userId();
+    fs::current_path(before);
+    EXPECT_FALSE(id.empty());
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    sdk::Services::reset();
+}
