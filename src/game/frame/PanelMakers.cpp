@@ -6,9 +6,12 @@
 #include "screens/battle/SocketBattleWin.h"
 #include "screens/expedition/guide/GuideWin.h"
 #include "screens/expedition/mainpanel/MainPanel.h"
+#include "screens/farm/FarmMain.h"
 #include "screens/guild/GonghuiMain.h"
 #include "screens/guild/ShenshouMain.h"
 #include "screens/guild/ShopMain.h"
+#include "screens/ladder/TiantiWin.h"
+#include "screens/ladder/ZhizunMain.h"
 #include "screens/modes/yaosai/YaoSaiPanel.h"
 #include "screens/partners/partner/PartnerPanels.h"
 #include "screens/partners/quanghuatupo/QiangTuMainWin.h"
@@ -29,17 +32,14 @@ constexpr Feature kFeatures[] = {
     {Panels::ZHAOMU, "ZhaomuPanel", true},
     {Panels::HUODONG, "ActiveMain", false},
     {Panels::JINGJI, "JingjiWin", false},
-    {Panels::NONGCHANG, "FarmMain", false},
     {Panels::SHOP, "ShopPanel", false},
     {Panels::HEILONG, "HeilongMain", false},
     {Panels::SHILIAN, "ShiwlianMain", false},
     {Panels::XUNBAO, "SchoolWin", false},
     {Panels::TUANDUI, "TuanduiMainWin", false},
     {Panels::BAOSHI, "BaoshiPanel", false},
-    {Panels::TIANTI, "TiantiWin", false},
     {Panels::QIANGHUA, "QiangTuMainWin", false},
     {Panels::TUJIAN, "TujianWin", true},
-    {Panels::ZHIZUN, "ZhizunMain", false},
     {Panels::DUIHUAN, "DuihuanWin", false},
     {Panels::ZHUANSHENG, "ZhuanshengWin", false},
 };
@@ -62,6 +62,12 @@ std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
             return std::make_unique<ShopMain>();
         case Panels::YAOSAI:
             return std::make_unique<YaoSaiPanel>();
+        case Panels::NONGCHANG:
+            return std::make_unique<FarmMain>();
+        case Panels::TIANTI:
+            return std::make_unique<TiantiWin>();
+        case Panels::ZHIZUN:
+            return std::make_unique<ZhizunMain>();
         default:
             break;
     }

@@ -50,7 +50,7 @@ public:
     void LoadingPartnerAssets() override { calls.push_back("LoadingPartnerAssets"); }
     void LoadingZhaomuAssets() override { calls.push_back("LoadingZhaomuAssets"); }
     void LoadingBaozangAssets() override { calls.push_back("LoadingBaozangAssets"); }
-    void LoadingBattleAssets(int) override {}
+    void LoadingBattleAssets(int) override { calls.push_back("LoadingBattleAssets"); }
     void LoadingQianghuaAssets(const std::string&, bool, int) override { calls.push_back("LoadingQianghuaAssets"); }
     void LoadingZhuanshengAssets() override { calls.push_back("LoadingZhuanshengAssets"); }
     void addBg() override { calls.push_back("addBg"); }

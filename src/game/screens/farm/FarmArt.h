@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers of the farm and ladder screens: a partner's animated figure,
+// a text field in the screens' usual look, and the tutorial's stored step.
+
+#include <memory>
+#include <string>
+
+#include "platform/display/TextField.h"
+
+namespace orl {
+class MovieClip;
+}
+
+namespace orl::game {
+class GuideHost;
+}
+
+namespace orl::game::modeart {
+
+// The clip "mc_juese_" + template id playing "play"; null (logged once) when missing.
+std::unique_ptr<MovieClip> figure(const std::string& templateId);
+TextFormat textFormat(double size, std::uint32_t rgb, bool bold = false,
+                      TextFormat::Align align = TextFormat::Align::Left);
+// The tutorial overlay when a tutorial runs and stands at this step, else null.
+GuideHost* guideAt(int step);
+
+}  // namespace orl::game::modeart

@@ -1,0 +1,47 @@
+#include "screens/ladder/PaihangWin.h"
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "platform/display/TextField.h"
+#include "screens/farm/FarmArt.h"
+#include "screens/ladder/BangdanPanel.h"
+#include "screens/ladder/DragList.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kFrame{30, 110, 660, 1140};
+constexpr Rect kWindow{60, 210, 600, 1010};
+constexpr double kRowStep = 150;
+}  // namespace
+
+PaihangWin::PaihangWin() {
+    name = "PaihangWin";
+    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.05;
+    listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });
+    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    add<TextField>(kFrame.w, 60, "排 行 榜", modeart::textFormat(44, 0x5b3620, true, TextFormat::Align::Center))
+        .moveTo(kFrame.x, kFrame.y + 34);
+    auto& window = add<Node>();
+    window.moveTo(kWindow.x, kWindow.y);
+    window.setClipRect(Rect{0, 0, kWindow.w, kWindow.h});
+    // A backing the size of the window takes the drag where no row is.
+    auto& backing = window.add<PartnerBaidi>(kWindow.w, kWindow.h, "toumingdi");
+    backing.alpha = 0.01;
+    list_ = &window.add<Node>();
+    if (SocketData* m = GameConst::socketData.get()) {
+        double y = 0;
+        for (const PaihangBangData& r : m->getTiantiPaihangArr()) {
+            list_->add<BangdanPanel>(r).moveTo(0, y);
+            y += kRowStep;
+        }
+    }
+    attachDrag(*this, window, *list_, true, DragBounds{kWindow.h, 1050, 0, 1060});
+    auto& closeButton = add<MyButton>("closebtn", [this] { disPose(); });
+    closeButton.name = "PaihangWin.close";
+    closeButton.moveTo(kFrame.right() - 56, kFrame.y - 20);
+}
+
+}  // namespace orl::game
