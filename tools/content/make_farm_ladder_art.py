@@ -60,7 +60,7 @@ def log(cx, cy, s):
 
 
 def orb(cx, cy, s):
-    return (f'<circle cx="{cx}" cy="{cy}" r="{s}" fill="#7fe05a" stroke="{OUTLINE}" stroke-width="2"/>'
+    return (f'<circle cx="{cx}" cy="{cy}" r="{s}" fill="#b57cff" stroke="{OUTLINE}" stroke-width="2"/>'
             f'<circle cx="{cx - s * 0.3}" cy="{cy - s * 0.3}" r="{s * 0.35}" fill="#fff" opacity=".7"/>')
 
 

@@ -3,14 +3,23 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Log.h"
+#include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
+#include "uicontrol/SharedTextures.h"
+#include "uicontrol/UIButton.h"
+
+#include <cstdlib>
 
 namespace orl::game::modeart {
 
 std::unique_ptr<MovieClip> figure(const std::string& templateId) {
     const std::string name = "mc_juese_" + templateId;
-    std::unique_ptr<MovieClip> clip = GameConst::packassets ? GameConst::packassets->buildMovieClip(name) : nullptr;
+    PackManager* pack = GameConst::packassets.get();
+    std::unique_ptr<MovieClip> clip = pack ? pack->buildMovieClip(name) : nullptr;
+    // A figure the pack lacks shows as the first of its tier, never as an empty frame.
+    const int id = std::atoi(templateId.c_str());
+    if (!clip && pack && id >= 100) clip = pack->buildMovieClip("mc_juese_" + std::to_string(id / 100 * 100 + 1));
     if (!clip) {
         log::problemOnce("clip:" + name, "no pack holds the clip " + name);
         return nullptr;
@@ -27,6 +36,21 @@ TextFormat textFormat(double size, std::uint32_t rgb, bool bold, TextFormat::Ali
     f.align = align;
     f.wrap = false;
     return f;
+}
+
+UIButton& backButton(Node& parent, std::function<void()> onClick, const std::string& name) {
+    constexpr double kScale = 0.75, kArrowScale = 0.6;
+    constexpr double kRight = 714, kTop = 158;
+    auto arrow = std::make_unique<Image>(sharedTexture("backimg"));
+    arrow->setScale(kArrowScale);
+    Image& icon = *arrow;
+    auto& button = parent.add<UIButton>(2, std::move(onClick), std::move(arrow), kScale, kScale);
+    button.name = name;
+    const double w = button.button().width(), h = button.button().height();
+    icon.moveTo((w - icon.drawWidth() * kArrowScale) / 2, (h - icon.drawHeight() * kArrowScale) / 2);
+    icon.touchable = false;
+    button.moveTo(kRight - w, kTop);
+    return button;
 }
 
 GuideHost* guideAt(int step) {

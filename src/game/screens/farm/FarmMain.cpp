@@ -29,7 +29,6 @@ constexpr int kDiamondTree = 1, kWoodTree = 2;
 constexpr Point kPlotAt[farm::kShownPlots] = {{288, 320}, {398, 540}, {508, 760}};
 constexpr Rect kName{150, 150, 420, 50};
 constexpr Point kHelpAt{24, 136};
-constexpr Point kBackAt{588, 140};
 constexpr Point kRaidedByAt{24, 250};
 constexpr double kDrawerCollapsedX = 640, kDrawerY = 1036;
 
@@ -53,11 +52,7 @@ FarmMain::FarmMain() {
     auto& help = add<MyButton>("helpbtn", whileAlive([this] { openHelp(); }));
     help.name = "FarmMain.help";
     help.moveTo(kHelpAt.x, kHelpAt.y);
-    auto& backButton =
-        add<UIButton>(2, whileAlive([this] { back(); }), std::make_unique<Image>(sharedTexture("backimg")));
-    backButton.name = "FarmMain.back";
-    backButton.moveTo(kBackAt.x, kBackAt.y);
-    if (Node* icon = backButton.icon()) icon->touchable = false;
+    modeart::backButton(*this, whileAlive([this] { back(); }), "FarmMain.back");
     raidedBy_ = &add<MyButton>("touqubtnlight", whileAlive([this] { openRaidedBy(); }));
     raidedBy_->name = "FarmMain.raidedBy";
     raidedBy_->moveTo(kRaidedByAt.x, kRaidedByAt.y);

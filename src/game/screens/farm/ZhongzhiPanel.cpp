@@ -45,6 +45,10 @@ ZhongzhiPanel::ZhongzhiPanel(int plot, guoshiPlace& /*place*/) : plot_(plot) {
     add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.6;
     add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });  // nothing beneath takes a touch
+    auto& title =
+        add<TextField>(kFrame.w, 60, "种植果树", modeart::textFormat(40, 0x5b3620, true, TextFormat::Align::Center));
+    title.moveTo(kFrame.x, kFrame.y + 44);
+    title.touchable = false;
     const std::int32_t mapExp = GameConst::socketData ? GameConst::socketData->getMapExp() : 0;
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const double y = kFirstRowY + static_cast<double>(i) * kRowStep;

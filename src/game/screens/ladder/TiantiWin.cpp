@@ -30,7 +30,7 @@ constexpr int kLadderBattle = 4, kLadderReturn = 15;
 constexpr int kStateTries = 3;
 constexpr double kSlotX[3] = {15, 255, 495};
 constexpr double kCardsY = 250;
-constexpr Point kHelpAt{24, 136}, kBackAt{588, 140};
+constexpr Point kHelpAt{24, 136};
 constexpr double kOwnY = 690;
 
 SocketData* model() {
@@ -74,15 +74,12 @@ TiantiWin::TiantiWin() {
     auto& help = add<MyButton>("helpbtn", whileAlive([this] { openHelp(); }));
     help.name = "TiantiWin.help";
     help.moveTo(kHelpAt.x, kHelpAt.y);
-    auto& back = add<UIButton>(
-        2,
+    modeart::backButton(
+        *this,
         [] {
             if (MainWin* main = GameConst::mainwin.get()) main->LoadingBaozangAssets();
         },
-        std::make_unique<Image>(sharedTexture("backimg")));
-    back.name = "TiantiWin.back";
-    back.moveTo(kBackAt.x, kBackAt.y);
-    if (Node* icon = back.icon()) icon->touchable = false;
+        "TiantiWin.back");
 
     cards_ = &add<Node>();
     for (int k = 0; k < 3; ++k) {

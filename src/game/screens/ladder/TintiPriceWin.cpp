@@ -34,7 +34,7 @@ TintiPriceWin::TintiPriceWin() {
         icon.setSize(50, 50);
         icon.moveTo(kBar.x + k * cell + 14, kBar.y + 15);
         icons_[k] = &icon;
-        counts_[k] = &add<TextField>(cell - 70, 40, "", modeart::textFormat(28, 0xFFF4D8, true));
+        counts_[k] = &add<TextField>(cell - 70, 40, "", modeart::textFormat(28, 0x5b3620, true));
         counts_[k]->moveTo(kBar.x + k * cell + 68, kBar.y + 22);
     }
     const std::string prize = GameConst::socketData ? GameConst::socketData->myJiangli() : "";

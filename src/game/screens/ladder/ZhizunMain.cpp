@@ -20,11 +20,11 @@ namespace orl::game {
 namespace {
 constexpr int kTabs = 6;
 constexpr double kTabStep = 120;
-constexpr Point kStripAt{65, 200};
-constexpr Rect kBar{0, 280, 720, 130};
-constexpr Point kListAt{30, 420};
+constexpr Point kStripAt{65, 222};
+constexpr double kArrowScale = 0.6;
+constexpr Rect kBar{0, 300, 720, 130};
+constexpr Point kListAt{30, 440};
 constexpr double kRowStep = 150;
-constexpr Point kBackAt{588, 140};
 }  // namespace
 
 ZhizunMain::ZhizunMain() {
@@ -34,17 +34,14 @@ ZhizunMain::ZhizunMain() {
     add<Image>(sharedTexture("zhizunbg")).setSize(720, 1280);
     add<FunctionNomaTop>(FunctionNomaTop::ZHIZUNBANG);
     auto& title = add<Image>(sharedTexture("title"));
-    title.moveTo((720 - title.drawWidth()) / 2, 104);
+    title.moveTo((720 - title.drawWidth()) / 2, 96);
     title.touchable = false;
-    auto& back = add<UIButton>(
-        2,
+    modeart::backButton(
+        *this,
         [] {
             if (MainWin* main = GameConst::mainwin.get()) main->LoadingBaozangAssets();
         },
-        std::make_unique<Image>(sharedTexture("backimg")));
-    back.name = "ZhizunMain.back";
-    back.moveTo(kBackAt.x, kBackAt.y);
-    if (Node* icon = back.icon()) icon->touchable = false;
+        "ZhizunMain.back");
 
     auto& stripWindow = add<Node>();
     stripWindow.moveTo(kStripAt.x, kStripAt.y);
@@ -60,14 +57,16 @@ ZhizunMain::ZhizunMain() {
                                    if (nowChoose_ > 0) choose(nowChoose_ - 1);
                                }));
     left.name = "ZhizunMain.left";
+    left.setScale(kArrowScale);
     left.inner().scaleX = -1;
-    left.inner().x = left.width();
-    left.moveTo(8, kStripAt.y + 6);
+    left.inner().x = left.inner().width();
+    left.moveTo(10, kStripAt.y + 4);
     auto& right = add<MyButton>("leftbtnnormal", whileAlive([this] {
                                     if (nowChoose_ < kTabs - 1) choose(nowChoose_ + 1);
                                 }));
     right.name = "ZhizunMain.right";
-    right.moveTo(kStripAt.x + kStripWindow + 8, kStripAt.y + 6);
+    right.setScale(kArrowScale);
+    right.moveTo(kStripAt.x + kStripWindow + 8, kStripAt.y + 4);
 
     auto& bar = add<PartnerBaidi>(kBar.w, kBar.h, PartnerBaidi::MENGBAN);
     bar.moveTo(kBar.x, kBar.y);
