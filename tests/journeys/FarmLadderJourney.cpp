@@ -199,6 +199,7 @@ TEST_F(FarmLadderJourney, PlantGrowHarvestThenVisitRaidAndComeHome) {
     EXPECT_EQ(GameConst::beforeBattlePanel, 2);
     EXPECT_EQ(GameConst::battleType, 2);
     EXPECT_FALSE(GameConst::nowBossGoodsNums.empty());
+    const std::string wonGoods = GameConst::nowBossGoodsIds, wonCount = GameConst::nowBossGoodsNums;
 
     // The same tree again is guarded: a notice, no fight, and no return code left
     // behind, so a later story fight ends on the main screen.
@@ -215,6 +216,47 @@ TEST_F(FarmLadderJourney, PlantGrowHarvestThenVisitRaidAndComeHome) {
     tapNamed(*drawer, "QiangduoWin.home");
     ASSERT_TRUE(until([&] { return !farm.isOther(); }));
     EXPECT_EQ(farm.nameText(), "远行者的农场");
+
+    // The fight's end opens a new farm, the player's own; the result screen has
+    // credited the raid's diamonds, and the model agrees with the server.
+    if (wonGoods == "1605") data->addPlayerZuanhi(std::stoll(wonCount));
+    farm.disPose();
+    loop.step();
+    auto& back = stage.root().add<FarmMain>();
+    ASSERT_TRUE(until([&] { return back.plot(1) != nullptr; }));
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(back.isOther());
+    EXPECT_EQ(back.nameText(), "远行者的农场");
+    EXPECT_EQ(data->getPlayerZuanshi(), serverDiamonds());
+}
+
+TEST_F(FarmLadderJourney, RepliesThatCannotBeReadStoreNothingPlayNothingAndStopAskingAfterThree) {
+    // The farm's look is asked again three times, then no more.
+    const int before = server->answered();
+    for (int k = 0; k < 5; ++k) server->faults().add({server::Fault::Kind::ShortBody, 0});
+    auto& farm = stage.root().add<FarmMain>();
+    ASSERT_TRUE(until([&] { return server->answered() == before + 4 && facade->engine().outstanding() == 0; }));
+    for (int i = 0; i < 60; ++i) loop.step();
+    EXPECT_EQ(server->answered(), before + 4);
+    EXPECT_EQ(farm.plot(1), nullptr);
+    farm.disPose();
+    while (server->faults().take()) {
+    }
+
+    // A ladder fight whose reply is cut short plays nothing; the state is asked
+    // again and shows the attempt that the server took.
+    auto& ladder = stage.root().add<TiantiWin>();
+    ASSERT_TRUE(until([&] { return ladder.rankText() == "第9名"; }));
+    ASSERT_TRUE(idle());
+    server->faults().add({server::Fault::Kind::ShortBody, 8});
+    tapNamed(*ladder.card(0), "EnInfoPanel.fight0");
+    ASSERT_TRUE(idle());
+    for (int i = 0; i < 30; ++i) loop.step();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(battles(), 0);
+    EXPECT_EQ(GameConst::beforeBattlePanel, 0);
+    EXPECT_EQ(ladder.attemptsText(), "7/8");
+    EXPECT_EQ(world.db().one("SELECT attempts FROM ladder WHERE account_id = ?", {me()})->i(0), 7);
 }
 
 TEST_F(FarmLadderJourney, ATreeLeftRipeIsRaidedAndTheListShowsWho) {

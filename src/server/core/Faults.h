@@ -1,7 +1,8 @@
 #pragma once
 // Faults that tests ask of the server's replies: split into small writes, merged
 // with the next reply, delayed, cut short, refused (the connection is closed)
-// or dropped. Each queued fault takes the next reply.
+// or dropped, or a whole frame whose body is shorter than its fields. Each queued
+// fault takes the next reply.
 
 #include <deque>
 #include <mutex>
@@ -10,9 +11,9 @@
 namespace orl::server {
 
 struct Fault {
-    enum class Kind { Split, Merge, Delay, CutShort, Refuse, Drop };
+    enum class Kind { Split, Merge, Delay, CutShort, Refuse, Drop, ShortBody };
     Kind kind = Kind::Drop;
-    int arg = 0;  // Split: bytes to a write; Delay: milliseconds; CutShort: bytes kept
+    int arg = 0;  // Split: bytes to a write; Delay: milliseconds; CutShort, ShortBody: bytes kept
 };
 
 class FaultPlan {

@@ -8,8 +8,22 @@
 namespace orl::server {
 
 namespace {
-using asio::ip::tcp;
+// The frame with only the first bytes of its body, framed whole: the header's
+// lengths say the shorter size, so the reader finds its fields missing.
+std::vector<std::uint8_t> shortBody(std::vector<std::uint8_t> frame, std::size_t kept) {
+    constexpr std::size_t kStOffset = 24, kHead = 28;
+    if (frame.size() < kHead) return frame;
+    const std::size_t st = frame[kStOffset] | frame[kStOffset + 1] << 8 | frame[kStOffset + 2] << 16 |
+                           static_cast<std::size_t>(frame[kStOffset + 3]) << 24;
+    frame.resize(std::min(frame.size(), kHead + st + kept));
+    const auto stream = static_cast<std::uint32_t>(frame.size() - 4);
+    for (int k = 0; k < 4; ++k)
+        frame[static_cast<std::size_t>(k)] = frame[static_cast<std::size_t>(4 + k)] =
+            static_cast<std::uint8_t>(stream >> (8 * k));
+    return frame;
 }
+using asio::ip::tcp;
+}  // namespace
 
 struct GameServer::Impl {
     asio::io_context io;
@@ -65,6 +79,8 @@ struct GameServer::Impl {
                 case Fault::Kind::CutShort:
                     frame.resize(std::min<std::size_t>(frame.size(), static_cast<std::size_t>(fault->arg)));
                     return push(std::move(frame), 0);
+                case Fault::Kind::ShortBody:
+                    return push(shortBody(std::move(frame), static_cast<std::size_t>(fault->arg)), 0);
                 case Fault::Kind::Split:
                     fault->arg = std::max(fault->arg, 1);
                     for (std::size_t at = 0; at < frame.size(); at += static_cast<std::size_t>(fault->arg)) {

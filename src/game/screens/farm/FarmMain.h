@@ -52,6 +52,7 @@ private:
     bool raidedByReacts_ = false;
     bool helpOpen_ = false;
     bool walletAsked_ = false;
+    int resends_ = 0;
     FarmBg* bg_;
     TextField* name_;
     MyButton* raidedBy_;

@@ -179,9 +179,11 @@ void TiantiWin::enter(int step) {
 void TiantiWin::entered() {
     GameSocket* socket = link();
     if (socket && socket->needResend()) {
-        enter(nowSocketType_);
+        // Mend: three tries at most, so that a reply never read cannot repeat without end.
+        if (++resends_ <= kStateTries) enter(nowSocketType_);
         return;
     }
+    resends_ = 0;
     if (nowSocketType_ == 0) {
         enter(1);
         return;

@@ -60,6 +60,7 @@ private:
 
     int mySort_ = 0, nowCishu_ = 0;
     int nowSocketType_ = 0;
+    int resends_ = 0;
     bool needResend_ = false;
     bool helpOpen_ = false;
     FunctionNomaTop* top_;

@@ -19,6 +19,7 @@ namespace orl::game {
 
 namespace {
 constexpr int kTabs = 6;
+constexpr int kMaxResends = 3;
 constexpr double kTabStep = 120;
 constexpr Point kStripAt{65, 222};
 constexpr double kArrowScale = 0.6;
@@ -94,9 +95,11 @@ const std::string& ZhizunMain::myRankText() const {
 void ZhizunMain::firstReply() {
     GameSocket* socket = GameConst::socket.get();
     if (socket && socket->needResend()) {
-        socket->send_Action2018(whileAlive([this] { firstReply(); }), "ZL");
+        // Mend: three tries at most.
+        if (++resends_ <= kMaxResends) socket->send_Action2018(whileAlive([this] { firstReply(); }), "ZL");
         return;
     }
+    resends_ = 0;
     drawBar();
     buildRows(0);
 }
@@ -151,9 +154,10 @@ void ZhizunMain::choose(int tab) {
         *answered = true;
         GameSocket* s = GameConst::socket.get();
         if (s && s->needResend()) {
-            choose(tab);
+            if (++resends_ <= kMaxResends) choose(tab);
             return;
         }
+        resends_ = 0;
         buildRows(tab);
         drawBar();
     });

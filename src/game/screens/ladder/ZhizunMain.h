@@ -39,6 +39,7 @@ private:
     void buildRows(int tab);
 
     int nowChoose_ = 0;
+    int resends_ = 0;
     std::string sendS_ = "ZL";
     TextField* myRank_;
     Node* prizes_;
