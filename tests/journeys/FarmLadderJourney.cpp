@@ -81,6 +81,7 @@ struct FarmLadderJourney : ExpeditionFixture {
         bool in = false;
         facade->send_Action1008([&] { in = true; });
         ASSERT_TRUE(until([&] { return in; }));
+        ASSERT_TRUE(idle());  // the first role's follow-up request too
         GameConst::userid = std::to_string(me());
         GameConst::beforeBattlePanel = 0;
         GameConst::battleType = 0;
@@ -232,12 +233,15 @@ TEST_F(FarmLadderJourney, PlantGrowHarvestThenVisitRaidAndComeHome) {
 
 TEST_F(FarmLadderJourney, RepliesThatCannotBeReadStoreNothingPlayNothingAndStopAskingAfterThree) {
     // The farm's look is asked again three times, then no more.
-    const int before = server->answered();
-    for (int k = 0; k < 5; ++k) server->faults().add({server::Fault::Kind::ShortBody, 0});
+    std::vector<int> looks;
+    auto watch = facade->answered().connect([&](int action) {
+        if (action == 2011) looks.push_back(action);
+    });
+    for (int k = 0; k < 6; ++k) server->faults().add({server::Fault::Kind::ShortBody, 0});
     auto& farm = stage.root().add<FarmMain>();
-    ASSERT_TRUE(until([&] { return server->answered() == before + 4 && facade->engine().outstanding() == 0; }));
+    ASSERT_TRUE(until([&] { return looks.size() >= 4 && facade->engine().outstanding() == 0; }));
     for (int i = 0; i < 60; ++i) loop.step();
-    EXPECT_EQ(server->answered(), before + 4);
+    EXPECT_EQ(looks.size(), 4u);
     EXPECT_EQ(farm.plot(1), nullptr);
     farm.disPose();
     while (server->faults().take()) {

@@ -91,7 +91,6 @@ def farm():
         f'<path d="M72 72 C92 68 98 52 94 46 C80 48 72 58 72 72 Z" fill="#7fd65a" stroke="{OUTLINE}" '
         'stroke-width="3"/>'), "A young tree, still growing.")
     write(FARM, "zuanshi", 144, 128, tree(diamond), "A ripe diamond tree.")
-    write(FARM, "mucai", 144, 128, tree(log), "A ripe wood tree; also the wood icon.")
     write(FARM, "jingyan", 144, 128, tree(orb), "A ripe experience tree.")
     for name, fruit, note in [("zuanshibg", diamond, "diamond"), ("mucaibg", log, "wood"),
                               ("jingyanbg", orb, "experience")]:
@@ -130,10 +129,6 @@ def farm():
 def common():
     write(COMMON, "helpbtn", 84, 84, round_button(84, 84, "url(#btnBlue)",
           lettering(42, 55, 42, "?", "#fff", width=5)), "The rules button of a feature screen.")
-    write(COMMON, "backimg", 96, 70,
-          '<path d="M40 8 L8 35 L40 62 V46 H86 V24 H40 Z" fill="url(#gold)" stroke="#3a2418" stroke-width="4" '
-          'stroke-linejoin="round"/><path d="M40 16 L18 35" stroke="#fff" stroke-width="3" opacity=".6"/>',
-          "The back arrow laid over a back button.")
     write(COMMON, "partnerbg", 210, 330,
           f'<rect x="3" y="3" width="204" height="324" rx="18" fill="url(#paper)" stroke="{OUTLINE}" '
           'stroke-width="4"/><rect x="12" y="12" width="186" height="306" rx="12" fill="none" '
@@ -146,10 +141,6 @@ def common():
           'stroke-width="2.5"/>' + lettering(35, 26, 22, "排名", "#fff", width=4), "The rank label.")
     write(COMMON, "battleimage", 160, 64, pill(160, 64, "url(#btnRed)", "挑 战", 30), "A fight button.")
     write(COMMON, "change", 180, 70, pill(180, 70, "url(#btnBlue)", "换一批", 30), "The change-opponents button.")
-    write(COMMON, "title", 360, 90,
-          f'<path d="M20 20 H340 L320 45 L340 70 H20 L40 45 Z" fill="url(#btnRed)" stroke="{OUTLINE}" '
-          'stroke-width="4" stroke-linejoin="round"/>' + lettering(180, 58, 36, "至尊排行", "#fff4d8", width=6),
-          "The ranking screen's title ribbon.")
 
 
 def ladder():
