@@ -39,15 +39,16 @@ TextFormat textFormat(double size, std::uint32_t rgb, bool bold, TextFormat::Ali
 }
 
 UIButton& backButton(Node& parent, std::function<void()> onClick, const std::string& name) {
-    constexpr double kScale = 0.75, kArrowScale = 0.6;
+    constexpr double kScale = 0.75, kArrowShare = 0.7;  // the arrow fills this much of the height
     constexpr double kRight = 714, kTop = 158;
     auto arrow = std::make_unique<Image>(sharedTexture("backimg"));
-    arrow->setScale(kArrowScale);
     Image& icon = *arrow;
     auto& button = parent.add<UIButton>(2, std::move(onClick), std::move(arrow), kScale, kScale);
     button.name = name;
     const double w = button.button().width(), h = button.button().height();
-    icon.moveTo((w - icon.drawWidth() * kArrowScale) / 2, (h - icon.drawHeight() * kArrowScale) / 2);
+    const double arrowScale = icon.drawHeight() > 0 ? h * kArrowShare / icon.drawHeight() : 1;
+    icon.setScale(arrowScale);
+    icon.moveTo((w - icon.drawWidth() * arrowScale) / 2, (h - icon.drawHeight() * arrowScale) / 2);
     icon.touchable = false;
     button.moveTo(kRight - w, kTop);
     return button;

@@ -17,6 +17,8 @@ namespace orl::game {
 namespace {
 constexpr double kW = 144, kH = 128;
 constexpr double kFrameW = 150, kFrameH = 40;
+constexpr double kPileSize = 96;
+constexpr const char* kWoodPile = "mucai";
 constexpr double kTickMs = 1000;
 constexpr double kTapSlop = 10;
 constexpr int kPlantedStep = 20, kEmptyPlotStep = 18;
@@ -36,6 +38,7 @@ guoshiPlace::guoshiPlace(int kind, std::int64_t plantedMs, std::int64_t serverMs
     const farm::PlotState s = farm::plotState(plantedMs, serverMs);
     ripe_ = s.ripe;
     countdown_ = s.countdown;
+    add<Image>(sharedTexture("null")).setSize(kW, kH);  // the soil under every tree
     image_ = &add<Image>(sharedTexture("null"));
     image_->setSize(kW, kH);
     frame_ = &add<PartnerBaidi>(kFrameW, kFrameH, "timedi");
@@ -66,7 +69,16 @@ bool guoshiPlace::countdownShown() const {
 
 void guoshiPlace::show() {
     picture_ = farm::pictureOf(kind_, ripe_);
+    image_->visible = picture_ != "null";
     image_->setTexture(sharedTexture(picture_));
+    if (picture_ == kWoodPile) {
+        // The wood is the shared logs icon, piled on the soil at its own proportions.
+        image_->setSize(kPileSize, kPileSize);
+        image_->moveTo((kW - kPileSize) / 2, kH - kPileSize - 18);
+    } else {
+        image_->setSize(kW, kH);
+        image_->moveTo(0, 0);
+    }
     const bool growing = kind_ != 0 && !ripe_;
     frame_->visible = time_->visible = growing;
     time_->setText(farm::countdownText(countdown_));

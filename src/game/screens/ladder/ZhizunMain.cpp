@@ -35,8 +35,13 @@ ZhizunMain::ZhizunMain() {
     add<Image>(sharedTexture("zhizunbg")).setSize(720, 1280);
     add<FunctionNomaTop>(FunctionNomaTop::ZHIZUNBANG);
     auto& title = add<Image>(sharedTexture("title"));
-    title.moveTo((720 - title.drawWidth()) / 2, 96);
+    title.moveTo((720 - title.drawWidth()) / 2, 80);
     title.touchable = false;
+    auto& caption =
+        add<TextField>(400, 56, "至尊排行", modeart::textFormat(40, 0xFFE680, true, TextFormat::Align::Center));
+    caption.filters.push_back(Filter::glow(Color::rgb(0x3a2418), 4, 4));
+    caption.moveTo((720 - 400) / 2, 104);
+    caption.touchable = false;
     modeart::backButton(
         *this,
         [] {
