@@ -352,6 +352,13 @@ TEST_F(FarmLadderJourney, WinABetterRankBuyAnAttemptAndOpenTheBoardAndPrizes) {
     ASSERT_NE(prize, nullptr);
     EXPECT_TRUE(prize->iconsShown());
     EXPECT_EQ(prize->countText(1), target <= 3 ? (target == 1 ? "200" : "150") : "100");
+    tapNamed(*prize, "TintiPriceWin.close");
+    loop.step();
+
+    // The formation screen opens over the ladder once the partner list is in.
+    tapNamed(again, "TiantiWin.buzhen");
+    ASSERT_TRUE(until([&] { return again.findByName("NewBuzhen") != nullptr; }));
+    ASSERT_TRUE(idle());
 }
 
 TEST_F(FarmLadderJourney, StepThroughTheSixBoards) {

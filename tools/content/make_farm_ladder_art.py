@@ -127,8 +127,6 @@ def farm():
 
 
 def common():
-    write(COMMON, "helpbtn", 84, 84, round_button(84, 84, "url(#btnBlue)",
-          lettering(42, 55, 42, "?", "#fff", width=5)), "The rules button of a feature screen.")
     write(COMMON, "partnerbg", 210, 330,
           f'<rect x="3" y="3" width="204" height="324" rx="18" fill="url(#paper)" stroke="{OUTLINE}" '
           'stroke-width="4"/><rect x="12" y="12" width="186" height="306" rx="12" fill="none" '

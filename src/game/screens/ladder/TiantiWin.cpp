@@ -14,6 +14,7 @@
 #include "screens/ladder/EnInfoPanel.h"
 #include "screens/ladder/PaihangWin.h"
 #include "screens/ladder/TintiPriceWin.h"
+#include "screens/partners/partner/NewBuzhen.h"
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
@@ -304,9 +305,8 @@ void TiantiWin::change() {
 }
 
 void TiantiWin::formation() {
-    // The formation screen belongs to the partner screens; until it is here the
-    // request still refreshes the partner list.
-    if (GameSocket* socket = link()) socket->send_Action2000([] {});
+    // The formation screen draws from the partner list of the reply.
+    if (GameSocket* socket = link()) socket->send_Action2000(whileAlive([this] { overlays_->add<NewBuzhen>(); }));
 }
 
 void TiantiWin::openHelp() {
