@@ -85,7 +85,7 @@ struct PartnerWorld {
         const int deployed[] = {206, 312, 506, 104, 575};
         int slot = 1;
         for (int t : deployed) server::role::addPartner(db, account, t, 20 + 5 * slot, slot), ++slot;
-        const int resting[] = {101, 102, 103, 105, 201, 205, 301, 310, 402, 410, 501, 520, 570, 106};
+        const int resting[] = {101, 102, 103, 105, 201, 205, 301, 310, 402, 410, 501, 512, 574, 106};
         int k = 0;
         for (int t : resting) server::role::addPartner(db, account, t, 8 + 3 * k++, -1);
         db.run(
@@ -152,13 +152,7 @@ tour::Register roster("partners-roster", 60, [](tour::Context& ctx) {
     ctx.driver.dragFrom("ChuzhanPartner", 0, 0, 1);
     w.settle();
     ctx.shot("NewBuzhen-chosen");
-    for (ChuzhanPartner* slot : screen->others())
-        if (slot->myPartnerId() == "add") {
-            const Rect b = slot->boundsIn(nullptr);
-            ctx.driver.tapAt({b.x + b.w / 2, b.y + b.h / 2});
-            break;
-        }
-    w.settle();
+    w.tap("ChuzhanPartner.open");
     ctx.driver.tap("SmallPartner.cell");
     w.settle();
     ctx.shot("AllXiuxiPartnerShow");

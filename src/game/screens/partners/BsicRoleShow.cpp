@@ -75,7 +75,7 @@ void BsicRoleShow::section(double y, const std::string& title, const std::string
     back.moveTo(kStrip.x, y);
     back.scaleX = kSectionScaleX;
     back.scaleY = kSectionScaleY;
-    partners::label(*this, {kStrip.x + 12, y + 6, 110, 36}, title, partners::format(26, 0xFFF3D0, true));
+    partners::label(*this, {kStrip.x + 14, y + 6, 110, 36}, title, partners::format(26, 0x5B3620, true));
     partners::label(*this, {kStrip.x + 130, y + 6, 350, 36}, nameLine, partners::format(26, 0xFFE680, true));
     partners::label(*this, {kStrip.x + 12, y + 44, 480, 80}, text, partners::format(22, 0x3A2418));
 }

@@ -65,14 +65,16 @@ ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int 
         }
         const SocketData* m = GameConst::socketData.get();
         partners::label(*this, {0, kSize - 26, kSize - 6, 24}, std::to_string(m ? m->getPartnerZhanli(partnerId) : 0),
-                        partners::format(18, 0xFFE14A, true, TextFormat::Align::Right));
+                        partners::format(18, 0x8A4A12, true, TextFormat::Align::Right));
         listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
         everyFrame([this] { glideStep(); });
     } else if (partnerId == "add") {
+        name = "ChuzhanPartner.open";
         framed(*this, "add");
         listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
     } else {
-        TextFormat f = partners::format(18, 0xFFF3D0, true, TextFormat::Align::Center);
+        name = "ChuzhanPartner.locked";
+        TextFormat f = partners::format(14, 0x5B3620, true, TextFormat::Align::Center);
         f.valign = TextFormat::VAlign::Center;
         partners::label(*this, {0, 0, kSize, kSize}, "第" + std::to_string(chapterOf(place)) + "章开启", f);
         touchable = false;

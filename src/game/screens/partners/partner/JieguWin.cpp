@@ -48,7 +48,10 @@ std::string JieguWin::getXiuxiPartners() {
 JieguWin::JieguWin() {
     name = "JieguWin";
     GameConst::jieguwin = handle<JieguWin>();
-    if (Node* bg = GameConst::publicBg.get()) adopt(*bg, 0);
+    if (Node* bg = GameConst::publicBg.get())
+        adopt(*bg, 0);
+    else  // no shared background yet: the dusk picture keeps the screen beneath hidden
+        add<Image>(sharedTexture("bg_dusk")).setSize(720, 1280);
     add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.35;
     auto& band = partners::picture(*this, "bgjianbian", kBand.x, kBand.y);
     band.setSize(kBand.w, kBand.h);

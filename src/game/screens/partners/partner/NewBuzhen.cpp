@@ -50,7 +50,10 @@ NewBuzhen::NewBuzhen() {
     GameConst::newBuzhenWin = handle<NewBuzhen>();
     GuideSteps::playIf({kFormationOpen});
     nowBattleString_ = model().getBattlePartneridString();
-    if (Node* bg = GameConst::publicBg.get()) adopt(*bg, 0);
+    if (Node* bg = GameConst::publicBg.get())
+        adopt(*bg, 0);
+    else  // no shared background yet: the dusk picture keeps the screen beneath hidden
+        add<Image>(sharedTexture("bg_dusk")).setSize(720, 1280);
     // The dim behind the panels keeps the roster beneath from taking touches.
     add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.35;
 
@@ -68,17 +71,18 @@ NewBuzhen::NewBuzhen() {
     ground.setSize(kTile, kTile);
     frame_ = &partners::picture(*info_, "kuang_jin", 20, 30);
     static_cast<Image*>(frame_)->setSize(kTile, kTile);
-    name_ = &partners::label(*info_, {170, 14, 240, 36}, "", partners::format(28, 0xFFF3D0, true));
-    level_ = &partners::label(*info_, {410, 18, 120, 32}, "", partners::format(24, 0xFFE680, true));
-    infoPower_ = &partners::label(*info_, {170, 56, 250, 30}, "", partners::format(22, 0xFFE680, true));
-    partners::label(*info_, {170, 96, 90, 30}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
-                    partners::format(22, 0xFFF3D0, true));
-    skillName_ = &partners::label(*info_, {262, 96, 300, 30}, "", partners::format(22, 0xFFE680, true));
-    skillInfo_ = &partners::label(*info_, {170, 124, 510, 26}, "", partners::format(18, 0xFFFFFF));
-    partners::label(*info_, {170, 150, 90, 26}, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
+    // The backdrop's two dark bands carry the name and the bond; the rest lies on parchment.
+    name_ = &partners::label(*info_, {170, 26, 240, 36}, "", partners::format(26, 0xFFF3D0, true));
+    level_ = &partners::label(*info_, {410, 30, 110, 32}, "", partners::format(22, 0xFFE680, true));
+    infoPower_ = &partners::label(*info_, {170, 68, 150, 28}, "", partners::format(20, 0x8A4A12, true));
+    partners::label(*info_, {325, 68, 70, 28}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
+                    partners::format(20, 0x5B3620, true));
+    skillName_ = &partners::label(*info_, {400, 68, 130, 28}, "", partners::format(20, 0x8A4A12, true));
+    skillInfo_ = &partners::label(*info_, {170, 98, 510, 26}, "", partners::format(17, 0x3A2418));
+    partners::label(*info_, {170, 130, 80, 28}, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
                     partners::format(20, 0xFFF3D0, true));
-    bondName_ = &partners::label(*info_, {262, 150, 160, 26}, "", partners::format(20, 0xFFE680, true));
-    bondInfo_ = &partners::label(*info_, {170, 174, 510, 24}, "", partners::format(16, 0xFFFFFF));
+    bondName_ = &partners::label(*info_, {255, 130, 260, 28}, "", partners::format(20, 0xFFE680, true));
+    bondInfo_ = &partners::label(*info_, {170, 166, 510, 26}, "", partners::format(16, 0x3A2418));
     rest_ = &info_->add<UIButton>(
         kRestSkin, [this] { xiuxiPartner(); }, std::make_unique<Image>(sharedTexture("xiuxiimg")));
     rest_->name = "NewBuzhen.rest";

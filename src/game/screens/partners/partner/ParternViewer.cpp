@@ -69,7 +69,7 @@ ParternViewer::ParternViewer(const std::string& partnerId, int templateId)
 
 void ParternViewer::section(double y, const std::string& title, const std::string& nameLine, const std::string& text) {
     add<Infobg3>().moveTo(kFrame.x + 30, y);
-    partners::label(*this, {kSectionX, y + 8, 130, 40}, title, partners::format(30, 0xFFF3D0, true));
+    partners::label(*this, {kSectionX + 12, y + 8, 130, 40}, title, partners::format(30, 0x5B3620, true));
     partners::label(*this, {kSectionX + 140, y + 8, 460, 40}, nameLine, partners::format(30, 0xFFE680, true));
     partners::label(*this, {kSectionX, y + 52, 600, 80}, text, partners::format(28, 0x3A2418));
 }

@@ -77,11 +77,11 @@ PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partne
     add<PartnerBaidi>(kPowerPlate.w, kPowerPlate.h, "baidi2").moveTo(kPowerPlate.x, kPowerPlate.y);
     partners::picture(*this, "zhanliicon", kPowerPlate.x + 4, kPowerPlate.y + 2);
     power_ = &partners::label(*this, {kPowerPlate.x + 44, kPowerPlate.y + 4, kPowerPlate.w - 50, 30}, "",
-                              partners::format(22, 0xFFE680, true));
+                              partners::format(22, 0x8A4A12, true));
     add<PartnerBaidi>(kStrengthPlate.w, kStrengthPlate.h, "baidi2").moveTo(kStrengthPlate.x, kStrengthPlate.y);
     partners::picture(*this, "qianghuaicon", kStrengthPlate.x + 4, kStrengthPlate.y + 2);
     strengthen_ = &partners::label(*this, {kStrengthPlate.x + 44, kStrengthPlate.y + 4, kStrengthPlate.w - 50, 30}, "",
-                                   partners::format(22, 0xFFFFFF, true));
+                                   partners::format(22, 0x2D4272, true));
 
     partners::picture(*this, "Lv", kLvAt.x, kLvAt.y);
     level_ = &partners::label(*this, kLevel, "", partners::format(24, 0x5B3620, true));

@@ -38,9 +38,8 @@ SocketData& model() {
 void caption(MyButton& b, const char* text, double size) {
     TextFormat f = partners::format(size, 0xFFFFFF, true, TextFormat::Align::Center);
     f.valign = TextFormat::VAlign::Center;
-    auto& t = b.add<TextField>(b.width() / b.scaleX, b.height() / b.scaleY, text, f);
+    auto& t = b.add<TextField>(b.width(), b.height(), text, f);
     t.touchable = false;
-    t.scaleX = 1 / b.inner().scaleX;
 }
 }  // namespace
 

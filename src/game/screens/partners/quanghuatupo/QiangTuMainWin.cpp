@@ -110,11 +110,12 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     });
     left_ = &add<MyButton>("leftbtnnormal", [this] { arrow(-1); });
     left_->name = "QiangTuMainWin.left";
+    // The arrow picture points right: the left one is mirrored.
+    left_->inner().scaleX = -1;
+    left_->inner().x = left_->width();
     left_->moveTo(40, 320);
     right_ = &add<MyButton>("leftbtnnormal", [this] { arrow(1); });
     right_->name = "QiangTuMainWin.right";
-    right_->inner().scaleX = -1;
-    right_->inner().x = right_->width();
     right_->moveTo(592, 320);
     toggle_ = &add<MyButton>(qianghua_ ? "choosezhanli" : "choosetupo", [this] { toggle(); });
     toggle_->name = "QiangTuMainWin.toggle";
@@ -125,7 +126,7 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     power_->moveTo(165, 512);
     partners::picture(*this, "lv", 420, 510);
     level_ = &add<QianghuaNum>();
-    level_->moveTo(470, 512);
+    level_->moveTo(480, 512);
     levelLine_ = &partners::label(*this, {40, 562, 640, 32}, "", centred(24, 0xFFFFFF));
     gainLine_ = &partners::label(*this, {40, 598, 640, 32}, "", centred(24, 0xFFE680));
 
