@@ -57,6 +57,7 @@ AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     skill_ = &partners::label(*box_, {100, 66, 320, 28}, "", partners::format(18, 0x3A2418));
     deploy_ = &add<MyButton>("chuzhanbtn", [this] { chuzhanPartner(); });
     deploy_->name = "AllXiuxiPartnerShow.deploy";
+    deploy_->setScale(0.75);  // inside the frame, beside the details
     deploy_->moveTo(kBox.x + kBox.w + 10, kBox.y + (kBox.h - deploy_->height()) / 2);
     deploy_->visible = false;
     add<PartnerBaidi>(PartnerGrid::kWindowW + 20, 710, "baidi").moveTo(kGridAt.x - 10, kGridAt.y - 15);

@@ -166,9 +166,6 @@ void JieguWin::showPartnerInfo(const Partener& partner) {
     skillName_->setText(p.getPartnerSkillName());
     skillInfo_->setText(p.getPartnerSkillInfo());
     name_->setText(p.getPartnerName());
-    TextFormat f = name_->format();
-    f.color = Color::rgb(static_cast<std::uint32_t>(partners::cardColour(id)));
-    name_->setFormat(f);
     for (Node* n : {static_cast<Node*>(frame_), static_cast<Node*>(skillLabel_), static_cast<Node*>(skillName_),
                     static_cast<Node*>(skillInfo_), static_cast<Node*>(name_), static_cast<Node*>(dismiss_)})
         n->visible = true;

@@ -32,7 +32,7 @@ XiuxiPartner::XiuxiPartner(const std::string& partnerId) : partnerId_(partnerId)
     }
     const SocketData* m = GameConst::socketData.get();
     partners::label(*this, {0, kCell - 28, kCell - 8, 26}, std::to_string(m ? m->getPartnerZhanli(partnerId) : 0),
-                    partners::format(20, 0xFFE14A, true, TextFormat::Align::Right));
+                    partners::format(20, 0x8A4A12, true, TextFormat::Align::Right));
     listen(touch(), [this](TouchEvent& e) { touchCell(e); });
     everyFrame([this] { glideStep(); });
 }
