@@ -14,12 +14,17 @@
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
 #include "game/screens/battle/BattleFixture.h"
+#include "platform/core/Text.h"
 #include "platform/display/Stage.h"
 #include "protocol/Network/TcpTransport.h"
 #include "protocol/socket/GameSocket.h"
 #include "screens/battle/ResultPanel.h"
 #include "screens/battle/SocketBattleWin.h"
 #include "screens/expedition/guide/GuideWin.h"
+#include "screens/modes/heilonggu/HeilongMain.h"
+#include "screens/modes/jingji/JingjiWin.h"
+#include "screens/modes/school/SchoolWin.h"
+#include "screens/modes/shilianta/ShiwlianMain.h"
 #include "screens/modes/yaosai/YaoSaiPanel.h"
 #include "server/core/GameServer.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -77,6 +82,34 @@ public:
         }
         shown = battle;
     }
+    void LoadingJingjiAssets() override {
+        calls.push_back("LoadingJingjiAssets");
+        show<JingjiWin>(Panels::JINGJI);
+    }
+    void LoadingHeilongAssets() override {
+        calls.push_back("LoadingHeilongAssets");
+        show<HeilongMain>(Panels::HEILONG);
+    }
+    void LoadingShilianAssets() override {
+        calls.push_back("LoadingShilianAssets");
+        show<ShiwlianMain>(Panels::SHILIAN);
+    }
+    void LoadingXunbaoAssets() override {
+        calls.push_back("LoadingXunbaoAssets");
+        show<SchoolWin>(Panels::XUNBAO);
+    }
+    // The goods notice credits diamonds and gold as the root's does.
+    void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts) override {
+        SocketData* m = GameConst::socketData.get();
+        for (std::size_t i = 0; m && i < ids.size() && i < counts.size(); ++i) {
+            const int id = text::toInt(ids[i]);
+            const int n = text::toInt(counts[i]);
+            if (id == 1605) m->addPlayerZuanhi(n);
+            if (id == 1606 || (id > 1100 && id < 1200)) m->addPlayerGold(n);
+        }
+        goodsShown.push_back(text::join(ids, ","));
+    }
+    std::vector<std::string> goodsShown;
     void reSetBottomWin(int section) override { marked = section; }
     void record(const char* call, int number) {
         calls.push_back(call);
@@ -126,6 +159,18 @@ struct ModesJourney : BattleFixture {
                               "zhuansheng", "haoyou", "qianghua", "shangren", "baoshizuofang", "tuanduizhuang"})
             picture(n, 96, 96);
         picture("yaosaidi", 150, 150);
+        for (const char* n :
+             {"bg_jingji",  "battleyimes", "freshtime",  "freshdown", "jingjirolebg", "battlewin",   "bar",
+              "boxclose",   "boxopen",     "backimg",    "helpbtn",   "heilongbg",    "tiaozhanbtn", "freshbtn",
+              "shilianbg",  "shilianstep", "freshbtnup", "battleup",  "battleall",    "schoolbg",    "headimg",
+              "schoolbar",  "tips",        "choosewin",  "hand",      "handchoose",   "handnomal",   "handnomalchoose",
+              "packagebtn", "bar_track",   "easybtn",    "easybtnup", "ribbon",       "1618",        "1602",
+              "1210",       "1617",        "1601",       "1627"})
+            picture(n, 80, 60);
+        for (int d = 0; d <= 9; ++d) picture("yellow" + std::to_string(d), 30, 40);
+        nlohmann::json school = clip(147, true, false);
+        school["labels"] = {{"stop1", 1}, {"atk1", 11}, {"atk2", 21}, {"ko", 31}};
+        GameConst::schoolpackassets = pack("school", {{"mc_fangxue", school}});
         GameConst::languageXml = XmlDocument::parse(
             readText(std::filesystem::path(ORL_CONTENT_DIR) / "xml" / "languagepack.xml"), "languagepack.xml");
         prefs->reSetGuideStep(100);
@@ -160,6 +205,7 @@ struct ModesJourney : BattleFixture {
         facade.reset();
         server.reset();
         GameConst::languageXml.reset();
+        GameConst::schoolpackassets.reset();
         BattleFixture::TearDown();
     }
     // Steps the loop until pred holds; the network is real, so the bound is wall time.

@@ -45,3 +45,22 @@ TEST_F(ModeHub, PutsEachModesHintAtItsWirePlace) {
     for (int k = 0; k < 6; ++k) flags.push_back(p.i32());
     EXPECT_EQ(flags, (std::vector<std::int32_t>{10, 11, 13, 15, 14, 12}));
 }
+
+TEST_F(ModeHub, TheFarmsDotWaitsForARipeTreeAndTheLaddersForAnAttempt) {
+    auto flags = [&] {
+        Parsed p = ask(2020);
+        std::vector<std::int32_t> f;
+        for (int k = 0; k < 6; ++k) f.push_back(p.i32());
+        return f;  // arena, farm, valley, ladder, tower, school
+    };
+    set("max_map = 19");
+    world.db().run("INSERT INTO farm_plot(account_id, plot, kind, planted_ms) VALUES (?, 1, 1, ?)",
+                   {account, clock.nowMs() - 14'400'000 + 1000});
+    EXPECT_EQ(flags()[1], 0);  // a second short of ripe
+    clock.advance(1000);
+    EXPECT_EQ(flags()[1], 1);
+    EXPECT_EQ(flags()[3], 1);  // a ladder never looked at
+    ask(3003);
+    world.db().run("UPDATE ladder SET attempts = 0 WHERE account_id = ?", {account});
+    EXPECT_EQ(flags()[3], 0);
+}

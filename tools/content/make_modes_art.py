@@ -79,10 +79,209 @@ def keep_backdrop():
     write(os.path.join(BGS, "bg_yaosai.jpg.svg"), 720, 1280, "".join(body), "The keep's hall behind the mode hub.")
 
 
+def button(name, w, h, text, gradient="btnGold", size=30, note=""):
+    r = h * 0.32
+    body = (f'<rect x="1.5" y="6.5" width="{w - 3}" height="{h - 8}" rx="{r}" fill="{OUTLINE}"/>'
+            f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 8}" rx="{r}" fill="url(#{gradient})" '
+            f'stroke="{OUTLINE}" stroke-width="3"/>'
+            f'<rect x="10" y="7" width="{w - 20}" height="{(h - 8) * 0.36:.1f}" rx="{(h - 8) * 0.18:.1f}" fill="#fff" '
+            f'opacity=".32"/>' + lettering(w / 2, h / 2 + size * 0.3, size, text, "#ffffff", width=5))
+    art(name, w, h, body, note or f"A glossy button reading {text}.")
+
+
+def round_button(name, glyph, note):
+    body = (f'<circle cx="30" cy="32" r="27" fill="{OUTLINE}"/><circle cx="30" cy="29" r="27" fill="url(#btnBlue)" '
+            f'stroke="{OUTLINE}" stroke-width="3"/><circle cx="30" cy="29" r="21" fill="none" stroke="url(#gold)" '
+            f'stroke-width="3"/>' + lettering(30, 40, 32, glyph, "#ffffff", width=5))
+    art(name, 60, 62, body, note)
+
+
+def plate(name, w, h, text, fill, note):
+    body = (f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="{h / 2 - 2}" fill="#2a160b" fill-opacity=".72" '
+            f'stroke="url(#gold)" stroke-width="3"/>' + lettering(w / 2, h / 2 + 10, 28, text, fill, width=5))
+    art(name, w, h, body, note)
+
+
+def chest(name, open_):
+    lid = ('<path d="M8 30 Q40 4 72 30 Z" fill="#b8322a" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % OUTLINE
+           if not open_ else
+           '<path d="M10 18 Q40 -8 70 18 L66 24 Q40 4 14 24 Z" fill="#b8322a" stroke="%s" stroke-width="3" '
+           'stroke-linejoin="round"/>' % OUTLINE)
+    glow = '<circle cx="40" cy="34" r="26" fill="url(#glow)" opacity=".9"/>' if open_ else ""
+    coins = ('<circle cx="32" cy="34" r="7" fill="url(#gold)" stroke="%s" stroke-width="2"/><circle cx="46" cy="32" '
+             'r="7" fill="url(#gold)" stroke="%s" stroke-width="2"/>' % (OUTLINE, OUTLINE)) if open_ else ""
+    body = (glow + f'<rect x="8" y="30" width="64" height="40" rx="6" fill="#8a4b22" stroke="{OUTLINE}" '
+            f'stroke-width="3"/>' + coins + lid +
+            f'<rect x="8" y="40" width="64" height="8" fill="url(#gold)" stroke="{OUTLINE}" stroke-width="2"/>'
+            f'<rect x="34" y="36" width="12" height="16" rx="3" fill="url(#gold)" stroke="{OUTLINE}" stroke-width="2"/>')
+    art(name, 80, 76, body, "A treasure chest, " + ("open and shining." if open_ else "closed."))
+
+
+def mode_pictures():
+    round_button("helpbtn", "?", "The help button: a blue round button with a question mark.")
+    # Arena
+    plate("battleyimes", 150, 48, "挑战次数", "#ffd23c", "The arena's label of the fights left.")
+    plate("freshtime", 150, 48, "刷新时间", "#ffd23c", "The arena's label of the countdown.")
+    button("freshdown", 180, 76, "刷新对手", "btnGreen", 28)
+    art("jingjirolebg", 165, 85,
+        '<rect x="1.5" y="1.5" width="162" height="82" rx="12" fill="url(#woodDark)" stroke="%s" stroke-width="3"/>'
+        '<rect x="5" y="5" width="155" height="75" rx="9" fill="none" stroke="url(#gold)" stroke-width="2"/>'
+        '<path d="M105 10 h50 v65 h-50 z" fill="#fff" opacity=".08"/>' % OUTLINE,
+        "An arena opponent's card, drawn at twice the size.")
+    art("battlewin", 170, 90,
+        '<g transform="rotate(-12 85 45)"><rect x="10" y="14" width="150" height="62" rx="10" fill="#fff" '
+        'fill-opacity=".25" stroke="#c8281e" stroke-width="6"/>' +
+        lettering(85, 60, 38, "已击败", "#e8432f", stroke="#fff", width=4) + '</g>',
+        "The red stamp over a beaten opponent.")
+    art("bar", 660, 40,
+        '<defs><linearGradient id="b" x2="0" y2="1"><stop stop-color="#ffe680"/><stop offset=".5" '
+        'stop-color="#f0a400"/><stop offset="1" stop-color="#b86a00"/></linearGradient></defs>'
+        '<rect x="1" y="2" width="658" height="36" rx="18" fill="url(#b)" stroke="%s" stroke-width="2"/>'
+        '<rect x="14" y="7" width="630" height="8" rx="4" fill="#fff" opacity=".4"/>' % OUTLINE,
+        "The arena's win bar, shown as far as the wins reach.")
+    chest("boxclose", False)
+    chest("boxopen", True)
+    # Dragon valley
+    button("tiaozhanbtn", 220, 90, "挑  战", "btnRed", 36)
+    button("freshbtn", 220, 90, "换守卫", "btnBlue", 36)
+    # Trial tower
+    button("freshbtnup", 190, 62, "重置", "btnBlue", 28)
+    button("battleup", 190, 62, "挑战", "btnRed", 28)
+    button("battleall", 190, 62, "一键挑战", "btnGold", 28)
+    art("shilianstep", 260, 60,
+        '<path d="M10 20 L250 20 L236 52 L24 52 Z" fill="#7a6a5a" stroke="%s" stroke-width="3" '
+        'stroke-linejoin="round"/><path d="M10 20 L250 20 L244 10 L16 10 Z" fill="#a8988a" stroke="%s" '
+        'stroke-width="3" stroke-linejoin="round"/>' % (OUTLINE, OUTLINE),
+        "A stone step of the tower's ladder.")
+    # School
+    art("headimg", 96, 96,
+        '<circle cx="48" cy="48" r="44" fill="url(#gold)" stroke="%s" stroke-width="3"/><circle cx="48" cy="48" '
+        'r="36" fill="#4a7fc8" stroke="%s" stroke-width="2"/><rect x="28" y="36" width="40" height="36" rx="8" '
+        'fill="#e8432f" stroke="%s" stroke-width="3"/><path d="M36 36 v-8 h24 v8" fill="none" stroke="%s" '
+        'stroke-width="3"/><circle cx="40" cy="52" r="3" fill="%s"/><circle cx="56" cy="52" r="3" fill="%s"/>'
+        % ((OUTLINE,) * 6), "The school bag's portrait beside its health bar.")
+    art("schoolbar", 456, 36,
+        '<defs><linearGradient id="h" x2="0" y2="1"><stop stop-color="#ff9a7a"/><stop offset=".5" '
+        'stop-color="#e8432f"/><stop offset="1" stop-color="#a82418"/></linearGradient></defs>'
+        '<rect x="1" y="1" width="454" height="34" rx="17" fill="url(#h)" stroke="#5a1a10" stroke-width="2"/>'
+        '<rect x="12" y="6" width="430" height="8" rx="4" fill="#fff" opacity=".35"/>',
+        "The school bag's health, shown as far as its health reaches.")
+    art("tips", 460, 56,
+        '<rect x="2" y="2" width="456" height="52" rx="26" fill="#2a160b" fill-opacity=".6"/>' +
+        lettering(230, 40, 30, "左右滑动屏幕，出拳打它！", "#fff3c8", width=5), "The school's hint: swipe to punch.")
+    art("choosewin", 90, 90,
+        '<rect x="2" y="2" width="86" height="86" rx="16" fill="url(#paper)" stroke="%s" stroke-width="3"/>'
+        '<rect x="8" y="8" width="74" height="74" rx="12" fill="none" stroke="url(#gold)" stroke-width="2"/>' % OUTLINE,
+        "A stretchable parchment frame for a glove.")
+    for name, metal, chosen in [("handnomal", False, False), ("handnomalchoose", False, True),
+                                ("hand", True, False), ("handchoose", True, True)]:
+        fill = "url(#steel)" if metal else "#e8432f"
+        ring = ('<circle cx="50" cy="50" r="46" fill="url(#glow)" opacity=".9"/><circle cx="50" cy="50" r="44" '
+                'fill="none" stroke="#ffd23c" stroke-width="5"/>' if chosen else "")
+        body = (ring + f'<path d="M26 40 Q26 22 44 22 H64 Q78 22 78 38 V58 Q78 76 58 78 H40 Q24 76 24 60 Z" '
+                f'fill="{fill}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'
+                f'<path d="M38 22 V40 M50 22 V40 M62 22 V40" stroke="{OUTLINE}" stroke-width="2.5"/>'
+                f'<path d="M22 50 Q16 42 24 36" fill="none" stroke="{OUTLINE}" stroke-width="3"/>'
+                f'<rect x="30" y="74" width="40" height="12" rx="4" fill="url(#gold)" stroke="{OUTLINE}" '
+                f'stroke-width="2"/>')
+        art(name, 100, 100, body, ("A steel" if metal else "An ordinary") + " boxing glove" +
+            (", chosen." if chosen else "."))
+
+
+def arena_backdrop():
+    rng = random.Random(11)
+    body = ['<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#f4c27a"/><stop offset=".45" '
+            'stop-color="#e89a5a"/><stop offset="1" stop-color="#c8783e"/></linearGradient></defs>',
+            '<rect width="720" height="1280" fill="url(#sky)"/>']
+    # Tiers of stone seats round the sand.
+    for i, y in enumerate(range(120, 560, 56)):
+        shade = ["#a8826a", "#967258", "#8a6a52"][i % 3]
+        body.append(f'<rect x="0" y="{y}" width="720" height="50" fill="{shade}"/><path d="M0 {y} h720" '
+                    f'stroke="#5e4030" stroke-width="3"/>')
+        for x in range(10, 720, 36):
+            if rng.random() < .55:
+                c = rng.choice(["#b8322a", "#2d4a8a", "#2d722d", "#e8c040", "#722d5f"])
+                body.append(f'<circle cx="{x + rng.randint(0, 10)}" cy="{y + 18}" r="9" fill="{c}" opacity=".85"/>')
+    for x in range(40, 720, 160):
+        body.append(f'<path d="M{x} 120 v-70 l40 14 l-40 14" fill="#b8322a" stroke="{OUTLINE}" stroke-width="3"/>'
+                    f'<path d="M{x} 50 v70" stroke="{OUTLINE}" stroke-width="4"/>')
+    body.append('<rect y="560" width="720" height="720" fill="#e8c88a"/>')
+    for _ in range(160):
+        body.append(f'<circle cx="{rng.randint(0, 720)}" cy="{rng.randint(570, 1280)}" r="{rng.uniform(1, 3):.1f}" '
+                    f'fill="#c8a268" opacity=".7"/>')
+    body.append('<ellipse cx="360" cy="900" rx="320" ry="250" fill="none" stroke="#d2ae72" stroke-width="10"/>')
+    write(os.path.join(BGS, "bg_jingji.jpg.svg"), 720, 1280, "".join(body), "The arena's sand under its stands.")
+
+
+def valley_backdrop():
+    rng = random.Random(5)
+    body = ['<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#2a1e38"/><stop offset=".6" '
+            'stop-color="#4a2a3a"/><stop offset="1" stop-color="#6a2e24"/></linearGradient><radialGradient id="lava" '
+            'r=".5"><stop stop-color="#ffb040"/><stop offset="1" stop-color="#e8432f" stop-opacity="0"/>'
+            '</radialGradient></defs>', '<rect width="720" height="1280" fill="url(#sky)"/>', stars(rng, 40, 720, 500)]
+    body.append('<path d="M0 620 L120 420 L220 560 L330 360 L450 540 L560 400 L720 600 V1280 H0 Z" fill="#2a1c24"/>')
+    body.append('<path d="M0 760 L160 640 L300 720 L420 620 L560 700 L720 650 V1280 H0 Z" fill="#3a2630"/>')
+    body.append('<circle cx="360" cy="820" r="260" fill="url(#lava)" opacity=".45"/>')
+    body.append('<path d="M0 880 Q360 800 720 880 V1280 H0 Z" fill="#4a3034"/>')
+    for _ in range(24):
+        x, y = rng.randint(20, 700), rng.randint(900, 1260)
+        body.append(f'<path d="M{x} {y} l14 -28 l14 28 z" fill="#2a1c24" stroke="#1a1014" stroke-width="2"/>')
+    # What a win may bring, beside the prize label.
+    for i, (cx, colour, glyph) in enumerate([(400, "#7ad0ff", "魂"), (500, "#c8903e", "木"), (600, "#e8432f", "宝")]):
+        body.append(f'<circle cx="{cx}" cy="455" r="36" fill="#2a160b" fill-opacity=".7" stroke="url(#gold)" '
+                    f'stroke-width="3"/><circle cx="{cx}" cy="455" r="24" fill="{colour}" stroke="{OUTLINE}" '
+                    f'stroke-width="3"/>' + lettering(cx, 466, 28, glyph, "#ffffff", width=4))
+    write(os.path.join(BGS, "heilongbg.jpg.svg"), 720, 1280, "".join(body),
+          "The dragon valley at dusk; soul rings, wood and gems beside the prize label.")
+
+
+def tower_backdrop():
+    rng = random.Random(9)
+    body = ['<defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#3a4a7a"/><stop offset="1" '
+            'stop-color="#8aa0c8"/></linearGradient><linearGradient id="wall" x1="0" x2="1"><stop '
+            'stop-color="#8a7a6a"/><stop offset=".5" stop-color="#b8a894"/><stop offset="1" stop-color="#7a6a5a"/>'
+            '</linearGradient></defs>', '<rect width="720" height="1280" fill="url(#sky)"/>', stars(rng, 50, 720, 600)]
+    body.append('<path d="M80 1280 L140 90 H580 L640 1280 Z" fill="url(#wall)" stroke="#3a2a20" stroke-width="6"/>')
+    for y in range(130, 1280, 70):
+        off = 0 if (y // 70) % 2 == 0 else 40
+        for x in range(150 + off, 580, 80):
+            body.append(f'<rect x="{x}" y="{y}" width="76" height="66" fill="none" stroke="#6a5a4a" '
+                        f'stroke-width="2" opacity=".6"/>')
+    for y in (300, 640, 980):
+        body.append(f'<path d="M330 {y} q30 -50 60 0 v60 h-60 z" fill="#ffd27a" stroke="{OUTLINE}" stroke-width="3"/>')
+    body.append('<path d="M120 90 L360 0 L600 90 Z" fill="#722d5f" stroke="%s" stroke-width="5"/>' % OUTLINE)
+    write(os.path.join(BGS, "shilianbg.jpg.svg"), 720, 1280, "".join(body), "Inside the trial tower's stone walls.")
+
+
+def school_backdrop():
+    rng = random.Random(3)
+    body = ['<defs><linearGradient id="wall" x2="0" y2="1"><stop stop-color="#f4e2b8"/><stop offset="1" '
+            'stop-color="#e2c890"/></linearGradient></defs>', '<rect width="720" height="1280" fill="url(#wall)"/>']
+    body.append('<rect x="60" y="330" width="600" height="300" rx="10" fill="#2d5a3a" stroke="#6b4226" '
+                'stroke-width="14"/>')
+    body.append(lettering(360, 420, 44, "放学别走！", "#ffffff", stroke="#2d5a3a", width=2))
+    for i in range(3):
+        body.append(f'<path d="M{120 + i * 170} 500 q40 -30 80 0" fill="none" stroke="#fff" stroke-width="3" '
+                    f'opacity=".7"/>')
+    body.append('<rect y="940" width="720" height="340" fill="#b07a4a"/>')
+    for x in range(0, 720, 90):
+        body.append(f'<path d="M{x} 940 v340" stroke="#8a5a32" stroke-width="3"/>')
+    for _ in range(12):
+        x = rng.randint(20, 680)
+        body.append(f'<rect x="{x}" y="{rng.randint(960, 1240)}" width="30" height="8" rx="4" fill="#e8c040" '
+                    f'opacity=".6"/>')
+    write(os.path.join(BGS, "schoolbg.jpg.svg"), 720, 1280, "".join(body), "The classroom after school.")
+
+
 def main():
     os.makedirs(ART, exist_ok=True)
     labels()
+    mode_pictures()
     keep_backdrop()
+    arena_backdrop()
+    valley_backdrop()
+    tower_backdrop()
+    school_backdrop()
 
 
 if __name__ == "__main__":

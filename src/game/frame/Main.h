@@ -156,7 +156,7 @@ public:
     void LoadingShenshouAssets() override { showShenshou(); }
     void LoadingGonghuishopAssets() override { showGonghuishop(); }
     void addBg() override;
-    void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts);
+    void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts) override;
     void shack();
 
     // ---- what journeys and tests read -----------------------------------------------

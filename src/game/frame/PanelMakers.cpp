@@ -12,6 +12,10 @@
 #include "screens/guild/ShopMain.h"
 #include "screens/ladder/TiantiWin.h"
 #include "screens/ladder/ZhizunMain.h"
+#include "screens/modes/heilonggu/HeilongMain.h"
+#include "screens/modes/jingji/JingjiWin.h"
+#include "screens/modes/school/SchoolWin.h"
+#include "screens/modes/shilianta/ShiwlianMain.h"
 #include "screens/modes/yaosai/YaoSaiPanel.h"
 #include "screens/partners/partner/PartnerPanels.h"
 #include "screens/partners/quanghuatupo/QiangTuMainWin.h"
@@ -33,9 +37,6 @@ constexpr Feature kFeatures[] = {
     {Panels::HUODONG, "ActiveMain", false},
     {Panels::JINGJI, "JingjiWin", false},
     {Panels::SHOP, "ShopPanel", false},
-    {Panels::HEILONG, "HeilongMain", false},
-    {Panels::SHILIAN, "ShiwlianMain", false},
-    {Panels::XUNBAO, "SchoolWin", false},
     {Panels::TUANDUI, "TuanduiMainWin", false},
     {Panels::BAOSHI, "BaoshiPanel", false},
     {Panels::QIANGHUA, "QiangTuMainWin", false},
@@ -68,6 +69,14 @@ std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
             return std::make_unique<TiantiWin>();
         case Panels::ZHIZUN:
             return std::make_unique<ZhizunMain>();
+        case Panels::JINGJI:
+            return std::make_unique<JingjiWin>();
+        case Panels::HEILONG:
+            return std::make_unique<HeilongMain>();
+        case Panels::SHILIAN:
+            return std::make_unique<ShiwlianMain>();
+        case Panels::XUNBAO:
+            return std::make_unique<SchoolWin>();
         default:
             break;
     }

@@ -7,6 +7,9 @@
 namespace orl::server {
 
 namespace {
+constexpr int kFarmMap = 2, kLadderMap = 19;
+constexpr std::int64_t kRipeMs = 14'400'000;  // a tree ripens in four hours
+
 void hubState(ActionContext& c) {
     auto r = c.db.one("SELECT gold, diamonds FROM role WHERE account_id = ?", {c.session.account});
     if (!r) {
@@ -31,6 +34,19 @@ void hubState(ActionContext& c) {
 
 void registerModeHub(ActionRegistry& r) {
     r.add(2020, hubState);
+    // The farm and the ladder keep their own tables; their dots read them here.
+    modes::setHintIfNone(modes::kFarm, [](ActionContext& c) {
+        if (modes::maxMap(c) < kFarmMap) return 0;
+        auto ripe = c.db.one("SELECT COUNT(*) FROM farm_plot WHERE account_id = ? AND kind != 0 AND planted_ms <= ?",
+                             {c.session.account, c.clock.nowMs() - kRipeMs});
+        return ripe && ripe->i(0) > 0 ? 1 : 0;
+    });
+    modes::setHintIfNone(modes::kLadder, [](ActionContext& c) {
+        if (modes::maxMap(c) < kLadderMap) return 0;
+        auto row = c.db.one("SELECT attempts FROM ladder WHERE account_id = ?", {c.session.account});
+        // A ladder never looked at has the day's attempts waiting.
+        return !row || row->i(0) > 0 ? 1 : 0;
+    });
 }
 
 }  // namespace orl::server

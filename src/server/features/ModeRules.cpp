@@ -97,6 +97,13 @@ void setHint(int modeId, HintRule rule) {
     hints()[static_cast<std::size_t>(modeId)] = std::move(rule);
 }
 
+void setHintIfNone(int modeId, HintRule rule) {
+    if (modeId < 0 || static_cast<std::size_t>(modeId) >= kHintModes) return;
+    std::lock_guard<std::mutex> guard(hintLock());
+    auto& slot = hints()[static_cast<std::size_t>(modeId)];
+    if (!slot) slot = std::move(rule);
+}
+
 std::int32_t hint(int modeId, ActionContext& c) {
     if (modeId < 0 || static_cast<std::size_t>(modeId) >= kHintModes) return 0;
     HintRule rule;

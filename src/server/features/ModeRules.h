@@ -39,6 +39,8 @@ void addGold(ActionContext& c, std::int64_t amount);
 using HintRule = std::function<std::int32_t(ActionContext&)>;
 // Registers the rule of a mode id (0 to 5); a later rule replaces an earlier one.
 void setHint(int modeId, HintRule rule);
+// Registers a rule only where the mode has none yet.
+void setHintIfNone(int modeId, HintRule rule);
 std::int32_t hint(int modeId, ActionContext& c);
 
 }  // namespace orl::server::modes

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orl::game {
 
@@ -58,6 +59,10 @@ public:
     virtual void LoadingJingjiAssets() {}
     virtual void LoadingHeilongAssets() {}
     virtual void LoadingTiantiAssets() {}
+    // The goods-received notice: one line a goods, and the diamonds and gold credited.
+    virtual void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts) {
+        (void)ids, (void)counts;
+    }
     // The guild screen, and the guild beast and shop screens its function buttons open.
     virtual void LoadingGonghuiAssets() {}
     virtual void LoadingShenshouAssets() {}

@@ -57,6 +57,8 @@ public:
     virtual ~BagHost() = default;
     // Opens the item detail of a filled cell, unless one of the bag's popups is up.
     virtual void showGoods(int goodsId, int slotIndex, int count) = 0;
+    // From the first drawing of its cells until it is closed.
+    virtual bool isOpened() const { return false; }
 };
 
 // The partner list.

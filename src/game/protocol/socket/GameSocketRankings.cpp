@@ -110,6 +110,8 @@ void GameSocket::send_Action3051(Done done, int useType) {
             s.awardId = in.readString();
             s.awardNum = in.readString();
             s.targetLife = in.getInt();
+            // A hit cut short pays nothing: nothing is stored and the screen asks again.
+            if (r.failed()) return;
             if (auto* m = model()) m->xunbaoString(s);
             r.complete();
         },

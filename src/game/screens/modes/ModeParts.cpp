@@ -1,0 +1,89 @@
+#include "screens/modes/ModeParts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "foundation/tools/GameConst.h"
+#include "platform/display/Image.h"
+#include "platform/packs/MovieClip.h"
+#include "protocol/socket/GameSocket.h"
+#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/SharedTextures.h"
+#include "uicontrol/UIButton.h"
+#include "uicontrol/WanfaHelpWin.h"
+
+namespace orl::game::ModeParts {
+
+namespace {
+constexpr double kBackScale = 0.75;
+constexpr int kSecondsPerHour = 3600, kSecondsPerMinute = 60;
+}  // namespace
+
+Image& backdrop(Node& into, const std::string& texture) {
+    auto& bg = into.add<Image>(sharedTexture(texture));
+    bg.name = texture;
+    bg.setSize(kScreenW, kScreenH);
+    bg.touchable = false;
+    return bg;
+}
+
+UIButton& backButton(Node& into, double x, double y, std::function<void()> onBack) {
+    auto& back = into.add<UIButton>(2, std::move(onBack), nullptr, kBackScale, kBackScale);
+    back.name = "back";
+    back.moveTo(x, y);
+    auto& arrow = into.add<Image>(sharedTexture("backimg"));
+    arrow.name = "backimg";
+    arrow.touchable = false;
+    const Rect b = back.boundsIn(&into);
+    arrow.moveTo(b.x + (b.w - arrow.drawWidth()) / 2, b.y + (b.h - arrow.drawHeight()) / 2);
+    return back;
+}
+
+MyButton& helpButton(Node& into, double x, double y, int helpCode) {
+    auto& help = into.add<MyButton>("helpbtn", [] {});
+    help.name = "help";
+    help.moveTo(x, y);
+    Handle<MyButton> self = help.handle<MyButton>();
+    Handle<Node> owner = into.handle<Node>();
+    help.setClick([self, owner, helpCode] {
+        MyButton* button = self.get();
+        Node* screen = owner.get();
+        if (!button || !screen) return;
+        button->touchable = false;
+        screen->add<WanfaHelpWin>(
+            [self] {
+                if (MyButton* b = self.get()) b->touchable = true;
+            },
+            helpCode);
+    });
+    return help;
+}
+
+std::unique_ptr<MovieClip> figure(int templateId) {
+    auto clip = expedition::roleClip(templateId);
+    if (clip) {
+        clip->play("play");
+        clip->touchable = false;
+    }
+    return clip;
+}
+
+std::string clock(int seconds, bool padHours) {
+    const int s = std::max(0, seconds);
+    const int h = s / kSecondsPerHour, m = s % kSecondsPerHour / kSecondsPerMinute, r = s % kSecondsPerMinute;
+    return padHours ? fmt::format("{:02}:{:02}:{:02}", h, m, r) : fmt::format("{}:{:02}:{:02}", h, m, r);
+}
+
+bool lineFree() {
+    GameSocket* socket = GameConst::socket.get();
+    return !socket || socket->sendOver();
+}
+
+bool replyUnreadable() {
+    GameSocket* socket = GameConst::socket.get();
+    return socket && socket->needResend();
+}
+
+}  // namespace orl::game::ModeParts

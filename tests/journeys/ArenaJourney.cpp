@@ -1,0 +1,100 @@
+// The arena played against the real server: from the hub by touch, a card beaten
+// through the playback comes back stamped with the first box open and two more
+// medals, a VIP renews the opponents for fifty diamonds, and a fight refused by
+// the server plays nothing and leaves no way back behind.
+
+#include "journeys/ModesJourneyFixture.h"
+#include "screens/modes/jingji/EnPanel.h"
+#include "screens/modes/jingji/JingjiWin.h"
+#include "screens/modes/yaosai/YaosaiFunctionButton.h"
+#include "server/features/Roles.h"
+#include "uicontrol/JieguSureWin.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/YaosaiLogo.h"
+
+namespace orl::game::test {
+
+namespace {
+struct ArenaJourney : ModesJourney {
+    JingjiWin& openArena() {
+        root->LoadingBaozangAssets();
+        auto* hub = shownAs<YaoSaiPanel>();
+        EXPECT_TRUE(settled());
+        tap(*hub->button(YaosaiLogo::JINGJI));
+        steps(YaosaiFunctionButton::kPressFrames + 2);
+        auto* arena = shownAs<JingjiWin>();
+        EXPECT_NE(arena, nullptr);
+        EXPECT_TRUE(until([&] { return arena->card(7) != nullptr; }));
+        return *arena;
+    }
+    std::int64_t medals() { return server::role::bagCount(world.db(), account, 1617); }
+};
+}  // namespace
+
+TEST_F(ArenaJourney, ABeatenCardComesBackStampedWithTheFirstBoxOpenAndTwoMedals) {
+    JingjiWin& arena = openArena();
+    EXPECT_EQ(arena.fightsText(), "10/10");
+    EXPECT_EQ(arena.countdownText(), "2:00:00");
+    EXPECT_FALSE(arena.boxOpen(0));
+    EXPECT_DOUBLE_EQ(arena.barShown(), 0);
+    const std::int32_t medalsBefore = data->getPlayerXunzhang();
+    play(1000);
+    EXPECT_EQ(arena.countdownText(), "1:59:59");
+
+    tap(*arena.card(0));
+    playFightThrough();
+    ASSERT_TRUE(data->getIsBattleWin());
+    // The result screen's way back opens a new arena, which asks again.
+    auto* again = shownAs<JingjiWin>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(until([&] { return again->card(0) != nullptr; }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(until([&] { return again->card(0) && again->card(0)->beaten(); }));
+    EXPECT_TRUE(again->boxOpen(0));
+    EXPECT_FALSE(again->boxOpen(1));
+    EXPECT_DOUBLE_EQ(again->barShown(), JingjiWin::kBarPerWin);
+    EXPECT_EQ(again->fightsText(), "9/10");
+    EXPECT_EQ(medals(), 2);
+    EXPECT_EQ(data->getPlayerXunzhang(), medalsBefore + 2);
+    EXPECT_EQ(GameConst::beforeBattlePanel, 0);
+    EXPECT_EQ(data->getPlayerZuanshi(), serverValue("diamonds"));
+}
+
+TEST_F(ArenaJourney, AVipRenewsTheOpponentsForFiftyDiamondsAndANonVipIsToldWhy) {
+    JingjiWin& arena = openArena();
+    tap(arena.refresh());
+    ASSERT_FALSE(main->notices.empty());
+    EXPECT_EQ(main->notices.back(), "不可刷新，成为VIP就可以无限刷新了");
+
+    setRole("vip = 1, diamonds = 120");
+    summaryFromServer();
+    root->LoadingJingjiAssets();
+    auto* vip = shownAs<JingjiWin>();
+    ASSERT_TRUE(until([&] { return vip->card(7) != nullptr; }));
+    ASSERT_TRUE(settled());
+    steps(40);  // the button takes touches again
+    tap(vip->refresh());
+    auto* confirm = static_cast<JieguSureWin*>(vip->getChildByName("JieguSureWin"));
+    ASSERT_NE(confirm, nullptr);
+    tap(*confirm->findByName("JieguSureWin.confirm"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(serverValue("diamonds"), 70);
+    EXPECT_EQ(data->getPlayerZuanshi(), 70);
+}
+
+TEST_F(ArenaJourney, ARefusedFightPlaysNothingAndAskesForTheCycleAgain) {
+    JingjiWin& arena = openArena();
+    // The server has counted ten losses: the card still looks open on this screen.
+    world.db().run("UPDATE arena SET fails = 10 WHERE account_id = ?", {account});
+    const int fights = main->panel;
+    tap(*arena.card(1));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(root->panel, fights);
+    EXPECT_EQ(GameConst::beforeBattlePanel, 0);
+    ASSERT_TRUE(until([&] { return arena.fightsText() == "0/10"; }));
+    // Now the screen knows: no request goes out.
+    tap(*arena.card(2));
+    EXPECT_EQ(main->notices.back(), "挑战次数不足");
+}
+
+}  // namespace orl::game::test
