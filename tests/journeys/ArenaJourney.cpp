@@ -38,7 +38,7 @@ TEST_F(ArenaJourney, ABeatenCardComesBackStampedWithTheFirstBoxOpenAndTwoMedals)
     EXPECT_FALSE(arena.boxOpen(0));
     EXPECT_DOUBLE_EQ(arena.barShown(), 0);
     const std::int32_t medalsBefore = data->getPlayerXunzhang();
-    play(1000);
+    play(1050);
     EXPECT_EQ(arena.countdownText(), "1:59:59");
 
     tap(*arena.card(0));

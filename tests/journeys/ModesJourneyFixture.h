@@ -174,6 +174,12 @@ struct ModesJourney : BattleFixture {
         GameConst::languageXml = XmlDocument::parse(
             readText(std::filesystem::path(ORL_CONTENT_DIR) / "xml" / "languagepack.xml"), "languagepack.xml");
         prefs->reSetGuideStep(100);
+        // The hand-off fields live on between tests of one program.
+        GameConst::beforeBattlePanel = 0;
+        GameConst::battleType = 0;
+        GameConst::nowBossGoodsIds.clear();
+        GameConst::nowBossGoodsNums.clear();
+        GameConst::isAfterShilainBattle = false;
 
         server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
         server->start();
@@ -233,7 +239,10 @@ struct ModesJourney : BattleFixture {
     void play(double ms) {
         const int n = static_cast<int>(ms / Loop::kStepMs);
         for (int i = 0; i < n; ++i) {
-            serverClock.advance(static_cast<std::int64_t>(Loop::kStepMs));
+            // Whole milliseconds for the server, with the fractions carried on.
+            const auto due =
+                static_cast<std::int64_t>((i + 1) * Loop::kStepMs) - static_cast<std::int64_t>(i * Loop::kStepMs);
+            serverClock.advance(due);
             loop.step();
         }
     }
@@ -250,9 +259,15 @@ struct ModesJourney : BattleFixture {
     // Plays a fight to its result and closes it with a touch.
     void playFightThrough() {
         ASSERT_TRUE(until([&] { return root->battle && root->shown == root->battle; }));
-        ASSERT_TRUE(until([&] { return root->battle->result() && root->battle->result()->visible; }, 60));
+        ASSERT_TRUE(until(
+            [&] {
+                ResultPanel* r = root->battle->result();
+                return r && r->visible && r->touchable && !r->showRunning();
+            },
+            60));
         tap(root->battle->result()->dim());
         loop.step();
+        ASSERT_NE(root->shown, root->battle);
     }
 };
 

@@ -68,7 +68,7 @@ TEST_F(ValleyJourney, ReRollFightAndWaitAnHourForTheAttempt) {
     ASSERT_NE(back, nullptr);
     ASSERT_TRUE(until([&] { return back->attemptsText() == "2/3"; }));
     EXPECT_EQ(back->timeText(), "01:00:00");
-    play(1000);
+    play(1050);
     EXPECT_EQ(back->timeText(), "00:59:59");
     // An hour later the screen asks by itself and the attempt is back.
     play(3600 * 1000);

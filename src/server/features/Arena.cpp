@@ -74,8 +74,10 @@ void drawOpponents(ActionContext& c, std::int64_t startMs) {
         const auto ku = static_cast<std::size_t>(k);
         if (ku < others.size()) {
             o.name = others[ku].s(1);
+            // Only partners the tables know, so that every figure can be drawn.
+            const battle::SkillBook& book = modes::skillBook(c.config.tablesDir);
             for (int t : role::deployedTemplates(c.db, others[ku].i(0)))
-                o.roles += (o.roles.empty() ? "" : ",") + std::to_string(t);
+                if (book.empty() || book.has(t)) o.roles += (o.roles.empty() ? "" : ",") + std::to_string(t);
         }
         if (o.name.empty() || o.roles.empty()) {
             o.name = kStandIns[ku];

@@ -95,6 +95,8 @@ public:
     Side side(const std::vector<std::int32_t>& templateIds, std::int64_t power, std::int64_t life,
               TeamStats stats = {}) const;
     bool empty() const { return skills_.empty(); }
+    // The role tables hold this template.
+    bool has(std::int32_t templateId) const { return own_.count(templateId) != 0; }
 
 private:
     std::map<std::int32_t, Skill> skills_;      // by table id

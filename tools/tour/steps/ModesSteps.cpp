@@ -112,7 +112,7 @@ Register school("Modes-school", kModesRank + 4, [](Context& ctx) {
     ctx.host.step(4);
     stage.touch(TouchEvent::Phase::Ended, 1, {160, 700});
     g.settle();
-    ctx.host.step(40);
+    ctx.host.step(70);
     ctx.shot("SchoolWin-knockout");
 });
 

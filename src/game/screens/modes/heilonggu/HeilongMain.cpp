@@ -89,6 +89,7 @@ void HeilongMain::build() {
     attempts_->name = "attempts";
     auto& prize = add<TextField>(300, 50, "战胜概率获得", format(36, 0x000000));
     prize.moveTo(60, 430);
+    prize.filters = {Filter::glow(Color::rgb(0xfff3c8), 4, 4, 2)};
 
     // The guard stands in the middle; its five values in a row under it.
     figureSpot_ = &add<Node>();

@@ -15,8 +15,8 @@ namespace orl::game {
 
 namespace {
 constexpr double kBackScale = 2;
-constexpr double kFigureScale = 0.7;
-constexpr double kFigureX = 250, kFigureY = 150;
+constexpr double kFigureScale = 0.85;
+constexpr double kFigureX = 262, kFigureY = 156;
 constexpr double kTextX = 20, kNameY = 34, kPowerY = 84, kTextW = 190;
 constexpr double kTapSlop = 10;
 constexpr const char* kPowerCode = "VANTREL_KVRP_CODE_17";
@@ -57,7 +57,7 @@ EnPanel::EnPanel(int wins, int index, std::function<void(int index)> onChallenge
     if (beaten_) {
         auto& stamp = add<Image>(sharedTexture("battlewin"));
         stamp.name = "battlewin";
-        stamp.moveTo((kWidth - stamp.drawWidth()) / 2, (kHeight - stamp.drawHeight()) / 2);
+        stamp.moveTo(kWidth - stamp.drawWidth() - 8, (kHeight - stamp.drawHeight()) / 2);
         touchable = false;
         return;
     }

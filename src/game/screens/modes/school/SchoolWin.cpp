@@ -47,7 +47,7 @@ TextFormat countFormat() {
     TextFormat f;
     f.size = 26;
     f.bold = true;
-    f.color = Color::rgb(0xfff3c8);
+    f.color = Color::rgb(0x3a2418);
     f.align = TextFormat::Align::Center;
     f.wrap = false;
     return f;

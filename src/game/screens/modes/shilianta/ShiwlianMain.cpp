@@ -147,6 +147,7 @@ void ShiwlianMain::build() {
     for (std::size_t i = 0; i < info_.size(); ++i) {
         info_[i] = &add<TextField>(380, 38, "", format(24, colours[i]));
         info_[i]->moveTo(66, kInfoTop + 40 + 40 * static_cast<double>(i));
+        if (i >= 4) info_[i]->filters = {Filter::dropShadow(Color::rgb(0x3a2418), 1, 1, 0, 2)};
     }
     reset_ = &add<MyButton>("freshbtnup", [this] { askReset(); });
     reset_->moveTo(480, kInfoTop + 130);
