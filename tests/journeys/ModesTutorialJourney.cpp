@@ -1,6 +1,7 @@
-// The tutorial's arena stretch played by touches against the real server: from
-// the hub's arena step (41) through the arena's talks, its first card (45), the
-// fight, the talks after it and its back button (59), to the hub again (60).
+// The tutorial's stretches in the side modes, played by touches against the real
+// server: from the hub's arena step (41) through the arena's talks, its first
+// card (45), the fight, the talks after it and its back button (59) to the hub
+// again (60); and the last lines at the hub (71, 73) until the overlay closes.
 
 #include "journeys/ModesJourneyFixture.h"
 #include "screens/expedition/guide/GuideSteps.h"
@@ -78,6 +79,27 @@ TEST_F(TutorialJourney, TheArenaStepsFromTheHubButtonToTheWayBack) {
     // Step 60 points at the bottom bar's expedition button, which the root lays.
     EXPECT_EQ(guide->shownStep(), 60);
     EXPECT_EQ(data->getPlayerZuanshi(), serverValue("diamonds"));
+}
+
+TEST_F(TutorialJourney, TheLastLinesPlayAtTheHubAndTheOverlayClosesAtStepSeventyFour) {
+    guide = &root->startTutorial();
+    Handle<GuideWin> overlay = guide->handle<GuideWin>();
+    prefs->reSetGuideStep(71);
+    root->LoadingBaozangAssets();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(guide->shownStep(), 71);
+    tapBubble();  // 71 → 72, shown as the farewell
+    ASSERT_EQ(prefs->getGuideStep(), 73);
+    EXPECT_EQ(guide->shownStep(), 73);
+    tapBubble();  // 73 → 74: the overlay goes
+    loop.step();
+    EXPECT_EQ(prefs->getGuideStep(), 74);
+    EXPECT_FALSE(overlay);
+    // The hub answers every button again.
+    auto* hub = shownAs<YaoSaiPanel>();
+    tap(*hub->button(YaosaiLogo::JINGJI));
+    steps(8);
+    EXPECT_EQ(root->panel, Panels::JINGJI);
 }
 
 }  // namespace orl::game::test

@@ -323,6 +323,12 @@ TEST_F(SideFixture, TheTreasureHuntReportsSwipesAndShowsItsRefusals) {
     s().send_Action3051([&] { ++done; }, 0);
     reply(ReplyBuilder(3051).i32(1));
     EXPECT_FALSE(s().needResend());
+    // A hit cut short pays nothing: no award stored, no completion.
+    const int before = done;
+    s().send_Action3051([&] { ++done; }, 1);
+    reply(ReplyBuilder(3051).i32(0).i32(0));
+    EXPECT_EQ(done, before);
+    EXPECT_EQ(data.XunbaoAwardNum(), "20");
 }
 
 TEST_F(SideFixture, GuildListCreationAndApplication) {
