@@ -2,6 +2,7 @@
 // easy, wins paid in medals and stamped, the fight cap, the two-hour cycle and
 // the paid renewal for VIP players.
 #include "server/ModesFixture.h"
+#include "server/features/Battle.h"
 #include "server/features/Roles.h"
 
 using namespace orl::server;
@@ -59,6 +60,10 @@ TEST_F(Arena, ANewPlayerMeetsEightOpponentsAndBeatsTheFirstForTwoMedals) {
         EXPECT_FALSE(a.teams[k].empty());
     }
     EXPECT_LT(std::stoi(a.powers[0]), std::stoi(a.powers[7]));
+    // Every figure is one the tables (and so the role pack) hold.
+    const auto book = battle::SkillBook::load(ORL_CONTENT_DIR "/xml");
+    for (const auto& team : a.teams)
+        for (const auto& id : splitOn(team, ',')) EXPECT_TRUE(book.has(std::stoi(id))) << id;
     EXPECT_EQ(a.wins, 0);
     Parsed fight = challenge(0, a);
     ASSERT_EQ(fight.result, 0);

@@ -1,6 +1,7 @@
 // The dragon valley's rules (2013): attempts to the VIP cap that come back one
 // an hour, the fight that takes one and pays one kind of goods, the re-roll.
 #include "server/ModesFixture.h"
+#include "server/features/Battle.h"
 #include "server/features/Roles.h"
 
 using namespace orl::server;
@@ -74,6 +75,8 @@ TEST_F(Valley, NoAttemptLeftRefusesAndTheCapFollowsTheVip) {
 TEST_F(Valley, AReRollChargesItsPriceForANewGuard) {
     set("diamonds = 30");
     const ValleyState before = look();
+    const auto book = battle::SkillBook::load(ORL_CONTENT_DIR "/xml");
+    EXPECT_TRUE(book.has(std::stoi(before.role))) << before.role;
     const ValleyState after = look({{"Refresh", "1"}});
     EXPECT_EQ(column("diamonds"), 30 - before.cost);
     EXPECT_EQ(after.attempts, before.attempts);

@@ -25,7 +25,7 @@ constexpr std::array<int, 3> kBoxWins = {1, 4, 8};
 // Names for the seats that no other player fills.
 constexpr std::array<const char*, kOpponents> kStandIns = {"稻草人队", "野猪骑士", "沙丘盗贼", "灰烬术士",
                                                            "霜牙狼群", "铁壁卫队", "风暴射手", "黑曜武僧"};
-constexpr std::array<int, kOpponents> kStandInTeams = {101, 205, 310, 330, 406, 424, 505, 540};
+constexpr std::array<int, kOpponents> kStandInTeams = {101, 205, 310, 331, 406, 424, 505, 537};
 
 struct Opponent {
     std::string name;

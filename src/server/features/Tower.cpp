@@ -19,7 +19,7 @@ constexpr int kOneKeyVip = 2;
 constexpr int kGrades = 5, kFirstGem = 1608;
 constexpr std::int64_t kGoldPerFloor = 1000;
 constexpr int kRefused = code::kFailed;
-constexpr std::array<int, 10> kGuardians = {103, 208, 312, 336, 402, 418, 433, 506, 521, 566};
+constexpr std::array<int, 10> kGuardians = {103, 208, 312, 317, 402, 412, 421, 506, 513, 574};
 
 struct TowerState {
     int now = 1, best = 1, resets = 0;

@@ -15,7 +15,7 @@ constexpr std::int64_t kHourMs = 3'600'000;
 constexpr std::int64_t kRerollCost = 20;
 constexpr int kRefused = code::kFailed;
 constexpr int kSoulRings = 1602, kWood = 1618, kGems = 1608;
-constexpr std::array<int, 9> kGuards = {424, 450, 470, 510, 530, 555, 560, 575, 580};
+constexpr std::array<int, 9> kGuards = {424, 425, 426, 501, 505, 510, 537, 571, 576};
 // The guard's power as a share of the player's, in percent: from a little weaker to stronger.
 constexpr int kMinShare = 70, kShareSpan = 45;
 constexpr std::int64_t kMinPower = 60;
