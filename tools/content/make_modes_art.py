@@ -118,7 +118,6 @@ def chest(name, open_):
 
 
 def mode_pictures():
-    round_button("helpbtn", "?", "The help button: a blue round button with a question mark.")
     # Arena
     plate("battleyimes", 150, 48, "挑战次数", "#ffd23c", "The arena's label of the fights left.")
     plate("freshtime", 150, 48, "刷新时间", "#ffd23c", "The arena's label of the countdown.")
