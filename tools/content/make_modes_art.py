@@ -138,7 +138,6 @@ def mode_pictures():
         '<rect x="1" y="2" width="658" height="36" rx="18" fill="url(#b)" stroke="%s" stroke-width="2"/>'
         '<rect x="14" y="7" width="630" height="8" rx="4" fill="#fff" opacity=".4"/>' % OUTLINE,
         "The arena's win bar, shown as far as the wins reach.")
-    chest("boxclose", False)
     chest("boxopen", True)
     # Dragon valley
     button("tiaozhanbtn", 220, 90, "挑  战", "btnRed", 36)
