@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
     CLI::App app{
         "The local Orlendia server: gateway, game server, update host and payment notices.\n"
         "The request-signing key comes from ORLENDIA_SIGNING_KEY or the settings file "
-        "(signing-key = ...)."};
+        "(signing-key = ...). Two more lines of that file, both off unless set to true: allow-grants "
+        "(the grants of the chat commands) and credit-unpaid-claims (recharge claims with no payment "
+        "behind them)."};
     std::string data = ".";
     std::string host = "127.0.0.1";
     int port = 6389, httpPort = 8080, payPort = 6386;

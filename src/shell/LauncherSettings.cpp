@@ -54,6 +54,8 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
 
     std::string storage, installed, channel = ORL_CHANNEL;
     std::string payPort, defaultUid, veteranCredential, signingKey, analyticsKey, kesoDeveloper, kesoGame, userInfoUrl;
+    // The hidden chat commands' words; an empty word turns its command off.
+    std::string chatGrantWord = "quipmarv", chatVipWord;
     bool veteran = false;
     auto hostPort = CLI::Validator(
         [](const std::string& v) { return isHostPort(v) ? std::string() : "expected HOST:PORT, got '" + v + "'"; }, "");
@@ -90,6 +92,10 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
     app.add_option("--keso-developer-id", kesoDeveloper, "Channel 0001: the developer id");
     app.add_option("--keso-game-id", kesoGame, "Channel 0001: the game id");
     app.add_option("--user-info-url", userInfoUrl, "Channel 0003: the user-info service");
+    app.add_option("--chat-grant-word", chatGrantWord, "The chat command word that asks for a grant (empty: off)")
+        ->capture_default_str();
+    app.add_option("--chat-vip-word", chatVipWord,
+                   "The three-letter chat command word that asks for a VIP level (empty: off)");
 
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]).starts_with("--signing-key")) {
@@ -121,9 +127,10 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
     out.storage = places.storage;
     out.installed = installed.empty() ? files::executableDir().parent_path() : fs::absolute(installed);
     out.channel = channel;
-    out.all = {{"storage", out.storage.string()}, {"installed", out.installed.string()},
-               {"gateway", out.gateway},          {"update-host", out.updateHost},
-               {"channel", out.channel},          {"veteran", veteran ? "true" : "false"}};
+    out.all = {{"storage", out.storage.string()},  {"installed", out.installed.string()},
+               {"gateway", out.gateway},           {"update-host", out.updateHost},
+               {"channel", out.channel},           {"veteran", veteran ? "true" : "false"},
+               {"chat-grant-word", chatGrantWord}, {"chat-vip-word", chatVipWord}};
     const std::pair<const char*, const std::string*> optional[] = {
         {"pay-port", &payPort},       {"default-uid", &defaultUid},     {"veteran-credential", &veteranCredential},
         {"signing-key", &signingKey}, {"analytics-key", &analyticsKey}, {"keso-developer-id", &kesoDeveloper},

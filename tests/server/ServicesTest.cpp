@@ -210,7 +210,7 @@ TEST_F(Services, SignInCountsOnceADayAndCreditsTheDaysReward) {
 
 TEST_F(Services, TheWelcomeMailOpensAndItsGoodsAreClaimedOnce) {
     Parsed list = ask(9005);
-    ASSERT_EQ(list.i32(), 1);
+    ASSERT_EQ(list.i32(), 2);  // the welcome mail, then the guide
     list.record();
     const std::int32_t id = list.i32();
     list.text();
@@ -233,6 +233,8 @@ TEST_F(Services, TheWelcomeMailOpensAndItsGoodsAreClaimedOnce) {
     EXPECT_EQ(bag(1608), 5);
     EXPECT_NE(ask(9005, {{"Receive", std::to_string(id)}}).result, 0);
     EXPECT_EQ(col("diamonds") - diamonds, 100);
+    EXPECT_EQ(world->db().one("SELECT unread_mail FROM role WHERE account_id = 1")->i(0), 1);  // the guide
+    ask(9005, {{"mailid", std::to_string(id - 1)}});
     EXPECT_EQ(world->db().one("SELECT unread_mail FROM role WHERE account_id = 1")->i(0), 0);
     // Another player's mail is not ours to open.
     Parsed foreign = ask(other, 9005, {{"mailid", std::to_string(id)}});

@@ -37,8 +37,8 @@ public:
     void setAccountLevel(int level);
     void setAccountType(int type);
 
-    void OnChargeRequest(double amount, const std::string& currency, const std::string& payType);
-    void OnChargeSuccess(const std::string& orderId);
+    void OnChargeRequest(double amount, const std::string& currency, const std::string& payType) override;
+    void OnChargeSuccess(const std::string& orderId) override;
     void onReward(double amount, const std::string& reason);
     void OnPurchase(const std::string& item, int count, double price) override;
     void OnUse(const std::string& itemIds, const std::string& counts) override;

@@ -20,6 +20,8 @@
 #include "screens/partners/partner/PartnerPanels.h"
 #include "screens/partners/quanghuatupo/QiangTuMainWin.h"
 #include "screens/partners/zhuansheng/ZhuanshengWin.h"
+#include "screens/services/ServiceDialogs.h"
+#include "screens/services/activity/ActiveMain.h"
 
 namespace orl::game::PanelMakers {
 
@@ -77,6 +79,8 @@ std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
             return std::make_unique<ShiwlianMain>();
         case Panels::XUNBAO:
             return std::make_unique<SchoolWin>();
+        case Panels::HUODONG:
+            return std::make_unique<ActiveMain>();
         default:
             break;
     }
@@ -86,6 +90,7 @@ std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
 }
 
 std::unique_ptr<Node> makeMainPanel() {
+    services::registerDialogs();
     return std::make_unique<MainPanel>();
 }
 

@@ -27,7 +27,7 @@ public:
 
     void init(std::function<void()> fn);
     void login(std::function<void()> fn);
-    void pay(int yuan, std::function<void()> fn);
+    void pay(int yuan, std::function<void()> fn) override;
     void submitExtendData(const std::string& roleId, const std::string& roleName, int roleLevel, int zoneId,
                           const std::string& zoneName) override;
     void exitSDK();

@@ -22,7 +22,7 @@ public:
     ~NomalSDK() override;
 
     void login(std::function<void()> fn);
-    void pay(int yuan, std::function<void()> fn);
+    void pay(int yuan, std::function<void()> fn) override;
     void sendUserDate() override;
     void exitSDK();
 

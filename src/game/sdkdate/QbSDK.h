@@ -15,7 +15,7 @@ class QbSDK : public Owner, public QbSdkLink {
 public:
     explicit QbSDK(std::function<void()> fn);
     void login(std::function<void()> fn) { fn_ = std::move(fn); }
-    void pay(int yuan, std::function<void()> fn);
+    void pay(int yuan, std::function<void()> fn) override;
     void submitUserInfo(int diamonds, int vipLevel) override;
 
     void onInitSuccess(const std::string& info);

@@ -9,10 +9,14 @@ namespace orl::server {
 namespace {
 constexpr std::int32_t kBagFull = 10001;
 constexpr const char* kWelcomeKind = "welcome";
-constexpr const char* kWelcomeTitle = "欢迎来到奥兰迪亚";
+constexpr const char* kWelcomeTitle = "欢迎来到奥伦迪亚";
 constexpr const char* kWelcomeBody = "远征团长，欢迎你的到来！这是一份见面礼，收下它，带着伙伴们踏上远征之路吧。";
 constexpr const char* kWelcomeItems = "1605,1606,1608";
 constexpr const char* kWelcomeNums = "100,50000,5";
+constexpr const char* kGuideKind = "guide";
+constexpr const char* kGuideTitle = "远征指南";
+constexpr const char* kGuideBody =
+    "每日记得签到领取奖励；邮件中的附件请及时领取；在设置中输入兑换码可以获得礼包；精彩活动里还有丰厚的奖励等你拿。";
 constexpr std::int64_t kSecondsPerMinute = 60;
 
 std::string mailTime(std::int64_t ms) {
@@ -99,6 +103,9 @@ void mail(ActionContext& c) {
 
 void services::deliverWelcomeMail(Db& db, std::int64_t account, std::int64_t nowMs) {
     if (!db.one("SELECT 1 FROM role WHERE account_id = ?", {account})) return;
+    // A guide without goods, and the welcome mail with its gift, the newest first in the list.
+    db.run("INSERT OR IGNORE INTO mail(account_id, kind, title, body, sent_ms) VALUES (?, ?, ?, ?, ?)",
+           {account, std::string(kGuideKind), std::string(kGuideTitle), std::string(kGuideBody), nowMs});
     db.run(
         "INSERT OR IGNORE INTO mail(account_id, kind, title, body, items, nums, sent_ms) VALUES (?, ?, ?, ?, ?, ?, ?)",
         {account, std::string(kWelcomeKind), std::string(kWelcomeTitle), std::string(kWelcomeBody),

@@ -36,6 +36,12 @@ public:
     void showSocketWait() override { calls.push_back("showSocketWait"); }
     void stopSocketWait() override { calls.push_back("stopSocketWait"); }
     void setTishiBar(const std::string&, bool) override {}
+    // The goods-received notice: recorded, and handed to goodsGet when a test sets it.
+    std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> goodsGet;
+    void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts) override {
+        calls.push_back("showGoodsGet");
+        if (goodsGet) goodsGet(ids, counts);
+    }
     void reStart() override { calls.push_back("reStart"); }
     int nowPanel() const override { return panel; }
     bool isLoading() const override { return false; }

@@ -3,6 +3,7 @@
 // adapters implement these; the registry slots hold them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orl::game {
@@ -33,6 +34,9 @@ public:
     virtual void buzhenpartner() = 0;
     virtual void qianghuapartner(int templateId) = 0;
     virtual void topopartner(int templateId) = 0;
+    // A recharge: its request, and its success with the current order id.
+    virtual void OnChargeRequest(double /*amount*/, const std::string& /*currency*/, const std::string& /*payType*/) {}
+    virtual void OnChargeSuccess(const std::string& /*orderId*/) {}
     // The tavern and the hero-stone exchange (empty by default: reports are optional).
     virtual void zhaomu(int /*way*/, int /*cost*/) {}
     virtual void zhaomuget(int /*way*/, const std::string& /*partnerIds*/) {}
@@ -52,6 +56,8 @@ class NomalSdkLink {
 public:
     virtual ~NomalSdkLink() = default;
     virtual void sendUserDate() = 0;
+    // Takes a payment of yuan; done runs once after the payment service reports success.
+    virtual void pay(int /*yuan*/, std::function<void()> /*done*/) {}
 };
 
 // The channel-0001 adapter.
@@ -60,6 +66,7 @@ public:
     virtual ~KesoSdkLink() = default;
     virtual void submitExtendData(const std::string& roleId, const std::string& roleName, int roleLevel, int zoneId,
                                   const std::string& zoneName) = 0;
+    virtual void pay(int /*yuan*/, std::function<void()> /*done*/) {}
 };
 
 // The store adapter of channels 0006, 0007 and 0012.
@@ -67,6 +74,8 @@ class QbSdkLink {
 public:
     virtual ~QbSdkLink() = default;
     virtual void submitUserInfo(int diamonds, int vipLevel) = 0;
+    // This store takes no payment: done is never called.
+    virtual void pay(int /*yuan*/, std::function<void()> /*done*/) {}
 };
 
 }  // namespace orl::game

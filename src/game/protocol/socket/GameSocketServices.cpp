@@ -134,8 +134,8 @@ void onMail(Reply& r, MailForm form) {
             in.recordEnd();
             mails.push_back(std::move(m));
         }
-        if (anyOpened && !r.failed())
-            if (auto* d = model()) d->nowyouxiangString(opened);
+        if (form == MailForm::Open && !r.failed())
+            if (auto* d = model()) d->nowyouxiangString(anyOpened ? opened : OpenedMail{});
     }
     if (auto* d = model()) d->youxianarr(std::move(mails));
     if (form == MailForm::Take)

@@ -82,8 +82,9 @@ void onVipGifts(Reply& r) {
     s.todayBox = in.getInt();
     s.goods = in.readString();
     s.nums = in.readString();
-    if (!r.failed())
-        if (auto* m = model()) m->vipdata(s);
+    // Only a reply read whole changes the flags, so a cut reply never shows a box as claimed.
+    if (r.failed()) return;
+    if (auto* m = model()) m->vipdata(s);
     r.complete();
 }
 }  // namespace

@@ -24,6 +24,10 @@
 #include "screens/expedition/mainpanel/PartnerLvupPanel.h"
 #include "screens/expedition/mainpanel/TitlePanel.h"
 #include "screens/expedition/mainpanel/WalkingPanel.h"
+#include "screens/services/chat/DanmuWin.h"
+#include "screens/services/chat/Qipao.h"
+#include "screens/services/chat/TalkingWin.h"
+#include "screens/services/chongzhi/RechargeClaims.h"
 #include "uicontrol/BottomBtn.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
@@ -45,6 +49,7 @@ constexpr Point kBossAt{610, 884};
 constexpr double kStoryButtonScale = 0.8;
 constexpr Point kPowerAt{500, 150};
 constexpr Point kBadgeAt{62, -4};
+constexpr Point kQipaoAt{0, 560};
 constexpr int kEventsOn = 1;
 constexpr int kFirstRechargeClaimed = 2;
 constexpr int kRechargeSuccess = 1;
@@ -124,9 +129,9 @@ MainPanel::MainPanel() {
     chooser_->initAssets();
     chooser_->x = kScreenW;
     chooser_->visible = false;
-    danmu_ = &add<Node>();
-    danmu_->name = "danmuWin";
-    danmu_->touchable = false;
+    // The chat window lies under the bullet comments, which lie under the buttons.
+    chatLayer_ = &add<Node>();
+    danmu_ = &add<DanmuWin>();
     controls_ = &add<Node>();
     overlays_ = &add<Node>();
     buildButtons();
@@ -183,6 +188,9 @@ void MainPanel::buildButtons() {
     eventsBadge_ = addBadge(*events_);
     bagBadge_ = addBadge(*bag_);
     mailBadge_ = addBadge(*mail_);
+
+    qipao_ = &controls_->add<Qipao>(whileAlive([this] { openTalk(); }));
+    qipao_->moveTo(kQipaoAt.x, kQipaoAt.y);
 
     power_ = &controls_->add<FireNumber>();
     power_->moveTo(kPowerAt.x, kPowerAt.y);
@@ -343,11 +351,32 @@ void MainPanel::showGonggao() {
     if (DialogFactories::makeGonggaoPanel) lay(DialogFactories::makeGonggaoPanel());
 }
 
-void MainPanel::setDanmuArr(const std::vector<std::string>&, const std::vector<int>&, const std::vector<int>&) {
-    // The bullet comments belong to the chat layer, which this build does not lay here.
+void MainPanel::setDanmuArr(const std::vector<std::string>& texts, const std::vector<int>& colours,
+                            const std::vector<int>& types) {
+    danmu_->setTakingArr(texts, colours, types);
 }
 
-void MainPanel::addTalk() {}
+void MainPanel::addTalk() {
+    if (TalkingWin* talking = talking_.get()) talking->update();
+}
+
+void MainPanel::openTalk() {
+    if (talking_) return;
+    qipao_->hide();
+    setRowsShown(false);
+    controls_->visible = false;
+    if (MainWin* main = root()) main->closeBottomBtn();
+    talking_ = chatLayer_->add<TalkingWin>(whileAlive([this] { closeTalk(); })).handle<TalkingWin>();
+}
+
+void MainPanel::closeTalk() {
+    controls_->visible = true;
+    setRowsShown(true);
+    if (TalkingWin* talking = talking_.get()) talking->disPose();
+    talking_.reset();
+    if (MainWin* main = root()) main->showBottomBtn();
+    qipao_->show();
+}
 
 void MainPanel::resetTitle() {
     title_->resetPanel();
@@ -398,7 +427,8 @@ void MainPanel::checkChongzhi() {
             if (p) p->setNeedResend(true);
             return;
         }
-        if (p) p->setNeedResend(false);
+        // Another claim of this run still out, or refused, keeps the flag up.
+        if (p && RechargeClaims::mayLowerFlag()) p->setNeedResend(false);
         const std::string gain = text::at(fields, 2);
         if (SocketData* data = model()) data->addPlayerZuanhi(text::toInt64(gain));
         if (MainWin* main = root()) main->showTishi("充值成功,获得：" + gain);

@@ -19,9 +19,12 @@ class Timer;
 
 namespace orl::game {
 
+class DanmuWin;
 class FireNumber;
 class GuankaPanel;
 class MyButton;
+class Qipao;
+class TalkingWin;
 class TitlePanel;
 class UIButton;
 class WalkingPanel;
@@ -52,6 +55,12 @@ public:
 
     void closeGuankanPanel();
     void openGuankaPanel();
+    // The chat window: the bubble opens it over the screen, its back button closes it.
+    void openTalk();
+    void closeTalk();
+    TalkingWin* talkingWin() const { return talking_.get(); }
+    DanmuWin* danmuWin() const { return danmu_; }
+    Qipao& qipao() { return *qipao_; }
 
     // The feature maps on which a mode opens, and the deploy cap by highest map.
     static bool opensFeature(int maxMap);
@@ -92,7 +101,10 @@ private:
     void registerGuideChecks();
 
     Node* base_;
-    Node* danmu_;
+    Node* chatLayer_;
+    DanmuWin* danmu_;
+    Qipao* qipao_;
+    Handle<TalkingWin> talking_;
     Node* controls_;
     Node* overlays_;
     WalkingPanel* walking_;

@@ -1,0 +1,102 @@
+#include "screens/services/ServiceArt.h"
+
+#include "foundation/tools/GameConst.h"
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/packs/MovieClip.h"
+#include "platform/packs/PackManager.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
+
+namespace orl::game::services {
+
+namespace {
+constexpr double kRibbonW = 420, kRibbonH = 84;
+constexpr double kRibbonRise = 38;  // the ribbon stands this far above the frame
+constexpr double kTitleSize = 36;
+constexpr double kCloseScale = 1.2;
+constexpr double kCloseInset = 14;
+constexpr std::int64_t kThousand = 1000, kMillion = 1'000'000;
+}  // namespace
+
+TextFormat format(double size, int colour, TextFormat::Align align, bool title) {
+    TextFormat f;
+    f.size = size;
+    f.color = Color::rgb(static_cast<std::uint32_t>(colour));
+    f.align = align;
+    if (title) {
+        f.font = "title";
+        f.bold = true;
+    }
+    return f;
+}
+
+DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::function<void()> onClose,
+                        double dimTop) {
+    DialogParts parts;
+    auto& dim = host.add<PartnerBaidi>(kScreenW, kScreenH - dimTop, PartnerBaidi::MENGBAN);
+    dim.moveTo(0, dimTop);
+    dim.alpha = kDimAlpha;
+    auto& box = host.add<PartnerBaidi>(frame.w, frame.h, PartnerBaidi::DIALOGWIN);
+    box.moveTo(frame.x, frame.y);
+    parts.frame = &box;
+    auto& ribbon = host.add<Image>(sharedTexture("titleribbon"));
+    ribbon.setSize(kRibbonW, kRibbonH);
+    ribbon.moveTo(frame.x + (frame.w - kRibbonW) / 2, frame.y - kRibbonRise);
+    ribbon.touchable = false;
+    TextFormat f = format(kTitleSize, 0xFFF3B0, TextFormat::Align::Center, true);
+    f.valign = TextFormat::VAlign::Center;
+    f.wrap = false;
+    parts.title = &host.add<TextField>(kRibbonW, kRibbonH - 16, title, f);
+    parts.title->moveTo(ribbon.x, ribbon.y + 4);
+    parts.title->touchable = false;
+    auto& close = host.add<MyButton>("closebtn", std::move(onClose));
+    close.name = "closebtn";
+    close.setScale(kCloseScale);
+    close.setScaleWhenDown(0.95);
+    close.moveTo(frame.x + frame.w - close.image().drawWidth() * kCloseScale + kCloseInset, frame.y - kCloseInset);
+    parts.close = &close;
+    return parts;
+}
+
+std::unique_ptr<MovieClip> mainClip(const std::string& name) {
+    std::unique_ptr<MovieClip> clip =
+        GameConst::mainpackassets ? GameConst::mainpackassets->buildMovieClip(name) : nullptr;
+    if (!clip) log::problemOnce("clip:" + name, "no pack holds the clip " + name);
+    return clip;
+}
+
+std::string shortCount(std::int64_t n) {
+    if (n < kThousand) return std::to_string(n);
+    if (n < kMillion) return std::to_string(n / kThousand) + "K";
+    return std::to_string(n / kMillion) + "M";
+}
+
+void showGoods(const std::string& ids, const std::string& counts, char separator) {
+    MainWin* main = GameConst::mainwin.get();
+    if (!main) return;
+    const std::string sep(1, separator);
+    main->showGoodsGet(text::split(ids, sep), text::split(counts, sep));
+}
+
+TextField& label(Node& parent, Rect box, const std::string& text, const TextFormat& f) {
+    auto& t = parent.add<TextField>(box.w, box.h, text, f);
+    t.moveTo(box.x, box.y);
+    t.touchable = false;
+    return t;
+}
+
+}  // namespace orl::game::services
+
+namespace orl::game::services {
+bool hasCode(const std::string& list, const std::string& code) {
+    if (code.empty()) return false;
+    for (std::size_t at = list.find(code); at != std::string::npos; at = list.find(code, at + 1)) {
+        const std::size_t end = at + code.size();
+        if (end >= list.size() || list[end] < '0' || list[end] > '9') return true;
+    }
+    return false;
+}
+}  // namespace orl::game::services

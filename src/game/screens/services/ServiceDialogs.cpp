@@ -1,0 +1,24 @@
+#include "screens/services/ServiceDialogs.h"
+
+#include "foundation/tools/DialogFactories.h"
+#include "screens/services/GonggaoPanel.h"
+#include "screens/services/QiandaoWin.h"
+#include "screens/services/ShezhiWin.h"
+#include "screens/services/chongzhi/ChongzhiMain.h"
+#include "screens/services/youxiang/YouxiangMain.h"
+
+namespace orl::game::services {
+
+void registerDialogs() {
+    DialogFactories::makeChongzhiMain = [] { return std::make_unique<ChongzhiMain>(); };
+    DialogFactories::makeQiandaoWin = [] { return std::make_unique<QiandaoWin>(); };
+    DialogFactories::makeYouxiangMain = [] { return std::make_unique<YouxiangMain>(); };
+    DialogFactories::makeShezhiWin = [] { return std::make_unique<ShezhiWin>(); };
+    DialogFactories::makeGonggaoPanel = [] { return std::make_unique<GonggaoPanel>(); };
+}
+
+namespace {
+const bool kRegistered = (registerDialogs(), true);
+}
+
+}  // namespace orl::game::services

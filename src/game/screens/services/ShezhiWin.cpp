@@ -1,0 +1,138 @@
+#include "screens/services/ShezhiWin.h"
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "foundation/tools/GameSound.h"
+#include "foundation/tools/RoleDataer.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextInput.h"
+#include "protocol/socket/GameSocket.h"
+#include "screens/expedition/mainpanel/MainPanel.h"
+#include "screens/services/ServiceArt.h"
+#include "screens/services/chat/DanmuWin.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kFrame{60, 380, 600, 520};
+constexpr double kLabelSize = 30;
+constexpr Rect kMusicLabel{120, 500, 90, 50};
+constexpr Point kMusicBoxAt{210, 500};
+constexpr Rect kDanmuLabel{310, 500, 90, 50};
+constexpr Point kDanmuBoxAt{400, 500};
+constexpr Point kNoticeAt{250, 600};
+constexpr Rect kInputBack{100, 730, 320, 64};
+constexpr Rect kInput{110, 737, 300, 50};
+constexpr Point kExchangeAt{440, 726};
+constexpr Rect kHint{100, 810, 520, 40};
+constexpr double kBoxSize = 48;
+
+DanmuWin* danmu() {
+    MainPanel* panel = GameConst::mainPanel.get();
+    return panel ? panel->danmuWin() : nullptr;
+}
+
+Node& checkBox(Node& parent, Point at, Image*& tick, std::function<void()> touched, Node& owner) {
+    auto& box = parent.add<Node>();
+    box.moveTo(at.x, at.y);
+    auto& frame = box.add<Image>(sharedTexture("kuang"));
+    frame.setSize(kBoxSize, kBoxSize);
+    tick = &box.add<Image>(sharedTexture("gou"));
+    tick->moveTo(2, -6);
+    tick->touchable = false;
+    owner.listen(box.touch(), [touched = std::move(touched)](TouchEvent& e) {
+        if (e.phase == TouchEvent::Phase::Ended) touched();
+    });
+    return box;
+}
+}  // namespace
+
+ShezhiWin::ShezhiWin() {
+    name = "ShezhiWin";
+    services::dialogFrame(*this, kFrame, "设置", whileAlive([this] { disPose(); }));
+    const TextFormat label = services::format(kLabelSize, 0x5A3A1E);
+    services::label(*this, kMusicLabel, "音乐", label);
+    musicBox_ = &checkBox(*this, kMusicBoxAt, musicTick_, whileAlive([this] { musicTouched(); }), *this);
+    musicBox_->name = "musicBox";
+    services::label(*this, kDanmuLabel, "弹幕", label);
+    danmuBox_ = &checkBox(*this, kDanmuBoxAt, danmuTick_, whileAlive([this] { danmuTouched(); }), *this);
+    danmuBox_->name = "danmuBox";
+    notice_ = &add<MyButton>("chakangonggao", whileAlive([] {
+                                 if (MainPanelHost* panel = GameConst::mainPanel.host()) panel->showGonggao();
+                             }));
+    notice_->name = "chakangonggao";
+    notice_->moveTo(kNoticeAt.x, kNoticeAt.y);
+
+    add<PartnerBaidi>(kInputBack.w, kInputBack.h, "inputbg").moveTo(kInputBack.x, kInputBack.y);
+    TextFormat f = services::format(28, 0x3A2418);
+    f.wrap = false;
+    f.valign = TextFormat::VAlign::Center;
+    input_ = &add<TextInput>(kInput.w, kInput.h, f);
+    input_->name = "giftInput";
+    input_->moveTo(kInput.x, kInput.y);
+    input_->setAllowed("a-zA-Z0-9");
+    input_->setText(kStartText);  // content, not a placeholder
+    exchange_ = &add<MyButton>("duihuanbtn", whileAlive([this] { exchange(); }));
+    exchange_->name = "duihuanbtn";
+    exchange_->moveTo(kExchangeAt.x, kExchangeAt.y);
+    services::label(*this, kHint, "兑换码由8位字母或数字组成", services::format(22, 0x8A6A45));
+
+    RoleDataer* prefs = GameConst::roledater.get();
+    musicTick_->visible = prefs ? prefs->isSoundOpen() : true;
+    DanmuWin* layer = danmu();
+    danmuTick_->visible = layer ? layer->isopen() : false;
+}
+
+bool ShezhiWin::musicTicked() const {
+    return musicTick_->visible;
+}
+
+bool ShezhiWin::danmuTicked() const {
+    return danmuTick_->visible;
+}
+
+void ShezhiWin::musicTouched() {
+    GameSound* sound = GameConst::gameSound.get();
+    if (sound) sound->playEffect("buttondown");
+    if (RoleDataer* prefs = GameConst::roledater.get()) prefs->setSoundOpen();
+    const bool on = !GameConst::isSoundOpen;
+    GameConst::isSoundOpen = on;
+    musicTick_->visible = on;
+    if (sound) {
+        if (on)
+            sound->openSound();
+        else
+            sound->closeSound();
+    }
+}
+
+void ShezhiWin::danmuTouched() {
+    DanmuWin* layer = danmu();
+    if (!layer) return;
+    layer->setDanmuState();
+    if (GameSound* sound = GameConst::gameSound.get()) sound->playEffect("buttondown");
+    danmuTick_->visible = layer->isopen();
+}
+
+void ShezhiWin::exchange() {
+    const std::string code = input_->text();
+    if (text::charLength(code) != kCodeLength) {
+        if (MainWin* main = GameConst::mainwin.get()) main->showTishi(kBadLength);
+        return;
+    }
+    GameSocket* socket = GameConst::socket.get();
+    if (!socket) return;
+    socket->send_Action9101(whileAlive([](const std::string& reply) {
+                                const auto parts = text::split(reply, "#");
+                                if (SocketData* data = GameConst::socketData.get())
+                                    data->giftCodeString(text::at(parts, 0), text::at(parts, 1));
+                                services::showGoods(text::at(parts, 0), text::at(parts, 1));
+                            }),
+                            code);
+}
+
+}  // namespace orl::game

@@ -1,0 +1,67 @@
+#pragma once
+// The events screen, panel 4: the title bar, a dragged strip of nine picture
+// tabs with two arrows, and the one event page that shows the chosen event.
+
+#include <array>
+
+#include "foundation/tools/ScreenHosts.h"
+#include "platform/display/Node.h"
+
+namespace orl::game {
+
+class Activety;
+class FunctionNomaTop;
+class MyButton;
+class TitleBtn;
+class UIButton;
+
+class ActiveMain : public Node, public CounterHost {
+public:
+    static constexpr int kPages = 9;
+    static constexpr double kTabPitch = 122, kTabLeft = 62;
+    static constexpr double kStripW = 596, kStripH = 172;
+    static constexpr int kMaxResends = 3;
+
+    ActiveMain();
+
+    void resetPanel();
+    void update();
+    void updateJinbizuanshi() { update(); }
+    void redrawCounters() override { update(); }
+
+    void choose(int page);
+    void nextPage();
+    void previousPage();
+    int page() const { return page_; }
+    double stripX() const;
+    double stripWidth() const;
+    Activety* eventPage() const { return page_view_; }
+    TitleBtn& tab(int i) { return *tabs_[static_cast<std::size_t>(i)]; }
+    Node& strip() { return *strip_; }
+    UIButton& backButton() { return *back_; }
+    MyButton& nextArrow() { return *next_; }
+    MyButton& previousArrow() { return *previous_; }
+
+private:
+    void ask();
+    void statesBack();
+    void showPage();
+    void onStripTouch(TouchEvent& e);
+    void placeStrip(double x);
+
+    int page_ = 0;
+    int resends_ = 0;
+    FunctionNomaTop* top_;
+    Node* mask_;
+    Node* strip_;
+    std::array<TitleBtn*, kPages> tabs_{};
+    MyButton* next_;
+    MyButton* previous_;
+    UIButton* back_;
+    Node* holder_;
+    Activety* page_view_ = nullptr;
+    bool dragging_ = false;
+    double lastX_ = 0;
+};
+
+}  // namespace orl::game

@@ -1,0 +1,68 @@
+#pragma once
+// The events screen's one page, redrawn for each event: the recharge picture and
+// its button for the two recharge events, or the description and the dragged
+// list of reward tiers for the others.
+
+#include <string>
+#include <vector>
+
+#include "platform/display/Node.h"
+
+namespace orl {
+class Image;
+class TextField;
+}  // namespace orl
+
+namespace orl::game {
+
+class MyButton;
+class PricePanel;
+
+class Activety : public Node {
+public:
+    static constexpr double kRowPitch = 170;
+    static constexpr double kListH = 660;
+    static constexpr int kFixedRows = 4;
+
+    explicit Activety(int event);
+    void setData(int event);
+
+    int event() const { return event_; }
+    int tierCount() const { return tiers_; }
+    PricePanel& row(int i) { return *rows_[static_cast<std::size_t>(i)]; }
+    int rowsBuilt() const { return static_cast<int>(rows_.size()); }
+    int tierState(int i) const { return states_[static_cast<std::size_t>(i)]; }
+    MyButton& rechargeButton() { return *button_; }
+    double listOffset() const;
+    Node& list() { return *list_; }
+    const std::string& description() const;
+    // The recharge dialog that this page opened last, while it is open.
+    Node* lastRecharge() const { return recharge_.get(); }
+
+protected:
+    void onDispose() override;
+
+private:
+    void workStates();
+    void buttonTapped();
+    void appendClaimed(int index);
+    void onListTouch(TouchEvent& e);
+
+    int event_ = 0;
+    int tiers_ = 0;
+    std::vector<std::string> codes_;
+    std::vector<int> states_;
+    std::vector<PricePanel*> rows_;
+    Image* picture_;
+    Node* banner_;
+    TextField* info_;
+    Node* listFrame_;
+    Node* view_;
+    Node* list_;
+    MyButton* button_;
+    Handle<Node> recharge_;
+    bool dragging_ = false;
+    double lastY_ = 0;
+};
+
+}  // namespace orl::game

@@ -1,0 +1,71 @@
+#include "screens/services/youxiang/MessageShow.h"
+
+#include "foundation/date/SocketData.h"
+#include "foundation/tools/GameConst.h"
+#include "platform/core/Text.h"
+#include "protocol/socket/GameSocket.h"
+#include "screens/services/ServiceArt.h"
+#include "screens/services/youxiang/GoodsSprite.h"
+#include "uicontrol/MyButton.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+// The reader's frame lies exactly over the mailbox's.
+constexpr Rect kFrame{80, 210, 560, 900};
+constexpr Rect kBody{120, 300, 480, 400};
+constexpr double kTilesTop = 740, kTilesLeft = 100, kTileRowPitch = 130;
+constexpr double kClaimTop = 1000;
+}  // namespace
+
+MessageShow::MessageShow(std::int32_t mailId, const std::string& title, std::function<void()> refresh)
+    : id_(mailId), title_(title), refresh_(std::move(refresh)) {
+    name = "MessageShow";
+    if (GameSocket* s = GameConst::socket.get()) s->send_Action9005_open(whileAlive([this] { build(); }), mailId);
+}
+
+void MessageShow::build() {
+    built_ = true;
+    services::dialogFrame(*this, kFrame, title_, whileAlive([this] { close(); }));
+    SocketData* data = GameConst::socketData.get();
+    const std::string content = data ? data->nowyouxiangContent() : "";
+    add<PartnerBaidi>(kBody.w + 20, kBody.h + 20, "inputbg").moveTo(kBody.x - 10, kBody.y - 10);
+    body_ = &services::label(*this, kBody, "亲爱的玩家：\n\t" + content, services::format(26, 0x4A3020));
+    const auto ids = text::split(data ? data->nowyouxiangItem() : "", ",");
+    const auto nums = text::split(data ? data->nowyouxiangNum() : "", ",");
+    if (text::at(ids, 0).empty()) return;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto& tile = add<GoodsSprite>(ids[i], text::at(nums, i));
+        const int k = static_cast<int>(i);
+        // Four tiles a row; a fifth starts the next.
+        tile.moveTo(kTilesLeft + kTilePitch * (k % kTilesARow), kTilesTop + kTileRowPitch * (k / kTilesARow));
+        ++tiles_;
+    }
+    claim_ = &add<MyButton>("lingqubtn", whileAlive([this] { claim(); }));
+    claim_->name = "lingqubtn";
+    claim_->moveTo((services::kScreenW - claim_->image().drawWidth()) / 2, kClaimTop);
+}
+
+const std::string& MessageShow::bodyText() const {
+    static const std::string none;
+    return body_ ? body_->text() : none;
+}
+
+void MessageShow::claim() {
+    GameSocket* s = GameConst::socket.get();
+    if (!s) return;
+    s->send_Action9005_get(whileAlive([this](const std::string& items) {
+                               const auto parts = text::split(items, "#");
+                               services::showGoods(text::at(parts, 0), text::at(parts, 1));
+                               close();
+                           }),
+                           id_);
+}
+
+void MessageShow::close() {
+    if (refresh_) refresh_();
+    disPose();
+}
+
+}  // namespace orl::game

@@ -1,0 +1,175 @@
+// The rules of the player services' screens that need no server: the hidden
+// chat commands, chat lines, claim codes, announcement boxes, the VIP bar and
+// pages, and the bullet comments' pool.
+#include <gtest/gtest.h>
+
+#include "game/uicontrol/KitFixture.h"
+#include "screens/services/GonggaoPanel.h"
+#include "screens/services/ServiceArt.h"
+#include "screens/services/activity/EventTiers.h"
+#include "screens/services/chat/DanmuBar.h"
+#include "screens/services/chat/DanmuWin.h"
+#include "screens/services/chat/HiddenChatCommands.h"
+#include "screens/services/chat/TalkingtxtSprite.h"
+#include "screens/services/chongzhi/RechargeTiers.h"
+#include "screens/services/chongzhi/VipTequanWin.h"
+#include "uicontrol/MyButton.h"
+
+namespace orl::game::test {
+
+using Kind = HiddenChatCommands::Kind;
+
+TEST(HiddenChatCommands, MatchTheirWordsAndAnEmptyWordIsOff) {
+    struct Case {
+        const char* grant;
+        const char* vip;
+        const char* text;
+        Kind kind;
+        int level;
+    };
+    const Case cases[] = {
+        {"quipmarv", "", "我quipmarv了", Kind::Grant, 0},
+        {"quipmarv", "", "quipmar", Kind::None, 0},
+        {"", "", "quipmarv", Kind::None, 0},  // switched off
+        {"quipmarv", "", "abc7", Kind::None, 0},
+        {"quipmarv", "abc", "abc7", Kind::VipLevel, 7},
+        {"quipmarv", "abc", "abc12", Kind::VipLevel, 12},
+        {"quipmarv", "abc", "abc123", Kind::None, 0},  // six characters: an ordinary line
+        {"quipmarv", "abc", "abcx", Kind::VipLevel, 0},
+        {"quipmarv", "abc", "quipmarv abc1", Kind::Grant, 0},  // the grant first
+    };
+    for (const auto& c : cases) {
+        const auto m = HiddenChatCommands(c.grant, c.vip).match(c.text);
+        EXPECT_EQ(m.kind, c.kind) << c.text;
+        EXPECT_EQ(m.level, c.level) << c.text;
+    }
+}
+
+TEST(EventTiers, CodesMatchOnlyWhereNoDigitFollows) {
+    EXPECT_EQ(EventTiers::state("G10", "G100", ""), EventTiers::kLocked);
+    EXPECT_EQ(EventTiers::state("G100", "G100", ""), EventTiers::kClaimable);
+    EXPECT_EQ(EventTiers::state("G10", "G10", "G100"), EventTiers::kClaimable);
+    EXPECT_EQ(EventTiers::state("I10", "I10,I50", "I10"), EventTiers::kClaimed);
+    EXPECT_EQ(EventTiers::state("I50", "I10,I50", "I10"), EventTiers::kClaimable);
+    EXPECT_TRUE(services::hasCode("vip1,vip10", "vip1"));
+    EXPECT_FALSE(services::hasCode("vip10", "vip1"));
+    const auto& seven = EventTiers::codes(7);
+    ASSERT_EQ(seven.size(), 7u);
+    EXPECT_EQ(seven[3], "B28");
+    EXPECT_EQ(seven[5], "C12");
+    EXPECT_TRUE(EventTiers::codes(2).empty());
+    std::size_t all = 0;
+    for (int e = 3; e <= 9; ++e) all += EventTiers::codes(e).size();
+    EXPECT_EQ(all, 53u);
+}
+
+TEST(ServiceCounts, TilesAndLinesAndBoxes) {
+    for (auto [n, shown] : {std::pair<std::int64_t, const char*>{999, "999"},
+                            {1000, "1K"},
+                            {999'999, "999K"},
+                            {1'000'000, "1M"},
+                            {2'500'000, "2M"}})
+        EXPECT_EQ(services::shortCount(n), shown);
+    EXPECT_EQ(TalkingtxtSprite::heightFor(std::string(20 * 3, 'x').substr(0, 40)), 65);
+    EXPECT_EQ(TalkingtxtSprite::heightFor("一二三四五六七八九十一二三四五六七八九十"), 65);  // 40 bytes
+    EXPECT_EQ(TalkingtxtSprite::heightFor("一二三四五六七八九十一二三四五六七八九十a"), 90);
+    TalkingInfoData vip10{};
+    vip10.FromUserVip = 10;
+    TalkingInfoData vip1{};
+    vip1.FromUserVip = 1;
+    EXPECT_EQ(TalkingtxtSprite::nameColour(vip10), TalkingtxtSprite::nameColour(vip1));
+    TalkingInfoData system{};
+    system.ChatType = 4;
+    system.FromUserVip = 7;
+    EXPECT_EQ(TalkingtxtSprite::nameColour(system), 0xFF0000);
+    EXPECT_EQ(TalkingtxtSprite::contentColour(system), 0xFF00FF);
+    EXPECT_EQ(DanmuBar::colourOf(5), 0xFFFF00);  // VIP 10 flies in yellow
+
+    EXPECT_EQ(GonggaoPanel::formatInfo("甲#乙"), "\t甲\n\t乙");
+    EXPECT_EQ(GonggaoPanel::formatInfo("甲"), "\t甲");
+    // 36 bytes formatted: n = 40, one row of 600 px; 35 bytes: 585 px.
+    const std::string b36 = "\t" + std::string(35, 'a');
+    EXPECT_EQ(GonggaoPanel::bodyBox(b36).w, 600);
+    EXPECT_EQ(GonggaoPanel::bodyBox(b36).h, 72);
+    EXPECT_EQ(GonggaoPanel::bodyBox(b36.substr(1)).w, 585);
+    // Every "#" piece keeps a row of its own, however short.
+    EXPECT_EQ(GonggaoPanel::bodyBox(GonggaoPanel::formatInfo("a#b#c#d")).h, 4 * GonggaoPanel::kPieceHeight);
+}
+
+TEST(RechargeTiers, ClaimCodesGoalsAndAClampedBar) {
+    EXPECT_EQ(RechargeTiers::claimCode(0), "C1");
+    EXPECT_EQ(RechargeTiers::claimCode(1), "C60");
+    EXPECT_EQ(RechargeTiers::claimCode(7), "C6480");
+    EXPECT_EQ(RechargeTiers::vipGoal(0), 10);
+    EXPECT_EQ(RechargeTiers::vipGoal(14), 150000);
+    EXPECT_EQ(RechargeTiers::vipGoal(15), 0);
+    EXPECT_EQ(RechargeTiers::vipGoal(-1), 0);
+    EXPECT_DOUBLE_EQ(RechargeTiers::share(5, 10), 0.5);
+    EXPECT_DOUBLE_EQ(RechargeTiers::share(150000, 150000), 1);
+    EXPECT_DOUBLE_EQ(RechargeTiers::share(900, 500), 1);  // never past the end
+    EXPECT_DOUBLE_EQ(RechargeTiers::share(-5, 10), 0);
+    EXPECT_DOUBLE_EQ(RechargeTiers::share(7, 0), 1);
+    EXPECT_EQ(VipTequanWin::packagePicture(3), "1632");
+    EXPECT_EQ(VipTequanWin::packagePicture(12), "1635");
+    EXPECT_EQ(VipTequanWin::boxPicture(11), "1711");
+    EXPECT_EQ(VipTequanWin::boxPicture(15), "1712");
+    EXPECT_EQ(VipTequanWin::textNum(1), 9);
+    EXPECT_EQ(VipTequanWin::textNum(10), 5);
+}
+
+struct ServiceScreens : KitFixture {
+    void SetUp() override {
+        KitFixture::SetUp();
+        for (const char* n : {"red", "lingqu", "yilingqu", "leftbtnnormal", "1632", "1701", "danmubar"})
+            picture(n, 40, 40);
+    }
+};
+
+TEST_F(ServiceScreens, VipPagesOpenOnALevelInTheTable) {
+    LoginSummary s;
+    s.VipLv = 40;
+    data->getRoleDateBack(s);
+    auto& pages = stage.root().add<VipTequanWin>();
+    EXPECT_EQ(pages.page(), VipTequanWin::kTopPage);
+    pages.nextPage();
+    EXPECT_EQ(pages.page(), VipTequanWin::kTopPage);
+    VipGiftState v;
+    v.level = 1;
+    v.claimedPackages = "vip10";
+    data->vipdata(v);
+    s.VipLv = 1;
+    data->getRoleDateBack(s);
+    auto& low = stage.root().add<VipTequanWin>();
+    EXPECT_EQ(low.page(), 1);
+    EXPECT_FALSE(low.packageClaimed());  // "vip10" is not "vip1"
+    low.previousPage();
+    low.previousPage();
+    EXPECT_EQ(low.page(), 0);
+    EXPECT_FALSE(low.packageButton().visible);
+}
+
+TEST_F(ServiceScreens, BulletCommentsShowEachLineOnceAndLeaveOnTime) {
+    auto& layer = stage.root().add<DanmuWin>();
+    layer.setTakingArr({"一二三四五"}, {1}, {1});
+    layer.addTick();
+    ASSERT_EQ(layer.commentCount(), 1);
+    EXPECT_EQ(layer.comment(0).barWidth(), 200);  // 10 GB2312 bytes
+    layer.addTick();
+    EXPECT_EQ(layer.commentCount(), 1);  // shown once
+    for (int i = 0; i < 306; ++i) layer.moveStep();
+    EXPECT_EQ(layer.commentCount(), 1);
+    layer.moveStep();
+    EXPECT_EQ(layer.commentCount(), 0);  // gone in the 307th frame
+    layer.setTakingArr({"系统消息"}, {1}, {4});
+    for (int i = 0; i < 20; ++i) layer.addTick();
+    EXPECT_EQ(layer.commentCount(), 0);  // system lines never fly
+    layer.setTakingArr({"甲"}, {2}, {1});
+    layer.setDanmuState();
+    EXPECT_FALSE(layer.isopen());
+    main->panel = 7;  // another panel: nothing moves, nothing is added
+    layer.setDanmuState();
+    for (int i = 0; i < 20; ++i) layer.addTick();
+    EXPECT_EQ(layer.commentCount(), 0);
+}
+
+}  // namespace orl::game::test
