@@ -317,9 +317,11 @@ tour::Register recharge("services-recharge", 63, [](tour::Context& ctx) {
     ctx.driver.tap("chakan");
     s.run(300);
     ctx.shot("VipTequanWin");
-    ctx.driver.tap("vipPrevious");
-    ctx.driver.tap("vipPrevious");
-    ctx.driver.tap("vipPrevious");
+    // A button takes no press for half a second after its last one.
+    for (int i = 0; i < 3; ++i) {
+        ctx.driver.tap("vipPrevious");
+        s.run(600);
+    }
     s.run(300);
     ctx.shot("VipTequanWin-page0");
 });
