@@ -179,7 +179,7 @@ def main():
     svg("biankuangxuanzhong", 118, 156, "Frame of the chosen events tab.",
         '<rect x="4" y="4" width="110" height="148" rx="18" fill="none" stroke="#fff3a0" stroke-width="7"/>'
         '<rect x="4" y="4" width="110" height="148" rx="18" fill="none" stroke="#e0a020" stroke-width="3"/>')
-    svg("backimg", 60, 32, "Caption of the back button.", lettering(30, 25, "返回", 24))
+    # The back button's caption "backimg" is the guild screens' picture.
     svg("huodongbg", 72, 128, "Events screen backdrop: warm wood planks.",
         '<rect width="72" height="128" fill="url(#wood)"/><path d="M0 32h72M0 64h72M0 96h72" stroke="#5a3a1e" '
         'stroke-width="2" opacity=".5"/><path d="M24 0v32M50 32v32M14 64v32M44 96v32" stroke="#5a3a1e" '
