@@ -167,7 +167,8 @@ def main():
     # Mail.
     svg("lingqubtn", 150, 64, "Button: claim a mail's goods.", pill(150, 64, "btnGreen", "领取", 30))
     # Events.
-    svg("title", 280, 56, "Events screen header.",
+    # "title" is the guild screens' band; the events header has a name of its own.
+    svg("huodongtitle", 280, 56, "Events screen header.",
         f'<path d="M14 8h252l-12 20 12 20h-252l12-20z" fill="url(#btnRed)" {LINE}/>'
         + lettering(140, 38, "精彩活动", 30))
     for n, (caption, grad, icon) in TAB_ICONS.items():

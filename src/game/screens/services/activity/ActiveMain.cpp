@@ -34,7 +34,7 @@ ActiveMain::ActiveMain() {
     GameConst::ActiveMainWin = handle<ActiveMain>();
     add<Image>(sharedTexture("huodongbg")).setSize(services::kScreenW, services::kScreenH);
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::HUODONG);
-    auto& header = add<Image>(sharedTexture("title"));
+    auto& header = add<Image>(sharedTexture("huodongtitle"));
     header.setScale(kHeaderScale);
     header.moveTo(kHeaderAt.x, kHeaderAt.y);
     header.touchable = false;
