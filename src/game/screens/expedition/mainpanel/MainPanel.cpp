@@ -339,8 +339,8 @@ void MainPanel::onScreenTouch(TouchEvent& e) {
 void MainPanel::openBag() {
     if (DialogFactories::openPackagePanel)
         DialogFactories::openPackagePanel(*overlays_);
-    else
-        log::problemOnce("main-bag", "no bag is built in this game");
+    else if (MainWin* main = root())
+        main->showTishi("本次测试暂不开启");  // no bag in this build: a notice, as the guild button gives
 }
 
 void MainPanel::lay(std::unique_ptr<Node> dialog) {
