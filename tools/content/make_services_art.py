@@ -177,9 +177,7 @@ def main():
             f'<rect x="3" y="3" width="106" height="140" rx="16" fill="url(#{grad})" {LINE}/>'
             '<rect x="12" y="10" width="88" height="30" rx="12" fill="#fff" opacity=".25"/>'
             f'<g transform="translate(0 4)">{icon}</g>' + lettering(56, 130, caption, 26))
-    svg("biankuangxuanzhong", 118, 156, "Frame of the chosen events tab.",
-        '<rect x="4" y="4" width="110" height="148" rx="18" fill="none" stroke="#fff3a0" stroke-width="7"/>'
-        '<rect x="4" y="4" width="110" height="148" rx="18" fill="none" stroke="#e0a020" stroke-width="3"/>')
+    # The chosen tab's frame "biankuangxuanzhong" is the ladder screens' picture, stretched over a tab.
     # The back button's caption "backimg" is the guild screens' picture.
     svg("huodongbg", 72, 128, "Events screen backdrop: warm wood planks.",
         '<rect width="72" height="128" fill="url(#wood)"/><path d="M0 32h72M0 64h72M0 96h72" stroke="#5a3a1e" '

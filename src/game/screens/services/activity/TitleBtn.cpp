@@ -7,12 +7,18 @@
 
 namespace orl::game {
 
+namespace {
+constexpr double kFrameW = 118, kFrameH = 156;
+}
+
 TitleBtn::TitleBtn(int tab, std::function<void(int)> onChoose, bool selected)
     : tab_(tab), onChoose_(std::move(onChoose)) {
     name = "TitleBtn" + std::to_string(tab);
     add<Image>(sharedTexture("title" + std::to_string(tab + 1)));
-    frame_ = &add<Image>(sharedTexture("biankuangxuanzhong"));
-    frame_->moveTo(-3, -3);
+    auto& frame = add<Image>(sharedTexture("biankuangxuanzhong"));
+    frame.setSize(kFrameW, kFrameH);  // the shared frame, stretched over the tab
+    frame.moveTo(-3, -3);
+    frame_ = &frame;
     frame_->touchable = false;
     frame_->visible = selected;
     listen(touch(), [this](TouchEvent& e) {
