@@ -22,8 +22,6 @@ public:
     virtual void stopSocketWait() = 0;
     // The scrolling one-line bar; with playerGain the text is shown in four pieces.
     virtual void setTishiBar(const std::string& text, bool playerGain) = 0;
-    // The goods-received notice, which credits diamonds and gold as it shows them.
-    virtual void showGoodsGet(const std::vector<std::string>& /*ids*/, const std::vector<std::string>& /*counts*/) {}
     // Releases the screens and the facade and runs start-up again from the title.
     virtual void reStart() = 0;
     // The number of the full-screen panel shown (-1 none, 0 the main screen).
