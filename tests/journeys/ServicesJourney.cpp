@@ -582,16 +582,22 @@ TEST_F(RechargeJourney, APurchaseOutlivesItsDialogAndALostClaim) {
     ASSERT_TRUE(until([&] { return data->getPlayerZuanshi() == diamonds + 120 && idle(); }));
     EXPECT_EQ(payments(), 1);
 
-    // The next purchase is paid, but the app goes down before its claim is answered.
+    // The next purchase is paid and credited by the server, but its reply never reaches
+    // the game: the loop does not run until the app has gone down.
     dialog = openRecharge();
     tap(dialog->tier(1));  // 30 yuan
     ASSERT_TRUE(until([&] { return RechargeClaims::claimsOut() == 1; }));
     EXPECT_TRUE(prefs->getNeedResend());  // written down before the claim left
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (payments() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(payments(), 2);
+    EXPECT_EQ(col("diamonds"), diamonds + 120 + 600);  // credited, the reply lost
     RechargeClaims::reset();
     relogin();
-    // The next main screen asks, and the server credits what it still owes, once.
+    // The next main screen asks; the server owes nothing more and credits nothing twice.
     mainPanel();
-    ASSERT_TRUE(until([&] { return payments() == 2 && idle(); }));
+    ASSERT_TRUE(until([&] { return idle(); }));
     summaryFromServer();
     EXPECT_EQ(col("diamonds"), diamonds + 120 + 600);
     EXPECT_EQ(data->getPlayerZuanshi(), diamonds + 120 + 600);
