@@ -193,9 +193,6 @@ struct Monkey : GameFixture {
                 ADD_FAILURE() << run << ", action " << i << " (" << lastAction << ") logged: " << errors.front();
                 break;
             }
-            // The bag is not built yet: its button only says so, once. Now that the partner
-            // screens stand, the walk reaches that button too.
-            if (log::problemCount() == 1 && lastWarning == "no bag is built in this game") log::resetProblems();
             if (log::problemCount() > 0 && std::getenv("ORL_MONKEY_HISTORY"))
                 for (const auto& h : history) std::fprintf(stderr, "%s\n", h.c_str());
             if (log::problemCount() > 0) {
