@@ -315,10 +315,19 @@ TEST_F(ServicesJourney, ChatLinesComeBackFlyByAndReachAnotherPlayer) {
     const std::string line = "远征路上，大家好！";
     type(talking->input(), line);
     tap(talking->sendButton());
+    EXPECT_TRUE(talking->input().text().empty());
+
+    // A second line within five seconds (of game time: the waits below may run
+    // longer under load) is refused on the spot.
+    type(talking->input(), "再说一句");
+    tap(talking->sendButton());
+    ASSERT_FALSE(main->notices.empty());
+    EXPECT_EQ(main->notices.back(), TalkingWin::kTooSoon);
+    talking->input().setText("");
+
     ASSERT_TRUE(until([&] { return talking->lineCount() == 1; }));
     EXPECT_EQ(talking->line(0).contentText().text(), line);
     EXPECT_EQ(talking->line(0).nameText().text(), "远行者:");
-    EXPECT_TRUE(talking->input().text().empty());
     const auto heard = otherPolls();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], line);
@@ -331,11 +340,7 @@ TEST_F(ServicesJourney, ChatLinesComeBackFlyByAndReachAnotherPlayer) {
     steps(10);
     EXPECT_LT(danmu->comment(0).x, x);
 
-    // A second line within five seconds is refused on the spot.
-    type(talking->input(), "再说一句");
-    tap(talking->sendButton());
-    EXPECT_EQ(main->notices.back(), TalkingWin::kTooSoon);
-    EXPECT_EQ(world->db().one("SELECT COUNT(*) FROM chat_line")->i(0), 1);
+    EXPECT_EQ(world->db().one("SELECT COUNT(*) FROM chat_line")->i(0), 1);  // the refused line never left
 
     // The grant word sends a grant, which this server refuses.
     play(5000);
