@@ -185,7 +185,7 @@ tour::Register popups("expedition-popups", 41, [](tour::Context& ctx) {
     ctx.driver.tap("guankaButton");
     w.run(600);
     ctx.shot("GuankaPanel");
-    ctx.driver.tapAt({60, 640});  // the strip left of the chooser closes it
+    ctx.driver.tapAt({60, 900});  // the strip left of the chooser, below the chat bubble, closes it
     w.run(600);
     ctx.driver.tap("juqingbtn1");
     w.run(600);
