@@ -150,7 +150,7 @@ public:
     void LoadingTujianAssets() override { showTujian(); }
     void LoadingZhizunAssets() override { showZhizun(); }
     void LoadingGonghuiAssets() override { showGonghui(); }
-    void LoadingDuihuanAssets() { showDuihuan(); }
+    void LoadingDuihuanAssets() override { showDuihuan(); }
     void LoadingZhuanshengAssets() override { showZhuansheng(); }
     // The guild's beast and shop screens, from its function buttons.
     void LoadingShenshouAssets() override { showShenshou(); }

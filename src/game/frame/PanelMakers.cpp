@@ -10,6 +10,12 @@
 #include "screens/guild/GonghuiMain.h"
 #include "screens/guild/ShenshouMain.h"
 #include "screens/guild/ShopMain.h"
+#include "screens/items/baoshizuofang/BaoshiPanel.h"
+#include "screens/items/functionpanels/ShopPanel.h"
+#include "screens/items/tuanduizhuang/TuanduiMainWin.h"
+#include "screens/items/tujian/TujianWin.h"
+#include "screens/items/zhaomu/DuihuanWin.h"
+#include "screens/items/zhaomu/ZhaomuPanel.h"
 #include "screens/ladder/TiantiWin.h"
 #include "screens/ladder/ZhizunMain.h"
 #include "screens/modes/heilonggu/HeilongMain.h"
@@ -35,15 +41,9 @@ struct Feature {
 // clang-format off
 constexpr Feature kFeatures[] = {
     {Panels::PARTNER, "PartnerPanels", true},
-    {Panels::ZHAOMU, "ZhaomuPanel", true},
     {Panels::HUODONG, "ActiveMain", false},
     {Panels::JINGJI, "JingjiWin", false},
-    {Panels::SHOP, "ShopPanel", false},
-    {Panels::TUANDUI, "TuanduiMainWin", false},
-    {Panels::BAOSHI, "BaoshiPanel", false},
     {Panels::QIANGHUA, "QiangTuMainWin", false},
-    {Panels::TUJIAN, "TujianWin", true},
-    {Panels::DUIHUAN, "DuihuanWin", false},
     {Panels::ZHUANSHENG, "ZhuanshengWin", false},
 };
 // clang-format on
@@ -81,6 +81,18 @@ std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
             return std::make_unique<SchoolWin>();
         case Panels::HUODONG:
             return std::make_unique<ActiveMain>();
+        case Panels::ZHAOMU:
+            return std::make_unique<ZhaomuPanel>();
+        case Panels::DUIHUAN:
+            return std::make_unique<DuihuanWin>();
+        case Panels::TUJIAN:
+            return std::make_unique<TujianWin>();
+        case Panels::SHOP:
+            return std::make_unique<ShopPanel>();
+        case Panels::TUANDUI:
+            return std::make_unique<TuanduiMainWin>();
+        case Panels::BAOSHI:
+            return std::make_unique<BaoshiPanel>();
         default:
             break;
     }

@@ -43,6 +43,10 @@ void registerFeatures(ActionRegistry& r) {
     registerValley(r);
     registerTower(r);
     registerSchool(r);
+    registerRecruit(r);
+    registerBag(r);
+    registerShop(r);
+    registerWorkshop(r);
 }
 
 }  // namespace orl::server

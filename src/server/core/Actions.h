@@ -99,6 +99,10 @@ void registerArena(ActionRegistry& r);
 void registerValley(ActionRegistry& r);
 void registerTower(ActionRegistry& r);
 void registerSchool(ActionRegistry& r);
+void registerRecruit(ActionRegistry& r);
+void registerBag(ActionRegistry& r);
+void registerShop(ActionRegistry& r);
+void registerWorkshop(ActionRegistry& r);
 void registerFeatures(ActionRegistry& r);
 
 }  // namespace orl::server

@@ -188,6 +188,8 @@ public:
     const std::string& getShanJinids() const { return exchange_.shanJinIds; }
     const std::string& getShanJintypes() const { return exchange_.shanJinTypes; }
     void duihuan(int tier, std::int32_t templateId);
+    // Opens again the offer that a refused exchange had marked taken.
+    void unduihuan(std::int32_t templateId);
 
     // ---- battle ---------------------------------------------------------------------
     void getbattleBackString(const BattleSummary& s);
@@ -325,6 +327,8 @@ public:
     std::int32_t getGam3() const { return gemShop_.gems[2]; }
     std::int32_t getGam4() const { return gemShop_.gems[3]; }
     std::int32_t getGam5() const { return gemShop_.gems[4]; }
+    // The result flag of the last craft: false after an enter or a failed craft.
+    bool lastCraftMade() const { return gemShop_.crafted; }
     void shopString(const ShopSummary& s) { shop_ = s; }
     std::int32_t myDiamond() const { return shop_.diamonds; }
     const std::string& flashTime() const { return shop_.flashTime; }
@@ -398,6 +402,7 @@ public:
     static constexpr std::int32_t kFirstRechargeClaimed = 2;
 
 private:
+    void markOffer(int tier, std::int32_t templateId, const char* flag);
     void onIncomeTick();
     void rebuildLists();
     const SocketPartner* findPartner(const std::string& id) const;

@@ -45,6 +45,15 @@ void SocketData::duihuanString(const ExchangeSummary& s) {
 }
 
 void SocketData::duihuan(int tier, std::int32_t templateId) {
+    markOffer(tier, templateId, "1");
+}
+
+void SocketData::unduihuan(std::int32_t templateId) {
+    const int tier = templateId / 100;
+    markOffer(tier, templateId, "0");
+}
+
+void SocketData::markOffer(int tier, std::int32_t templateId, const char* flag) {
     const std::string* ids = nullptr;
     std::string* flags = nullptr;
     switch (tier) {
@@ -67,7 +76,7 @@ void SocketData::duihuan(int tier, std::int32_t templateId) {
     auto marks = text::split(*flags, ",");
     for (std::size_t i = 0; i < offerIds.size(); ++i) {
         if (text::toInt(offerIds[i]) == templateId) {
-            if (i < marks.size()) marks[i] = "1";
+            if (i < marks.size()) marks[i] = flag;
             break;
         }
     }

@@ -21,6 +21,10 @@ inline std::function<std::unique_ptr<Node>()> makeYouxiangMain;
 inline std::function<std::unique_ptr<Node>()> makeShezhiWin;
 inline std::function<std::unique_ptr<Node>()> makeGonggaoPanel;
 
+// The partner template card for a template id, placed by its caller; empty until
+// the partner screens register it.
+inline std::function<std::unique_ptr<Node>(int templateId)> makeBsicRoleShow;
+
 // Opens the one bag over a screen (built on first use, else asked to refresh).
 inline std::function<void(Node& over)> openPackagePanel;
 

@@ -82,6 +82,10 @@ public:
     }
     // Puts the shared background back into the frame's background layer when that is empty.
     virtual void addBg() {}
+    // The hero-stone exchange, from the tavern.
+    virtual void LoadingDuihuanAssets() {}
+    // The goods-received announcement over everything; it credits diamonds and gold.
+    virtual void showGoodsGet(const std::vector<std::string>& /*ids*/, const std::vector<std::string>& /*counts*/) {}
 };
 
 }  // namespace orl::game

@@ -1,6 +1,7 @@
 // The tavern and the hero-stone exchange: the tavern's prices, a draw, the
 // exchange's offers and an exchange.
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
@@ -65,9 +66,21 @@ std::string takenFlags(const std::vector<std::string>& slots, std::size_t tier) 
     return flags;
 }
 
+// A refused exchange gives back the stones the screen took and opens its offer again.
+void giveBack(bool exchange, int templateId, int price) {
+    SocketData* m = model();
+    if (!exchange || !m) return;
+    if (templateId >= PartnerTier::kFirstFlashGold)
+        m->addPlayerFlashStone(price);
+    else
+        m->addPlayerStone(price);
+    m->unduihuan(templateId);
+}
+
 void onExchange(Reply& r, bool exchange, int templateId, int price) {
     if (r.result() == kRosterFull) {
         notice(r, kExchangeFullText);
+        giveBack(exchange, templateId, price);
         return;
     }
     auto& in = r.in();
@@ -75,6 +88,7 @@ void onExchange(Reply& r, bool exchange, int templateId, int price) {
     s.heroStones = in.getInt();
     if (s.heroStones == kNoBody) {
         notice(r, kExchangeFullText);
+        giveBack(exchange, templateId, price);
         return;
     }
     s.flashStones = in.getInt();

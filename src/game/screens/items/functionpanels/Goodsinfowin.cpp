@@ -1,0 +1,37 @@
+#include "screens/items/functionpanels/Goodsinfowin.h"
+
+#include "foundation/date/Partener.h"
+#include "platform/core/Timer.h"
+#include "screens/items/ItemsKit.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Rect kFrame{110, 560, 500, 220};
+}
+
+Goodsinfowin::Goodsinfowin() {
+    name = "Goodsinfowin";
+    touchable = false;
+    visible = false;
+    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    items::addText(*this, kFrame.x, kFrame.y + 16, kFrame.w, 44, "物品介绍",
+                   items::format(28, items::kInk, TextFormat::Align::Center, true));
+    auto f = items::format(22, items::kInk);
+    f.valign = TextFormat::VAlign::Top;
+    text_ = &items::addText(*this, kFrame.x + 30, kFrame.y + 70, kFrame.w - 60, kFrame.h - 90, "", f);
+    timer_ = &makeTimer(kShowMs, 1, [this] {
+        visible = false;
+        timer_->reset();
+    });
+}
+
+void Goodsinfowin::showGoods(int goodsId) {
+    const Goods g(goodsId);
+    text_->setText("\t" + g.getName() + "：\t" + g.getInfo());
+    visible = true;
+    if (!timer_->running()) timer_->start();
+}
+
+}  // namespace orl::game

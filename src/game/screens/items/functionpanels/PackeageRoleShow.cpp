@@ -1,0 +1,80 @@
+#include "screens/items/functionpanels/PackeageRoleShow.h"
+
+#include "foundation/date/Partener.h"
+#include "foundation/tools/GameConst.h"
+#include "platform/core/Text.h"
+#include "platform/packs/MovieClip.h"
+#include "platform/packs/PackManager.h"
+#include "screens/items/ItemsKit.h"
+#include "screens/items/zhaomu/RevealBurst.h"
+#include "uicontrol/PartnerBaidi.h"
+
+namespace orl::game {
+
+namespace {
+constexpr Point kCentre{360, 600};
+constexpr Point kFeet{360, 720};
+constexpr double kScale = 2;
+constexpr Rect kName{60, 760, 600, 70};
+constexpr double kDimAlpha = 0.7;
+
+int colourOf(int id) {
+    if (id < 200) return GameColor::BAI;
+    if (id < 300) return GameColor::LV;
+    if (id < 400) return GameColor::LAN;
+    if (id < 500) return GameColor::ZI;
+    return GameColor::JIN;
+}
+}  // namespace
+
+PackeageRoleShow::PackeageRoleShow(const std::string& ids) {
+    name = "PackeageRoleShow";
+    std::string list = ids;
+    if (!list.empty()) list.pop_back();
+    for (const auto& id : text::split(list, ",")) ids_.push_back(text::toInt(id));
+    auto& dim = add<PartnerBaidi>(items::kScreenW, items::kScreenH, PartnerBaidi::MENGBAN);
+    dim.alpha = kDimAlpha;
+    dim.touchable = false;
+    if (auto fx = items::clip(GameConst::mainpackassets.get(), "mc_texiao_opennew")) {
+        fx->setLoop(false);
+        fx->setScale(kScale);
+        fx->moveTo(kCentre.x, kCentre.y);
+        effect_ = &static_cast<MovieClip&>(addChild(std::move(fx)));
+    }
+    holder_ = &add<Node>();
+    name_ = &items::addText(*this, kName.x, kName.y, kName.w, kName.h, "",
+                            items::format(40, GameColor::BAI, TextFormat::Align::Center, true), true);
+    name_->touchable = true;
+    listen(touch(), [this](TouchEvent& e) {
+        if (e.phase == TouchEvent::Phase::Ended) next();
+    });
+    showAt(0);
+}
+
+void PackeageRoleShow::showAt(int i) {
+    if (i >= static_cast<int>(ids_.size())) return;
+    shown_ = ids_[static_cast<std::size_t>(i)];
+    holder_->removeChildren();
+    holder_->add<RevealBurst>(items::tierOf(shown_)).moveTo(kCentre.x, kCentre.y);
+    if (auto fig = items::partnerClip(shown_)) {
+        fig->setScale(kScale);
+        fig->moveTo(kFeet.x, kFeet.y);
+        holder_->addChild(std::move(fig));
+    }
+    auto f = name_->format();
+    f.color = Color::rgb(colourOf(shown_));
+    name_->setFormat(f);
+    name_->setText(Partener(std::to_string(shown_), true).getPartnerName());
+    if (effect_) effect_->play(1);
+    index_ = i + 1;
+}
+
+void PackeageRoleShow::next() {
+    if (index_ < static_cast<int>(ids_.size())) {
+        showAt(index_);
+        return;
+    }
+    disPose();
+}
+
+}  // namespace orl::game

@@ -1,0 +1,77 @@
+#include "screens/items/tujian/RoleShow.h"
+
+#include <array>
+
+#include "foundation/date/Partener.h"
+#include "foundation/tools/GameConst.h"
+#include "foundation/tools/RoleDataer.h"
+#include "platform/core/Text.h"
+#include "platform/display/Image.h"
+#include "platform/packs/MovieClip.h"
+#include "screens/items/ItemsKit.h"
+#include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
+
+namespace orl::game {
+
+namespace {
+constexpr std::array<const char*, 7> kFrames = {"bbg", "bbg", "vbg", "lbg", "zbg", "jbg", "sbg"};
+constexpr std::array<int, 7> kColours = {GameColor::BAI, GameColor::BAI, GameColor::LV,     GameColor::LAN,
+                                         GameColor::ZI,  GameColor::JIN, GameColor::SHANJIN};
+constexpr double kBorder = 98, kInset = (RoleShow::kFrameSize - kBorder) / 2;
+constexpr Rect kPlate{kInset, 112, 98, 32};
+constexpr Point kFeet{54, 100};
+constexpr double kFigureScale = 0.42;
+constexpr double kNameSize = 15;
+}  // namespace
+
+int RoleShow::colourOf(int templateId) {
+    return kColours[static_cast<std::size_t>(std::clamp(items::tierOf(templateId), 0, 6))];
+}
+
+bool RoleShow::ownedOnDevice(int templateId) {
+    RoleDataer* prefs = GameConst::roledater.get();
+    if (!prefs) return false;
+    for (const auto& id : text::split(prefs->getColorString(colourOf(templateId)), ","))
+        if (id == std::to_string(templateId)) return true;
+    return false;
+}
+
+RoleShow::RoleShow(int templateId, std::function<void(int)> onTap)
+    : templateId_(templateId), owned_(ownedOnDevice(templateId)), onTap_(std::move(onTap)) {
+    name = "RoleShow";
+    const int tier = std::clamp(items::tierOf(templateId), 0, 6);
+    auto& frame = add<Image>(sharedTexture(owned_ ? kFrames[static_cast<std::size_t>(tier)] : "zhezhao"));
+    frame.setSize(kFrameSize, kFrameSize);
+    if (auto fig = items::partnerClip(templateId)) {
+        fig->setScale(kFigureScale);
+        fig->moveTo(kFeet.x, kFeet.y);
+        fig->touchable = false;
+        if (!owned_) {
+            fig->stop(1);
+            fig->alpha = 0.55;
+        }
+        // The figure stays inside its frame.
+        auto& holder = add<Node>();
+        holder.setClipRect(Rect{0, 0, kFrameSize, kFrameSize});
+        holder.touchable = false;
+        holder.addChild(std::move(fig));
+    }
+    auto& border = add<Image>(sharedTexture("toubg"));
+    border.setSize(kBorder, kBorder);
+    border.moveTo(kInset, kInset);
+    border.touchable = false;
+    auto& plate = add<PartnerBaidi>(kPlate.w, kPlate.h, "bardi");
+    plate.moveTo(kPlate.x, kPlate.y);
+    items::addText(*this, kPlate.x, kPlate.y, kPlate.w, kPlate.h,
+                   Partener(std::to_string(templateId), true).getPartnerName(),
+                   items::format(kNameSize, items::kCream, TextFormat::Align::Center, true), true);
+    listen(touch(), [this](TouchEvent& e) {
+        if (e.phase == TouchEvent::Phase::Began) pressed_ = true;
+        if (e.phase != TouchEvent::Phase::Ended || !pressed_) return;
+        pressed_ = false;
+        if (onTap_) onTap_(templateId_);
+    });
+}
+
+}  // namespace orl::game

@@ -1,0 +1,31 @@
+#pragma once
+// One cell of the partner handbook: the template's figure in its tier frame when
+// the player has owned it on this device, masked and still otherwise, with its
+// name below.
+
+#include <functional>
+
+#include "platform/display/Node.h"
+
+namespace orl::game {
+
+class RoleShow : public Node {
+public:
+    static constexpr double kFrameSize = 108;
+
+    RoleShow(int templateId, std::function<void(int)> onTap);
+
+    int templateId() const { return templateId_; }
+    bool owned() const { return owned_; }
+    // The collection list's colour key of a template (gold and flash gold apart).
+    static int colourOf(int templateId);
+    static bool ownedOnDevice(int templateId);
+
+private:
+    int templateId_;
+    bool owned_;
+    bool pressed_ = false;
+    std::function<void(int)> onTap_;
+};
+
+}  // namespace orl::game
