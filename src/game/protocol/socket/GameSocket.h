@@ -36,6 +36,8 @@ public:
     void connetSever(const std::string& address, Done successFun);
     bool needResend() const override { return engine_->needResend(); }
     bool sendOver() const { return engine_->sendOver(); }
+    // Requests sent and not yet answered.
+    std::size_t outstanding() const { return engine_->outstanding(); }
     void disPose();
     void reStart() { engine_->reStart(); }
     SessionEngine& engine() { return *engine_; }

@@ -123,7 +123,7 @@ void ShopPanel::countDown() {
     // One request at a time: the countdown asks again only once the last has come back.
     if (leftTime_ > 0) return;
     GameSocket* s = items::socket();
-    if (s && s->sendOver()) s->send_Action2017(whileAlive([this] { refreshGoods(); }));
+    if (s && s->outstanding() == 0) s->send_Action2017(whileAlive([this] { refreshGoods(); }));
 }
 
 void ShopPanel::paidRefresh() {

@@ -113,8 +113,8 @@ ZhaomuPanel::ZhaomuPanel() {
     exchange.setScaleWhenDown(kHeldScale);
     exchange.moveTo(kExchangeAt.x, kExchangeAt.y);
 
-    white_ = &add<Image>(sharedTexture("mengban1"));
-    white_->setSize(items::kScreenW, items::kScreenH);
+    // The flash: a white sheet over everything.
+    white_ = &add<ColorRect>(items::kScreenW, items::kScreenH, Color::rgb(0xffffff));
     white_->visible = false;
     white_->touchable = false;
 

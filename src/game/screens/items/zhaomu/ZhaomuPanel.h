@@ -11,6 +11,7 @@
 #include "platform/display/Node.h"
 
 namespace orl {
+class ColorRect;
 class Image;
 class TextField;
 }  // namespace orl
@@ -63,7 +64,7 @@ private:
     std::array<MyButton*, 4> buttons_{};
     std::array<TextField*, 4> costs_{};
     Image* pedestal_ = nullptr;
-    Image* white_ = nullptr;
+    ColorRect* white_ = nullptr;
     Handle<Node> result_;
     Handle<Node> card_;
     std::vector<std::string> partnerArray_;
