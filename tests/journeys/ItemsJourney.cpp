@@ -158,6 +158,7 @@ struct ItemsJourney : ::testing::Test {
     CNetReader reader{writer};
     std::unique_ptr<GameSocket> facade;
     std::vector<int> cardsOpened;
+    Handle<Node> lastPanel;
 
     void SetUp() override {
         const fs::path installed = buildDir();
@@ -284,8 +285,10 @@ struct ItemsJourney : ::testing::Test {
         EXPECT_EQ(data.getPlayerZuanshi(), serverColumn("diamonds"));
     }
     // Plays the reveal until every card of the panel shows its partner.
+    // The draw's request is out: its panel replaces the one before.
     void revealAll(ZhaomuPanel& tavern, int expected) {
-        ASSERT_TRUE(until([&] { return tavern.result() != nullptr; }));
+        ASSERT_TRUE(until([&] { return tavern.result() != nullptr && !lastPanel; }));
+        lastPanel = tavern.result()->handle<Node>();
         ZhaomuResultPanel& panel = *tavern.result();
         ASSERT_EQ(panel.cardCount(), expected);
         ASSERT_TRUE(until([&] {
