@@ -285,6 +285,22 @@ TEST_F(Items, TheBagUsesItemsWithTheirEffectsAndOpensRowsForDiamonds) {
     EXPECT_EQ(column("diamonds"), 50);
 }
 
+TEST_F(Items, AUseTheRosterCannotTakeChangesNothing) {
+    for (int k = 0; k < 68; ++k) role::addPartner(world.db(), acc, 201, 1, -1);
+    give(1629, 2);
+    give(1101, 1);
+    const std::int64_t gold = column("gold");
+    Parsed p = ask(3053, {{"ALL", "2"}});
+    EXPECT_EQ(p.result, 2006);
+    EXPECT_EQ(bag(1629), 2);
+    EXPECT_EQ(bag(1101), 1);
+    EXPECT_EQ(column("gold"), gold);
+    EXPECT_EQ(partners(), 69);
+    // One card still fits.
+    readBag(ask(3053, {{"PackagePostion", "1"}, {"ItemID", "1629"}, {"ALL", "0"}}));
+    EXPECT_EQ(partners(), 70);
+}
+
 struct ShopReply {
     std::int32_t freshCost, diamonds;
     std::vector<std::string> ids, prices, left, discounts, slots;

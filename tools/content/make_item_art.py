@@ -242,7 +242,8 @@ def controls():
         '<path d="M18 24q18-16 36 0" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5" stroke-linecap="round"/>'
         + lettering(36, 49, 38, "?", "#fff", width=5), "The rules button of a feature screen.")
     art("cancertxt", 96, 40, lettering(48, 30, 28, "取消", "#fff", width=5), "The caption of a cancel button.")
-    art("left", 56, 48, f'<path d="M4 24l24-20v11h24v18h-24v11z" fill="url(#gold)" {LINE}/>', "The arrow between two levels.")
+    art("left", 56, 48, f'<path d="M52 24l-24-20v11h-24v18h24v11z" fill="url(#gold)" {LINE}/>',
+        "The arrow from the current level to the next.")
     art("Lv", 60, 40, lettering(30, 32, 30, "Lv", "#ffe27a", width=5), "The level mark of team equipment.")
     button("lvupbtn_up", 160, 70, "btnGold", "升 级", 30, "Team equipment's level-up button.")
     button("hecheng", 200, 76, "btnGold", "合 成", 32, "The gem workshop's craft button.")

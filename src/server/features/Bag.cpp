@@ -97,11 +97,10 @@ int vipBoxLevel(int goods) {
     return goods >= 1701 && goods <= 1712 ? goods - 1700 : 0;
 }
 
-// Uses n of one goods; false when the roster cannot take the partners.
-bool useGoods(ActionContext& c, int goods, std::int64_t n, Use& use, std::int64_t& partners) {
+// Uses n of one goods; the caller has made room in the roster.
+void useGoods(ActionContext& c, int goods, std::int64_t n, Use& use, std::int64_t& partners) {
     const std::int64_t acc = c.session.account;
     if (goods >= kGreenCard && goods <= kPurpleCard) {
-        if (partners + n > kMaxPartners) return false;
         catalog::Dice dice(static_cast<std::uint64_t>(acc) * 31ULL + static_cast<std::uint64_t>(partners) * 131ULL +
                            static_cast<std::uint64_t>(c.clock.nowMs()));
         const auto& pool = catalog::templates(c.config.tablesDir, goods - kGreenCard + 2);
@@ -120,7 +119,6 @@ bool useGoods(ActionContext& c, int goods, std::int64_t n, Use& use, std::int64_
         for (const Gain& g : contents().at(goods)) use.gain(g.goods, g.count * n);
     }
     role::addGoods(c.db, acc, goods, -n);
-    return true;
 }
 
 std::string list(const std::map<int, std::int64_t>& m, bool counts) {
@@ -159,12 +157,16 @@ void bagAction(ActionContext& c) {
             for (const BagRow& r : held)
                 if (r.goods == goods) chosen.push_back({goods, all == "1" ? r.count : 1});
         }
+        std::int64_t newPartners = 0;
         for (const BagRow& r : chosen)
-            if (!useGoods(c, r.goods, r.count, use, partners)) {
-                c.result = kRosterFull;
-                return;
-            }
-        for (const auto& [goods, n] : use.gained) credit(c, goods, n);
+            if (r.goods >= kGreenCard && r.goods <= kPurpleCard) newPartners += r.count;
+        if (partners + newPartners > kMaxPartners) {
+            // Nothing is used when the roster cannot take every partner.
+            c.result = kRosterFull;
+        } else {
+            for (const BagRow& r : chosen) useGoods(c, r.goods, r.count, use, partners);
+            for (const auto& [goods, n] : use.gained) credit(c, goods, n);
+        }
     }
     const auto held = rows(c);
     c.out.text(use.partners)

@@ -24,6 +24,7 @@
 #include "frame/GoodsGetWin.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/io/Store.h"
@@ -160,6 +161,9 @@ struct Items {
         GameConst::installedDir = installed;
         AssetPaths::setInstalled(installed);
         GameConst::isHotUpdate = false;
+        // The shared background that screens borrow, with a home of its own as in the game.
+        auto& bgHome = c.host.stage().root().add<Node>();
+        bgHome.visible = false;
         root = &c.host.stage().root().add<ItemsRoot>();
         GameConst::mainwin = Handle<MainWin>(root->life(), root);
         GameConst::socketData = data.handle<SocketData>();
@@ -173,6 +177,12 @@ struct Items {
         });
         if (!until([&] { return loader->initOver() || loader->failed(); }, 60) || !loader->initOver())
             throw DriverError("the baked assets did not load");
+        if (auto dusk = GameConst::roleassetsManager->findTexture("bg_dusk")) {
+            auto& bg = bgHome.add<Image>(*dusk);
+            bg.setSize(720, 1280);
+            bg.setHome(&bgHome);
+            GameConst::publicBg = bg.handle<Node>();
+        }
 
         world = std::make_unique<server::World>(":memory:", kKey, serverClock,
                                                 server::WorldConfig{"127.0.0.1", 0, (assets / "xml").string()});

@@ -39,7 +39,7 @@ constexpr const char* kQuestion = "是否消耗所示材料提升等级？";
 constexpr int kFirstGem = 1608;
 
 void levelPanel(Node& parent, const Rect& r, int colour, TextField*& level, TextField*& bonus) {
-    parent.add<PartnerBaidi>(r.w, r.h, "whitebg").moveTo(r.x, r.y);
+    parent.add<PartnerBaidi>(r.w, r.h, "costbg").moveTo(r.x, r.y);
     auto& lv = parent.add<Image>(sharedTexture("Lv"));
     lv.moveTo(r.x + 20, r.y + 18);
     lv.touchable = false;
@@ -94,10 +94,12 @@ TuanduiMainWin::TuanduiMainWin() {
     }
     add<PartnerBaidi>(kFrame.w, kFrame.h, "toumingdi").moveTo(kFrame.x, kFrame.y);
     auto& left = add<MyButton>("leftbtnnormal", [this] { turnLeft(); });
+    turnLeft_ = &left;
     left.name = "turnLeft";
     left.scaleX = -1;
     left.moveTo(kFrame.x + left.width() + 4, kTurnY);
     auto& right = add<MyButton>("leftbtnnormal", [this] { turnRight(); });
+    turnRight_ = &right;
     right.name = "turnRight";
     right.moveTo(kFrame.x + kFrame.w - right.width() - 4, kTurnY);
     SocketData* m = items::model();
@@ -210,6 +212,9 @@ void TuanduiMainWin::relay() {
                 item->moveTo(kFrameAt.x + o.x, kFrameAt.y + o.y);
                 setChildIndex(*item, numChildren() - 1);
             }
+    // The turn buttons stay above the ring, so that no item covers them.
+    for (MyButton* b : {turnLeft_, turnRight_})
+        if (b) setChildIndex(*b, numChildren() - 1);
 }
 
 void TuanduiMainWin::turnLeft() {

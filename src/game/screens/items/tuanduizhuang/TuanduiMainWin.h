@@ -70,6 +70,8 @@ private:
     TextField* rightBonus_ = nullptr;
     MyButton* lvup_ = nullptr;
     MyButton* help_ = nullptr;
+    MyButton* turnLeft_ = nullptr;
+    MyButton* turnRight_ = nullptr;
     int front_ = 0;
     int resends_ = 0;
     int suspended_ = 0;

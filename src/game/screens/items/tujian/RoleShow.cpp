@@ -20,8 +20,9 @@ constexpr std::array<int, 7> kColours = {GameColor::BAI, GameColor::BAI, GameCol
                                          GameColor::ZI,  GameColor::JIN, GameColor::SHANJIN};
 constexpr double kBorder = 98, kInset = (RoleShow::kFrameSize - kBorder) / 2;
 constexpr Rect kPlate{kInset, 112, 98, 32};
-constexpr Point kFeet{54, 100};
-constexpr double kFigureScale = 0.42;
+constexpr Point kFeet{54, 104};
+constexpr double kFigureScale = 0.55;
+constexpr double kMaskAlpha = 0.45;
 constexpr double kNameSize = 15;
 }  // namespace
 
@@ -41,21 +42,25 @@ RoleShow::RoleShow(int templateId, std::function<void(int)> onTap)
     : templateId_(templateId), owned_(ownedOnDevice(templateId)), onTap_(std::move(onTap)) {
     name = "RoleShow";
     const int tier = std::clamp(items::tierOf(templateId), 0, 6);
-    auto& frame = add<Image>(sharedTexture(owned_ ? kFrames[static_cast<std::size_t>(tier)] : "zhezhao"));
+    auto& frame = add<Image>(sharedTexture(kFrames[static_cast<std::size_t>(tier)]));
     frame.setSize(kFrameSize, kFrameSize);
+    if (!owned_) frame.filters.push_back(Filter::saturate(0));
     if (auto fig = items::partnerClip(templateId)) {
         fig->setScale(kFigureScale);
         fig->moveTo(kFeet.x, kFeet.y);
         fig->touchable = false;
-        if (!owned_) {
-            fig->stop(1);
-            fig->alpha = 0.55;
-        }
+        if (!owned_) fig->stop(1);
         // The figure stays inside its frame.
         auto& holder = add<Node>();
         holder.setClipRect(Rect{0, 0, kFrameSize, kFrameSize});
         holder.touchable = false;
         holder.addChild(std::move(fig));
+    }
+    if (!owned_) {
+        auto& mask = add<Image>(sharedTexture("zhezhao"));
+        mask.setSize(kFrameSize, kFrameSize);
+        mask.alpha = kMaskAlpha;
+        mask.touchable = false;
     }
     auto& border = add<Image>(sharedTexture("toubg"));
     border.setSize(kBorder, kBorder);

@@ -17,13 +17,13 @@
 namespace orl::game {
 
 namespace {
-constexpr Rect kPanel{30, 150, 660, 1070};
-constexpr double kRowX = 50, kRowTop = 190, kRowPitch = 260, kRowW = 620, kRowH = 230;
+constexpr Rect kPanel{30, 164, 660, 1064};
+constexpr double kRowX = 50, kRowTop = 204, kRowPitch = 260, kRowW = 620, kRowH = 230;
 constexpr double kCardX = 88, kCardPitch = 200, kCardTop = 24;
 constexpr std::array<const char*, 4> kRowFrames = {"lbg", "zbg", "jbg", "sbg"};
 constexpr std::array<const char*, 4> kRowTitles = {"lantitle", "zititle", "jintitle", "shanjintitle"};
 constexpr std::array<int, 4> kRowTiers = {3, 4, 5, 5};
-constexpr double kCountsY = 1228, kCountsH = 44;
+constexpr double kCountsY = 1234, kCountsH = 42;
 constexpr double kRowAlpha = 0.55;
 }  // namespace
 

@@ -23,12 +23,12 @@ constexpr Point kStretchedAt{-70, 50};
 constexpr Point kPedestalAt{0, 115};
 // Per frame while the pedestal shrinks to its own size.
 constexpr double kShrinkW = 2.78, kShrinkH = 2.12, kShrinkX = 1.4, kShrinkY = 1.3;
-constexpr double kFxScale = 2, kGlowScale = 2.4;
+constexpr double kFxScale = 2, kGlowScale = 1.2;
 constexpr Point kCentre{52, 118};
 constexpr Point kFeet{52, 140};
-constexpr double kFigureScale = 0.7;
-constexpr Rect kPlate{-8, 150, 120, 34};
-constexpr double kNameSize = 24;
+constexpr double kFigureScale = 1.0;
+constexpr Rect kPlate{-16, 164, 136, 32};
+constexpr double kNameSize = 20;
 constexpr double kTapSlop = 30;
 constexpr int kPurpleFrom = 401, kPurpleTo = 499, kGoldAbove = 500;
 constexpr const char* kRevealSound = "get";
@@ -125,7 +125,6 @@ void ZhaomuRole::step() {
                                                                           : nullptr;
         if (glow)
             if (MovieClip* g = addFx(*this, glow, kGlowScale)) {
-                g->setLoop(true);
                 g->play(1);
                 glow_ = g;
                 // The glow lies behind the figure.
