@@ -182,10 +182,6 @@ def tavern_bits():
         + '<circle cx="150" cy="150" r="50" fill="url(#r)"/>', "Rays of light behind a rare partner, tinted by the game.")
     art("zhaomuspark", 24, 24, '<path d="M12 0l3 9 9 3-9 3-3 9-3-9-9-3 9-3z" fill="#fff"/>'
         '<circle cx="12" cy="12" r="3" fill="#fff"/>', "One spark of the reveal, tinted by the game.")
-    art("toubg", 98, 98, f'<circle cx="49" cy="49" r="45" fill="none" stroke="{OUTLINE}" stroke-width="7"/>'
-        '<circle cx="49" cy="49" r="45" fill="none" stroke="url(#gold)" stroke-width="4"/>'
-        '<path d="M16 30a38 38 0 0 1 30-22" fill="none" stroke="#fff" stroke-width="2" opacity=".6"/>',
-        "The gold ring over a partner's portrait.")
     art("zhaomuimage", 120, 120, '<g transform="rotate(-18 60 60)" opacity=".92">'
         '<circle cx="60" cy="60" r="50" fill="none" stroke="#c8322a" stroke-width="6"/>'
         '<circle cx="60" cy="60" r="41" fill="none" stroke="#c8322a" stroke-width="2"/>'
@@ -237,14 +233,12 @@ def bag_and_shop():
 # ---- shared feature-screen controls ---------------------------------------------------
 
 def controls():
-    art("backimg", 64, 40, f'<path d="M4 20l22-16v9h34v14h-34v9z" fill="#fff" {LINE}/>', "The arrow over the back button.")
     art("helpbtn", 72, 74, f'<circle cx="36" cy="38" r="32" fill="{OUTLINE}"/><circle cx="36" cy="35" r="32" fill="url(#btnBlue)" {LINE}/>'
         '<path d="M18 24q18-16 36 0" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5" stroke-linecap="round"/>'
         + lettering(36, 49, 38, "?", "#fff", width=5), "The rules button of a feature screen.")
     art("cancertxt", 96, 40, lettering(48, 30, 28, "取消", "#fff", width=5), "The caption of a cancel button.")
     art("left", 56, 48, f'<path d="M52 24l-24-20v11h-24v18h24v11z" fill="url(#gold)" {LINE}/>',
         "The arrow from the current level to the next.")
-    art("Lv", 60, 40, lettering(30, 32, 30, "Lv", "#ffe27a", width=5), "The level mark of team equipment.")
     button("lvupbtn_up", 160, 70, "btnGold", "升 级", 30, "Team equipment's level-up button.")
     button("hecheng", 200, 76, "btnGold", "合 成", 32, "The gem workshop's craft button.")
     art("bottombg", 720, 150, '<defs>' + grad("b", "#7a4a2a", "#4a2c18") + '</defs>'
