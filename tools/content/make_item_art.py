@@ -27,8 +27,12 @@ def write(folder, name, w, h, body, note, ext=".svg"):
                 f"<!-- {note} -->\n{body}\n</svg>\n")
 
 
+# Pictures this large are files of their own, so that the shared atlas keeps to one page.
+LARGE = 200 * 200
+
+
 def art(name, w, h, body, note):
-    write(ART, name, w, h, body, note)
+    write(ART, name, w, h, body, note, ext=".png.svg" if w * h >= LARGE else ".svg")
 
 
 def lettering(x, y, size, text, fill, font=FONT, stroke=OUTLINE, width=5, anchor="middle"):

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "foundation/date/Partener.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
@@ -15,6 +16,10 @@
 #include "protocol/socket/GameSocket.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
+
+#if __has_include("screens/partners/BsicRoleShow.h")
+#include "screens/partners/BsicRoleShow.h"
+#endif
 
 namespace orl::game::items {
 
@@ -81,12 +86,17 @@ Node& addBackButton(Node& parent, std::function<void()> onClick) {
 }
 
 Node* showTemplateCard(Node& over, int templateId) {
-    if (!DialogFactories::makeBsicRoleShow) {
-        log::problemOnce("template-card", "no partner template card is built in this game");
+    std::unique_ptr<Node> card;
+    if (DialogFactories::makeBsicRoleShow) card = DialogFactories::makeBsicRoleShow(templateId);
+#if __has_include("screens/partners/BsicRoleShow.h")
+    if (!card) card = std::make_unique<BsicRoleShow>(templateId);
+#endif
+    if (!card) {
+        // Until the partner card is built, the partner's name and introduction as a notice.
+        const Partener partner(std::to_string(templateId), true);
+        if (MainWin* m = root()) m->showTishi(partner.getPartnerName() + "：" + partner.getPartnerInfo());
         return nullptr;
     }
-    auto card = DialogFactories::makeBsicRoleShow(templateId);
-    if (!card) return nullptr;
     card->moveTo(kCardAt.x, kCardAt.y);
     return &over.addChild(std::move(card));
 }

@@ -23,6 +23,7 @@ namespace {
 constexpr int kEnterStep = 25;
 constexpr int kGoldStep = 27;
 constexpr int kCardStep = 29;
+constexpr int kCardTalkStep = 30, kCardCloseStep = 31;
 
 struct DrawSpec {
     const char* texture;
@@ -282,6 +283,9 @@ void ZhaomuPanel::showRoleInfo(int templateId) {
     if (Node* card = items::showTemplateCard(*this, templateId)) {
         setChildIndex(*white_, numChildren() - 1);
         card_ = card->handle<Node>();
+    } else if (GuideSteps::storedIs({kCardTalkStep, kCardCloseStep})) {
+        // The tutorial would point at the card's close button: it lets go instead.
+        GuideSteps::endTutorial();
     }
 }
 
