@@ -162,7 +162,8 @@ def draw_cards():
 
 
 def pedestals():
-    for name, tier in (("bai", 0), ("lv", 1), ("lan", 2), ("zi", 3), ("jin", 4)):
+    # The green one is "lvtai": "lv" is the strengthening screen's lettering.
+    for name, tier in (("bai", 0), ("lvtai", 1), ("lan", 2), ("zi", 3), ("jin", 4)):
         top, side = TIERS[tier]
         body = ('<defs>' + grad("p", top, side) + '</defs>'
                 f'<ellipse cx="52" cy="30" rx="48" ry="16" fill="{OUTLINE}"/>'
@@ -237,9 +238,6 @@ def bag_and_shop():
 # ---- shared feature-screen controls ---------------------------------------------------
 
 def controls():
-    art("helpbtn", 72, 74, f'<circle cx="36" cy="38" r="32" fill="{OUTLINE}"/><circle cx="36" cy="35" r="32" fill="url(#btnBlue)" {LINE}/>'
-        '<path d="M18 24q18-16 36 0" fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="5" stroke-linecap="round"/>'
-        + lettering(36, 49, 38, "?", "#fff", width=5), "The rules button of a feature screen.")
     art("cancertxt", 96, 40, lettering(48, 30, 28, "取消", "#fff", width=5), "The caption of a cancel button.")
     art("left", 56, 48, f'<path d="M52 24l-24-20v11h-24v18h24v11z" fill="url(#gold)" {LINE}/>',
         "The arrow from the current level to the next.")
@@ -251,7 +249,6 @@ def controls():
     art("shuxing", 680, 120, '<defs>' + grad("s", "#6b4128", "#3d2415") + '</defs>'
         f'<rect x="3" y="3" width="674" height="114" rx="16" fill="url(#s)" {LINE}/>'
         '<rect x="14" y="10" width="652" height="20" rx="8" fill="#fff" opacity=".08"/>', "Team equipment's attribute strip.")
-    art("cost", 120, 44, lettering(60, 32, 28, "消耗", "#ffe27a", width=5), "The cost label of the workshop.")
     art("costbg", 36, 36, f'<rect x="2" y="2" width="32" height="32" rx="10" fill="#2b1a10" opacity=".75" {THIN}/>',
         "A dark frame behind a cost.")
     art("choosed", 140, 140, '<defs><radialGradient id="c" cx=".5" cy=".5" r=".5"><stop offset=".7" stop-color="#ffe27a" stop-opacity="0"/>'

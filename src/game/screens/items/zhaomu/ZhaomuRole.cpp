@@ -16,7 +16,8 @@
 namespace orl::game {
 
 namespace {
-constexpr std::array<const char*, 6> kPedestals = {"bai", "bai", "lv", "lan", "zi", "jin"};
+// The green pedestal is "lvtai", since "lv" names the strengthening screen's lettering.
+constexpr std::array<const char*, 6> kPedestals = {"bai", "bai", "lvtai", "lan", "zi", "jin"};
 constexpr std::array<int, 7> kNameColours = {GameColor::BAI, GameColor::BAI, GameColor::LV,     GameColor::LAN,
                                              GameColor::ZI,  GameColor::JIN, GameColor::SHANJIN};
 constexpr Point kStretchedAt{-70, 50};
