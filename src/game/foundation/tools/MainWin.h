@@ -84,8 +84,6 @@ public:
     virtual void addBg() {}
     // The hero-stone exchange, from the tavern.
     virtual void LoadingDuihuanAssets() {}
-    // The goods-received announcement over everything; it credits diamonds and gold.
-    virtual void showGoodsGet(const std::vector<std::string>& /*ids*/, const std::vector<std::string>& /*counts*/) {}
 };
 
 }  // namespace orl::game
