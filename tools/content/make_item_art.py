@@ -220,7 +220,6 @@ def bag_and_shop():
         f'<rect x="32" y="48" width="46" height="36" rx="6" fill="url(#steel)" {THIN}/>'
         f'<circle cx="55" cy="63" r="5" fill="{OUTLINE}"/><path d="M55 66v8" stroke="{OUTLINE}" stroke-width="4"/>',
         "A locked bag cell.")
-    round_button("chongzhi", "充值", diamond(0, 2, 1.2), "The shop's recharge button.")
     button("buydown", 150, 56, "btnGreen", "购买", 26, "The buy button of a ware.")
     art("selled", 140, 64, '<g transform="rotate(-10 70 32)"><rect x="8" y="8" width="124" height="48" rx="8" fill="none" '
         'stroke="#8a8f99" stroke-width="5"/>'
