@@ -174,8 +174,6 @@ def pedestals():
 
 
 def tavern_bits():
-    round_button("duihuanbtn", "兑换", stone(-6, 2, 1.3) + stone(12, -6, 0.9, "#ffe07a", "#fff"),
-                 "The tavern's way to the hero-stone exchange.")
     art("namebg", 120, 34, f'<rect x="2" y="2" width="116" height="30" rx="15" fill="#2b1a10" opacity=".8" {THIN}/>'
         '<rect x="10" y="5" width="100" height="6" rx="3" fill="#fff" opacity=".15"/>', "The plate under a drawn partner's name.")
     rays = "".join(
