@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/core/Text.h"
 #include "platform/core/Timer.h"
 
 namespace orl::game {
@@ -64,6 +65,27 @@ void GameDate::tick() {
         parts_ = now;
         asking_ = false;
     }));
+}
+
+// "year/month/day hours:minutes:seconds" in the device's time zone, as
+// milliseconds since the epoch; 0 for any other form.
+std::int64_t farmTimeMs(const std::string& when) {
+    const auto halves = text::split(when, " ");
+    if (halves.size() != 2) return 0;
+    const auto date = text::split(halves[0], "/");
+    const auto time = text::split(halves[1], ":");
+    if (date.size() != 3 || time.size() != 3) return 0;
+    std::tm tm{};
+    tm.tm_year = text::toInt(date[0]) - 1900;
+    tm.tm_mon = text::toInt(date[1]) - 1;
+    tm.tm_mday = text::toInt(date[2]);
+    tm.tm_hour = text::toInt(time[0]);
+    tm.tm_min = text::toInt(time[1]);
+    tm.tm_sec = text::toInt(time[2]);
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return 0;
+    return static_cast<std::int64_t>(t) * 1000;
 }
 
 }  // namespace orl::game

@@ -3,7 +3,9 @@
 // given. It never moves the day on by itself: at midnight it asks a NowDate for
 // the date and takes whatever that answers.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/date/NowDate.h"
 #include "platform/display/Node.h"
@@ -41,5 +43,9 @@ private:
     std::unique_ptr<NowDate> nowDate_;
     bool asking_ = false;
 };
+
+// A farm reply's time, "year/month/day hours:minutes:seconds" in the device's time
+// zone, as milliseconds since the epoch; 0 for any other form.
+std::int64_t farmTimeMs(const std::string& when);
 
 }  // namespace orl::game

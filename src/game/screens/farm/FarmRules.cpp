@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "foundation/date/GameDate.h"
 #include "platform/core/Text.h"
 
 namespace orl::game::farm {
@@ -77,21 +78,7 @@ std::vector<int> drawTargets(int total, const std::function<double()>& random) {
 }
 
 std::int64_t serverTimeMs(const std::string& when) {
-    const auto halves = text::split(when, " ");
-    if (halves.size() != 2) return 0;
-    const auto date = text::split(halves[0], "/");
-    const auto time = text::split(halves[1], ":");
-    if (date.size() != 3 || time.size() != 3) return 0;
-    std::tm tm{};
-    tm.tm_year = text::toInt(date[0]) - 1900;
-    tm.tm_mon = text::toInt(date[1]) - 1;
-    tm.tm_mday = text::toInt(date[2]);
-    tm.tm_hour = text::toInt(time[0]);
-    tm.tm_min = text::toInt(time[1]);
-    tm.tm_sec = text::toInt(time[2]);
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    return t == static_cast<std::time_t>(-1) ? 0 : static_cast<std::int64_t>(t) * 1000;
+    return farmTimeMs(when);
 }
 
 }  // namespace orl::game::farm
