@@ -26,6 +26,7 @@ void registerFeatures(ActionRegistry& r) {
     registerPartners(r);
     registerWallet(r);
     registerExpedition(r);
+    registerMission(r);
     registerFarm(r);
     registerLadder(r);
     registerRanking(r);

@@ -82,6 +82,7 @@ void registerLogin(ActionRegistry& r);
 void registerPartners(ActionRegistry& r);
 void registerWallet(ActionRegistry& r);
 void registerExpedition(ActionRegistry& r);
+void registerMission(ActionRegistry& r);
 void registerFarm(ActionRegistry& r);
 void registerLadder(ActionRegistry& r);
 void registerRanking(ActionRegistry& r);

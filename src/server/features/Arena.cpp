@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "server/features/ModeRules.h"
+#include "server/features/Ranking.h"
 #include "server/features/Roles.h"
 
 namespace orl::server {
@@ -22,6 +23,8 @@ constexpr int kRefused = code::kFailed;
 constexpr std::array<double, kOpponents> kPowerShare = {0.3, 0.6, 0.8, 0.95, 1.05, 1.2, 1.4, 1.7};
 constexpr std::int64_t kMinPower = 30;
 constexpr std::array<int, 3> kBoxWins = {1, 4, 8};
+// Arena points on the arena board for each win.
+constexpr std::int64_t kPointsPerWin = 10;
 // Names for the seats that no other player fills.
 constexpr std::array<const char*, kOpponents> kStandIns = {"稻草人队", "野猪骑士", "沙丘盗贼", "灰烬术士",
                                                            "霜牙狼群", "铁壁卫队", "风暴射手", "黑曜武僧"};
@@ -179,6 +182,7 @@ void fight(ActionContext& c, Cycle cy) {
     }
     for (auto [goods, count] : winPay(cy.wins)) role::addGoods(c.db, acc, goods, count);
     c.db.run("UPDATE arena SET wins = wins + 1 WHERE account_id = ?", {acc});
+    ranking::addScore(c.db, acc, ranking::kArena, kPointsPerWin);
     c.db.run("UPDATE arena_opponent SET beaten = 1 WHERE account_id = ? AND seat = ?", {acc, std::int64_t{seat}});
 }
 

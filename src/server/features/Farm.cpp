@@ -1,7 +1,7 @@
-// Farm actions: the own farm (2011: look, plant, harvest) with the farms that may
-// be raided and the raids suffered, and another player's farm (3002: visit, raid
-// one ripe tree in a fight). Trees ripen by the server's clock; the computer-run
-// neighbours replant by themselves and now and then raid a tree left ripe.
+// Farm actions: the set-up of a new player's farm (2010), the own farm (2011: look, plant, harvest) with the farms that
+// may be raided and the raids suffered, and another player's farm (3002: visit, raid one ripe tree in a fight). Trees
+// ripen by the server's clock; the computer-run neighbours replant by themselves and now and then raid a tree left
+// ripe.
 
 #include <algorithm>
 #include <optional>
@@ -289,6 +289,15 @@ void otherFarm(ActionContext& c) {
     c.out.text(calendar::stamp(now));
     writePlots(c, plotsOf(c.db, owner), false);
 }
+// The farm's set-up after a role creation: the new player's empty plots, so
+// that the farm exists before it is first visited. The reply carries nothing.
+void setUpFarm(ActionContext& c) {
+    if (!c.db.one("SELECT 1 FROM role WHERE account_id = ?", {c.session.account})) {
+        c.result = code::kFailed;
+        return;
+    }
+    tend(c.db, c.session.account, c.clock.nowMs());
+}
 }  // namespace
 
 void registerFarm(ActionRegistry& r) {
@@ -312,6 +321,7 @@ void registerFarm(ActionRegistry& r) {
   account_id INTEGER PRIMARY KEY REFERENCES account(id),
   day INTEGER NOT NULL,
   raids INTEGER NOT NULL))");
+    r.add(2010, setUpFarm);
     r.add(2011, ownFarm);
     r.add(3002, otherFarm);
 }

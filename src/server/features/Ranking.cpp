@@ -165,6 +165,13 @@ void setScore(Db& db, std::int64_t account, const std::string& board, std::int64
         {account, board, value});
 }
 
+void addScore(Db& db, std::int64_t account, const std::string& board, std::int64_t points) {
+    db.run(
+        "INSERT INTO rank_score(account_id, board, value) VALUES (?, ?, ?) "
+        "ON CONFLICT(account_id, board) DO UPDATE SET value = MIN(value + excluded.value, ?)",
+        {account, board, points, role::kMaxCounter});
+}
+
 void placeOnLadder(Db& db) {
     db.run(
         "INSERT INTO ladder(account_id, rank, best) SELECT account_id, "

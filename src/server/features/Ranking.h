@@ -23,6 +23,8 @@ inline constexpr const char* kValley = "HL";
 // The score of a role on the arena (points), trial tower (floors) or dragon
 // valley (points) board; the board ranks by it, highest first.
 void setScore(Db& db, std::int64_t account, const std::string& board, std::int64_t value);
+// Adds points to that score (a role without one starts from 0).
+void addScore(Db& db, std::int64_t account, const std::string& board, std::int64_t points);
 
 // Gives every role without a ladder rank one below the last.
 void placeOnLadder(Db& db);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "server/features/ModeRules.h"
+#include "server/features/Ranking.h"
 #include "server/features/Roles.h"
 
 namespace orl::server {
@@ -101,7 +102,11 @@ void fight(ActionContext& c, TowerState t) {
     const battle::Outcome out = battle::resolve(me, them, modes::fightSeed(c, static_cast<std::uint64_t>(floor)));
     if (out.playerWon) {
         t.now = floor + 1;
-        t.best = std::max(t.best, t.now);
+        if (t.now > t.best) {
+            t.best = t.now;
+            // The tower board ranks by the highest floor won.
+            ranking::setScore(c.db, c.session.account, ranking::kTower, t.best - 1);
+        }
         store(c, t);
     }
     writeState(c, t);

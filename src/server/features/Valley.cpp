@@ -6,6 +6,7 @@
 #include <array>
 
 #include "server/features/ModeRules.h"
+#include "server/features/Ranking.h"
 #include "server/features/Roles.h"
 
 namespace orl::server {
@@ -19,6 +20,8 @@ constexpr std::array<int, 9> kGuards = {424, 425, 426, 501, 505, 510, 537, 571, 
 // The guard's power as a share of the player's, in percent: from a little weaker to stronger.
 constexpr int kMinShare = 70, kShareSpan = 45;
 constexpr std::int64_t kMinPower = 60;
+// Valley points on the valley board for each guard beaten.
+constexpr std::int64_t kPointsPerWin = 15;
 
 struct Guard {
     std::int32_t role = 0;
@@ -129,6 +132,7 @@ void fight(ActionContext& c, ValleyState v) {
     const battle::Outcome out = battle::resolve(me, guard, seed);
     battle::writeBlock(c.out, me, guard, out, false);
     if (!out.playerWon) return;
+    ranking::addScore(c.db, c.session.account, ranking::kValley, kPointsPerWin);
     // One kind of goods, chosen by the fight's seed.
     std::int32_t soul = 0, wood = 0, gems = 0;
     const std::int64_t scale = std::max<std::int64_t>(1, v.guard.power / 500);
