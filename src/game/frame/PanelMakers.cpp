@@ -1,7 +1,6 @@
 #include "frame/PanelMakers.h"
 
 #include "foundation/tools/Panels.h"
-#include "frame/pending/PendingScreen.h"
 #include "screens/battle/Battlewin.h"
 #include "screens/battle/SocketBattleWin.h"
 #include "screens/expedition/guide/GuideWin.h"
@@ -30,24 +29,6 @@
 #include "screens/services/activity/ActiveMain.h"
 
 namespace orl::game::PanelMakers {
-
-namespace {
-struct Feature {
-    int panel;
-    const char* className;
-    bool showBottom;
-};
-// The screens of the feature panels and whether each shows the bottom bar.
-// clang-format off
-constexpr Feature kFeatures[] = {
-    {Panels::PARTNER, "PartnerPanels", true},
-    {Panels::HUODONG, "ActiveMain", false},
-    {Panels::JINGJI, "JingjiWin", false},
-    {Panels::QIANGHUA, "QiangTuMainWin", false},
-    {Panels::ZHUANSHENG, "ZhuanshengWin", false},
-};
-// clang-format on
-}  // namespace
 
 std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
     switch (panel) {
@@ -94,11 +75,8 @@ std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
         case Panels::BAOSHI:
             return std::make_unique<BaoshiPanel>();
         default:
-            break;
+            return nullptr;
     }
-    for (const auto& f : kFeatures)
-        if (f.panel == panel) return std::make_unique<PendingScreen>(f.className, panel, f.showBottom);
-    return nullptr;
 }
 
 std::unique_ptr<Node> makeMainPanel() {

@@ -1,6 +1,5 @@
 #pragma once
-// How the game root builds the screen of each panel. The screens that are not
-// written yet stand in as PendingScreen; each feature replaces its maker here.
+// How the game root builds the screen of each panel.
 
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #include "uicontrol/YaoSaiTop.h"
 
+#include "foundation/date/DeployCapTable.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
@@ -122,8 +123,7 @@ void YaoSaiTop::setData() {
     const std::size_t n = deployedList.empty() ? 0 : text::split(deployedList, ",").size();
     // At the first map of a deployment step, the step's cap is stored.
     const std::int32_t maxMap = data->getMaxMap();
-    if (maxMap >= 2 && SocketData::deployCap(maxMap) != SocketData::deployCap(maxMap - 1))
-        data->setMaxpartner(SocketData::deployCap(maxMap));
+    if (const std::int32_t cap = DeployCapTable::stepAt(maxMap); cap != 0) data->setMaxpartner(cap);
     deployed_->setText(std::to_string(n) + "/" + std::to_string(data->getMaxpartner()));
     showVip();
 }

@@ -2,25 +2,26 @@
 // The icon and name plate of a mode id: the mode hub's modes (0 to 8) and
 // workshops (101 to 104), and the guild's functions (201 to 208).
 
+#include "foundation/date/FeatureUnlockTable.h"
 #include "platform/display/Node.h"
 
 namespace orl::game {
 
 class YaosaiLogo : public Node {
 public:
-    static constexpr int JINGJI = 0;
-    static constexpr int NONGCHANG = 1;
-    static constexpr int XUNBAO = 2;
-    static constexpr int HEILONG = 3;
-    static constexpr int SHILIANTA = 4;
-    static constexpr int TIANTI = 5;
-    static constexpr int ZHIZUNBANG = 6;
-    static constexpr int ZUANSHENG = 7;
-    static constexpr int TUJIAN = 8;
-    static constexpr int QIANGHUA = 101;
-    static constexpr int SHOP = 102;
-    static constexpr int BAOSHI = 103;
-    static constexpr int TUANDUI = 104;
+    static constexpr int JINGJI = FeatureUnlockTable::JINGJI;
+    static constexpr int NONGCHANG = FeatureUnlockTable::NONGCHANG;
+    static constexpr int XUNBAO = FeatureUnlockTable::XUNBAO;
+    static constexpr int HEILONG = FeatureUnlockTable::HEILONG;
+    static constexpr int SHILIANTA = FeatureUnlockTable::SHILIANTA;
+    static constexpr int TIANTI = FeatureUnlockTable::TIANTI;
+    static constexpr int ZHIZUNBANG = FeatureUnlockTable::ZHIZUNBANG;
+    static constexpr int ZUANSHENG = FeatureUnlockTable::ZUANSHENG;
+    static constexpr int TUJIAN = FeatureUnlockTable::TUJIAN;
+    static constexpr int QIANGHUA = FeatureUnlockTable::QIANGHUA;
+    static constexpr int SHOP = FeatureUnlockTable::SHOP;
+    static constexpr int BAOSHI = FeatureUnlockTable::BAOSHI;
+    static constexpr int TUANDUI = FeatureUnlockTable::TUANDUI;
     static constexpr int GONGHUISHOP = 201;
     static constexpr int SHENSHOU = 202;
     static constexpr int SIXING = 203;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ModelFixture.h"
+#include "foundation/date/DeployCapTable.h"
 #include "platform/core/Text.h"
 #include "platform/io/Xml.h"
 
@@ -140,7 +141,7 @@ TEST_F(RosterTest, DeployCapByHighestMap) {
         {0, 1},   {1, 1},   {2, 2},   {3, 2},   {4, 4},   {7, 4},   {8, 7},   {12, 7},  {13, 10}, {17, 10}, {18, 13},
         {21, 13}, {22, 15}, {26, 15}, {27, 18}, {30, 18}, {31, 20}, {33, 20}, {34, 23}, {36, 23}, {37, 25}, {40, 25},
         {41, 28}, {44, 28}, {45, 30}, {47, 30}, {48, 32}, {51, 32}, {52, 34}, {55, 34}, {56, 35}, {126, 35}};
-    for (const auto& [map, cap] : cases) EXPECT_EQ(SocketData::deployCap(map), cap) << map;
+    for (const auto& [map, cap] : cases) EXPECT_EQ(DeployCapTable::capAt(map), cap) << map;
 }
 
 TEST_F(RosterTest, DerivedCapIsStoredOnce) {

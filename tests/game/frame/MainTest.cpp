@@ -8,7 +8,6 @@
 #include "frame/SeverChooseWin.h"
 #include "frame/SockeLoadingWin.h"
 #include "frame/TishiBar.h"
-#include "frame/pending/PendingScreen.h"
 #include "platform/display/TextInput.h"
 #include "platform/io/Files.h"
 #include "platform/sdk/AnalyticsLog.h"

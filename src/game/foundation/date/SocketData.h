@@ -160,7 +160,6 @@ public:
 
     // Derives the cap from the highest map when none is stored.
     std::int32_t getMaxpartner();
-    static std::int32_t deployCap(std::int32_t maxMap);
     std::int32_t getXiangong() const { return stats_[0]; }
     std::int32_t getFangyu() const { return stats_[1]; }
     std::int32_t getMiss() const { return stats_[2]; }

@@ -1,6 +1,7 @@
 // The player model's roster and formation.
 #include <algorithm>
 
+#include "foundation/date/DeployCapTable.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/RoleDataer.h"
@@ -10,14 +11,6 @@ namespace orl::game {
 
 namespace {
 constexpr int kTierCount = 5;
-
-struct CapStep {
-    std::int32_t fromMap;
-    std::int32_t cap;
-};
-// Highest map reached to the most partners that may be deployed.
-constexpr CapStep kDeployCaps[] = {{56, 35}, {52, 34}, {48, 32}, {45, 30}, {41, 28}, {37, 25}, {34, 23}, {31, 20},
-                                   {27, 18}, {22, 15}, {18, 13}, {13, 10}, {8, 7},   {4, 4},   {2, 2}};
 
 std::string joinNonEmpty(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
@@ -30,12 +23,6 @@ void appendId(std::string& list, const std::string& id) {
     list += id;
 }
 }  // namespace
-
-std::int32_t SocketData::deployCap(std::int32_t maxMap) {
-    for (const auto& step : kDeployCaps)
-        if (maxMap >= step.fromMap) return step.cap;
-    return 1;
-}
 
 void SocketData::partnerArr(std::vector<SocketPartner> roster) {
     roster_ = std::move(roster);
@@ -240,7 +227,7 @@ bool SocketData::getPartnerIsShangzhen(const std::string& id) const {
 }
 
 std::int32_t SocketData::getMaxpartner() {
-    if (maxPartner_ == 0) maxPartner_ = deployCap(getMaxMap());
+    if (maxPartner_ == 0) maxPartner_ = DeployCapTable::capAt(getMaxMap());
     return maxPartner_;
 }
 

@@ -8,14 +8,19 @@
 namespace orl::game {
 
 namespace {
-// Wire order of the stats: initiative, dodge, armour, super armour.
-constexpr int kInitiative = 0, kDodge = 1, kArmour = 2, kSuperArmour = 3;
+struct Side {
+    std::string& role;
+    std::int32_t &life, &initiative, &dodge, &armour, &superArmour;
+};
 
-void readSide(CNetStreamExport& in, std::string& role, std::int32_t& life, std::int32_t* stats) {
-    role = in.readString();
+void readSide(CNetStreamExport& in, const Side& side) {
+    side.role = in.readString();
     in.getInt();  // power, not kept
-    life = in.getInt();
-    for (int k = 0; k < 4; ++k) stats[k] = in.getInt();
+    side.life = in.getInt();
+    side.initiative = in.getInt();
+    side.dodge = in.getInt();
+    side.armour = in.getInt();
+    side.superArmour = in.getInt();
 }
 
 // "101,205," gives "101#205".
@@ -24,16 +29,17 @@ std::string teamText(const std::string& ids) {
     return text::replaceAll(t, ",", "#");
 }
 
-std::string statsText(const std::int32_t* s) {
-    return std::to_string(s[kInitiative]) + "#" + std::to_string(s[kArmour]) + "#" + std::to_string(s[kDodge]) + "#" +
-           std::to_string(s[kSuperArmour]);
+// Armour comes before dodge here, against the wire order.
+std::string statsText(std::int32_t initiative, std::int32_t dodge, std::int32_t armour, std::int32_t superArmour) {
+    return std::to_string(initiative) + "#" + std::to_string(armour) + "#" + std::to_string(dodge) + "#" +
+           std::to_string(superArmour);
 }
 }  // namespace
 
 BattleReplyBlock BattleReplyBlock::read(CNetStreamExport& in, bool withOpponent) {
     BattleReplyBlock b;
-    readSide(in, b.userRole, b.userLife, b.user);
-    if (withOpponent) readSide(in, b.npcRole, b.npcLife, b.npc);
+    readSide(in, {b.UserRole, b.UxerMaxLiveNum, b.UserXGZ, b.UserSBZ, b.UserHJZ, b.UserBTZ});
+    if (withOpponent) readSide(in, {b.NPCRole, b.NPCLiveMAXNum, b.NPCXGZ, b.NPCSBZ, b.NPCHJZ, b.NPCBTZ});
     const std::int32_t n = in.getInt();
     for (std::int32_t k = 0; k < n && !in.readFailed(); ++k) {
         if (!in.recordBegin()) break;
@@ -48,19 +54,19 @@ BattleReplyBlock BattleReplyBlock::read(CNetStreamExport& in, bool withOpponent)
         b.steps.push_back(std::move(d));
     }
     b.wonRead = in.position() < in.size();
-    b.won = in.getBYTE() != 0;
+    b.IsWin = in.getBYTE() != 0;
     return b;
 }
 
 BattleSummary BattleReplyBlock::summary() const {
     BattleSummary s;
-    s.won = won;
-    s.myIds = teamText(userRole);
-    s.enIds = teamText(npcRole);
-    s.myUnits = statsText(user);
-    s.enUnits = statsText(npc);
-    s.myLife = userLife;
-    s.enLife = npcLife;
+    s.won = IsWin;
+    s.myIds = teamText(UserRole);
+    s.enIds = teamText(NPCRole);
+    s.myUnits = statsText(UserXGZ, UserSBZ, UserHJZ, UserBTZ);
+    s.enUnits = statsText(NPCXGZ, NPCSBZ, NPCHJZ, NPCBTZ);
+    s.myLife = UxerMaxLiveNum;
+    s.enLife = NPCLiveMAXNum;
     s.present = true;
     return s;
 }

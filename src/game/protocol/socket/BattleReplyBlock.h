@@ -15,12 +15,16 @@ namespace orl::game {
 class CNetStreamExport;
 
 struct BattleReplyBlock {
-    std::string userRole, npcRole;  // ids each followed by ","
-    std::int32_t userLife = 0, npcLife = 0;
-    // On the wire: initiative, dodge, armour, super armour.
-    std::int32_t user[4]{}, npc[4]{};
+    // The player's side, then the opponent's, each under the keys of its wire
+    // fields: the team (template ids each followed by ","), the maximum life and
+    // the four stats (initiative, dodge, armour, super armour). The two powers
+    // are read and not kept.
+    std::string UserRole;
+    std::int32_t UxerMaxLiveNum = 0, UserXGZ = 0, UserSBZ = 0, UserHJZ = 0, UserBTZ = 0;
+    std::string NPCRole;
+    std::int32_t NPCLiveMAXNum = 0, NPCXGZ = 0, NPCSBZ = 0, NPCHJZ = 0, NPCBTZ = 0;
     std::vector<BattleData> steps;
-    bool won = false;
+    bool IsWin = false;
     // The win flag was on the wire; a reply cut before it is unreadable, not a defeat.
     bool wonRead = false;
 

@@ -61,9 +61,9 @@ void GameSocket::send_Action3001(int taskId, std::function<void(bool)> done) {
             // stored or played, and needResend asks the screen for the state again.
             if (!block.wonRead) r.readError();
             if (r.failed() || !block.wonRead) return;
-            if (auto* analytics = GameConst::analyticsSend.host()) analytics->mapbattle(taskId, block.won);
+            if (auto* analytics = GameConst::analyticsSend.host()) analytics->mapbattle(taskId, block.IsWin);
             // Gold and items of a win: the result screen credits the story table's rewards instead.
-            if (block.won)
+            if (block.IsWin)
                 for (int k = 0; k < kRewardFieldsOnWin; ++k) in.getInt();
             block.handOver();
             if (MainWin* main = GameConst::mainwin.get()) main->LoadingBattleAssets(kStoryBattleScene);

@@ -186,13 +186,13 @@ void GameSocket::send_Action3002_battle(Done done, const std::string& ownerId, c
             if (!otherFarmAnswered(r)) return;
             auto& in = r.in();
             const BattleReplyBlock block = BattleReplyBlock::read(in);
-            const std::int32_t amount = block.won ? in.getInt() : 0;
+            const std::int32_t amount = block.IsWin ? in.getInt() : 0;
             // A short fight plays nothing: no playback of a battle that never was.
             if (!block.wonRead || r.failed()) {
                 r.readError();
                 return;
             }
-            if (block.won) {
+            if (block.IsWin) {
                 if (auto* a = analytics()) a->nongchangqiangduo(treeType, plot, amount);
                 GameConst::nowBossGoodsNums = std::to_string(amount);
             }

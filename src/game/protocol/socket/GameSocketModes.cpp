@@ -53,33 +53,33 @@ void onArenaState(Reply& r, bool claim, int rewardType) {
     // The screen keeps what it showed; the read error has raised needResend.
     if (r.failed() || win == CNetStreamExport::kIntFail) return;
     const std::int32_t fail = in.getInt();
-    const auto positions = text::split(in.readString(), ",");
-    const auto powers = text::split(in.readString(), ",");
-    const auto names = text::split(in.readString(), ",");
+    const auto JJCPosition = text::split(in.readString(), ",");
+    const auto JJCzl = text::split(in.readString(), ",");
+    const auto NpcName = text::split(in.readString(), ",");
     in.getInt();  // JJCnext, not used
-    const auto teams = text::split(in.readString(), "=");
-    const auto rewards = text::split(in.readString(), ",");
-    const std::int32_t medals = in.getInt();
-    const std::int32_t waited = in.getInt();
-    in.getInt();  // the player's power, not used
-    const std::int32_t refresh = in.getInt();
+    const auto NPCRoles = text::split(in.readString(), "=");
+    const auto JJCReward = text::split(in.readString(), ",");
+    const std::int32_t ScoreNumi = in.getInt();
+    const std::int32_t WaitTime = in.getInt();
+    in.getInt();  // UserZL, the player's power, not used
+    const std::int32_t JJCRefresh = in.getInt();
     if (claim)
         if (auto* a = analytics()) a->jingjiprice(rewardType);
 
     ArenaSummary s;
-    s.secondsToRenewal = text::saturate32(std::int64_t{kArenaRenewalSeconds} - waited);
+    s.secondsToRenewal = text::saturate32(std::int64_t{kArenaRenewalSeconds} - WaitTime);
     s.wins = win;
     s.fights = text::addSat(win, fail);
     for (int k = 0; k < kArenaRewards; ++k)
-        s.rewardFlags += (k ? "," : "") + std::to_string(blankFlag(text::at(rewards, static_cast<std::size_t>(k))));
-    s.medals = medals;
-    s.refreshAllowance = refresh;
+        s.rewardFlags += (k ? "," : "") + std::to_string(blankFlag(text::at(JJCReward, static_cast<std::size_t>(k))));
+    s.medals = ScoreNumi;
+    s.refreshAllowance = JJCRefresh;
     for (std::size_t k = 0; k < kArenaOpponents; ++k) {
         ArenaOpponent o;
-        o.name = text::at(names, k);
-        o.power = text::intAt(powers, k);
-        o.beaten = blankFlag(text::at(positions, k));
-        o.templateId = text::intAt(text::split(text::at(teams, k), ","), 0);
+        o.name = text::at(NpcName, k);
+        o.power = text::intAt(JJCzl, k);
+        o.beaten = blankFlag(text::at(JJCPosition, k));
+        o.templateId = text::intAt(text::split(text::at(NPCRoles, k), ","), 0);
         s.opponents.push_back(std::move(o));
     }
     if (auto* m = model()) m->getJingjiDateBack(s);
@@ -90,18 +90,18 @@ void onArenaState(Reply& r, bool claim, int rewardType) {
 
 ValleySummary readGuard(CNetStreamExport& in) {
     ValleySummary v;
-    v.guardsLeft = in.getInt();
-    std::string role = in.readString();
-    if (!role.empty()) role.pop_back();
-    v.roleId = text::toInt(role);
-    v.power = in.getInt();
-    v.life = in.getInt();
-    v.initiative = in.getInt();
-    v.dodge = in.getInt();
-    v.armour = in.getInt();
-    v.superArmour = in.getInt();
-    v.secondsInCycle = in.getInt();
-    v.refreshCost = in.getInt();
+    v.guardsLeft = in.getInt();  // CombatTime
+    std::string NPCRole = in.readString();
+    if (!NPCRole.empty()) NPCRole.pop_back();
+    v.roleId = text::toInt(NPCRole);
+    v.power = in.getInt();           // NPCZL
+    v.life = in.getInt();            // NPCLiveMAXNum
+    v.initiative = in.getInt();      // NPCXGZ
+    v.dodge = in.getInt();           // NPCSBZ
+    v.armour = in.getInt();          // NPCHJZ
+    v.superArmour = in.getInt();     // NPCBTZ
+    v.secondsInCycle = in.getInt();  // MissTime
+    v.refreshCost = in.getInt();     // NeedGold
     return v;
 }
 
@@ -115,11 +115,11 @@ void onValleyBattle(Reply& r) {
     auto& in = r.in();
     const ValleySummary guard = readGuard(in);
     const BattleReplyBlock b = BattleReplyBlock::read(in, false);
-    std::int32_t soul = 0, wood = 0, gems = 0;
-    if (b.won) {
-        soul = in.getInt();
+    std::int32_t Soul = 0, wood = 0, gam = 0;
+    if (b.IsWin) {
+        Soul = in.getInt();
         wood = in.getInt();
-        gems = in.getInt();
+        gam = in.getInt();
     }
     if (unreadable(r, b)) {
         r.complete();
@@ -127,7 +127,7 @@ void onValleyBattle(Reply& r) {
     }
     SocketData* m = model();
     if (m) m->getHeilongDateBack(guard);
-    if (auto* a = analytics()) a->heilongbattle(b.won);
+    if (auto* a = analytics()) a->heilongbattle(b.IsWin);
     // The opponent is the guard just stored, its id unchanged.
     BattleSummary s = b.summary();
     s.enIds = std::to_string(guard.roleId);
@@ -137,12 +137,12 @@ void onValleyBattle(Reply& r) {
     // One goods of the win, win or lose: soul rings, else wood, else grade-1 gems.
     int goods = 0;
     std::int32_t count = 0;
-    if (soul != 0)
-        goods = kSoulRingGoods, count = soul;
+    if (Soul != 0)
+        goods = kSoulRingGoods, count = Soul;
     else if (wood != 0)
         goods = kWoodGoods, count = wood;
-    else if (gems != 0)
-        goods = kFirstGemGoods, count = gems;
+    else if (gam != 0)
+        goods = kFirstGemGoods, count = gam;
     GameConst::nowBossGoodsIds = std::to_string(goods);
     GameConst::nowBossGoodsNums = std::to_string(count);
     r.complete();
@@ -152,16 +152,16 @@ void onValleyBattle(Reply& r) {
 
 TowerSummary readTower(CNetStreamExport& in) {
     TowerSummary t;
-    t.nowCell = in.getInt();
-    t.maxCell = in.getInt();
-    t.guardPower = in.getInt();
-    t.refreshes = in.getInt();
+    t.nowCell = in.getInt();     // XLTnext
+    t.maxCell = in.getInt();     // XLTMAXnext
+    t.guardPower = in.getInt();  // XLTnextZl
+    t.refreshes = in.getInt();   // Refresh
     return t;
 }
 
 using Gems = std::array<std::int32_t, kGemGrades>;
 
-// Gems of grades 1 to 5, then gold, which is not used.
+// Gam1 to Gam5, the gems of grades 1 to 5, then GameCoin, gold, which is not used.
 Gems readGems(CNetStreamExport& in) {
     Gems g{};
     for (auto& n : g) n = in.getInt();
@@ -204,17 +204,17 @@ void onTowerBattle(Reply& r, int floor) {
     const TowerSummary t = readTower(in);
     const BattleReplyBlock b = BattleReplyBlock::read(in);
     Gems gems{};
-    if (b.won) gems = readGems(in);
+    if (b.IsWin) gems = readGems(in);
     if (unreadable(r, b)) {
         r.complete();
         return;
     }
     if (auto* m = model()) m->getShilianDateBack(t);
-    if (auto* a = analytics()) a->shiliantabattle(floor, b.won);
-    if (b.won) gemRewards(gems);
+    if (auto* a = analytics()) a->shiliantabattle(floor, b.IsWin);
+    if (b.IsWin) gemRewards(gems);
     // A floor's guard may arrive without the trailing comma: only a comma is dropped.
     BattleSummary s = b.summary();
-    std::string guard = b.npcRole;
+    std::string guard = b.NPCRole;
     if (!guard.empty() && guard.back() == ',') guard.pop_back();
     s.enIds = text::replaceAll(guard, ",", "#");
     b.handOver(s);
@@ -227,23 +227,23 @@ void onLadderState(Reply& r, bool purchase) {
     if (purchase)
         if (auto* a = analytics()) a->tiantibuy();
     auto& in = r.in();
-    const auto ids = text::split(in.readString(), ",");
-    const auto powers = text::split(in.readString(), ",");
-    const auto roles = text::split(in.readString(), ",");
-    const auto ranks = text::split(in.readString(), ",");
-    const auto names = text::split(in.readString(), ",");
+    const auto ttidall = text::split(in.readString(), ",");
+    const auto ttzlall = text::split(in.readString(), ",");
+    const auto ttRoleall = text::split(in.readString(), ",");
+    const auto ttRankall = text::split(in.readString(), ",");
+    const auto ttNameall = text::split(in.readString(), ",");
     LadderSummary s;
     for (std::size_t k = 0; k < kLadderOpponents; ++k)
-        s.opponents.push_back(
-            {text::at(ids, k), text::at(powers, k), text::at(roles, k), text::at(ranks, k), text::at(names, k)});
-    s.myRank = in.getInt();
-    s.challengesLeft = in.getInt();
-    s.purchasesLeft = in.getInt();
-    s.challengerId = in.getInt();
+        s.opponents.push_back({text::at(ttidall, k), text::at(ttzlall, k), text::at(ttRoleall, k),
+                               text::at(ttRankall, k), text::at(ttNameall, k)});
+    s.myRank = in.getInt();          // myRank
+    s.challengesLeft = in.getInt();  // myCishu
+    s.purchasesLeft = in.getInt();   // TTnextNum
+    s.challengerId = in.getInt();    // TTUserid
     // The challenger's name and my former rank are on the wire only after a challenge.
     if (s.challengerId != 0) {
-        s.challengerName = in.readString();
-        s.rankBefore = in.getInt();
+        s.challengerName = in.readString();  // TTUserName
+        s.rankBefore = in.getInt();          // TTScore
     }
     if (auto* m = model()) m->getTiantiDateBack(s);
     r.complete();
@@ -252,7 +252,7 @@ void onLadderState(Reply& r, bool purchase) {
 void onLadderBattle(Reply& r, int position) {
     auto& in = r.in();
     const BattleReplyBlock b = BattleReplyBlock::read(in);
-    const std::int32_t diamonds = b.won ? in.getInt() : 0;
+    const std::int32_t diamonds = b.IsWin ? in.getInt() : 0;
     if (unreadable(r, b)) {
         r.complete();
         return;
@@ -262,7 +262,7 @@ void onLadderBattle(Reply& r, int position) {
         GameConst::nowBossGoodsIds += "," + std::to_string(kDiamondGoods);
         GameConst::nowBossGoodsNums += "," + std::to_string(diamonds);
     }
-    if (auto* a = analytics()) a->tiantibattle(b.won ? "win" : "lose", position);
+    if (auto* a = analytics()) a->tiantibattle(b.IsWin ? "win" : "lose", position);
     b.handOver();
     r.complete();
 }
@@ -286,7 +286,7 @@ void GameSocket::send_Action2012_battle(Done done, int opponent, int templateId)
         [opponent](Reply& r) {
             const BattleReplyBlock b = BattleReplyBlock::read(r.in());
             if (!unreadable(r, b)) {
-                if (auto* a = analytics()) a->jingjibattle(b.won, opponent);
+                if (auto* a = analytics()) a->jingjibattle(b.IsWin, opponent);
                 b.handOver();
             }
             r.complete();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/date/DeployCapTable.h"
+#include "foundation/date/FeatureUnlockTable.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
@@ -33,18 +35,6 @@ constexpr const char* kOpeningClip = "mc_texiao_opennew";
 constexpr const char* kNewClip = "mc_texiao_new";
 constexpr const char* kSound = "get";
 
-struct Unlock {
-    int map;
-    int mode;
-};
-constexpr Unlock kFeatureUnlocks[] = {
-    {2, YaosaiLogo::NONGCHANG},  {6, YaosaiLogo::QIANGHUA},   {9, YaosaiLogo::XUNBAO},  {12, YaosaiLogo::SHOP},
-    {15, YaosaiLogo::HEILONG},   {17, YaosaiLogo::SHILIANTA}, {19, YaosaiLogo::TIANTI}, {20, YaosaiLogo::ZHIZUNBANG},
-    {24, YaosaiLogo::ZUANSHENG}, {25, YaosaiLogo::BAOSHI},    {28, YaosaiLogo::TUJIAN}, {32, YaosaiLogo::TUANDUI},
-};
-// The highest maps at which the limit of deployed partners steps up.
-constexpr int kLimitMaps[] = {2, 4, 8, 13, 18, 22, 27, 31, 34, 37, 41, 45, 48, 52, 56};
-
 std::unique_ptr<MovieClip> effectClip(const char* name) {
     std::unique_ptr<MovieClip> clip;
     if (GameConst::mainpackassets) clip = GameConst::mainpackassets->buildMovieClip(name);
@@ -60,15 +50,11 @@ std::unique_ptr<MovieClip> effectClip(const char* name) {
 }  // namespace
 
 std::optional<int> NewFunOpen::modeOpenedAt(int highestMap) {
-    for (const auto& u : kFeatureUnlocks)
-        if (u.map == highestMap) return u.mode;
-    return std::nullopt;
+    return FeatureUnlockTable::modeOpenedAt(highestMap);
 }
 
 bool NewFunOpen::raisesLimitAt(int highestMap) {
-    for (int m : kLimitMaps)
-        if (m == highestMap) return true;
-    return false;
+    return DeployCapTable::stepAt(highestMap) != 0;
 }
 
 NewFunOpen::NewFunOpen(int highestMap, bool limitRose) : mode_(modeOpenedAt(highestMap)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/date/DeployCapTable.h"
+#include "foundation/date/FeatureUnlockTable.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
@@ -54,24 +56,6 @@ constexpr int kEventsOn = 1;
 constexpr int kFirstRechargeClaimed = 2;
 constexpr int kRechargeSuccess = 1;
 
-// Highest map → deploy cap, the steps that a fallen boss applies.
-constexpr std::array<std::pair<int, int>, 15> kDeployCapSteps{{{2, 2},
-                                                               {4, 4},
-                                                               {8, 7},
-                                                               {13, 10},
-                                                               {18, 13},
-                                                               {22, 15},
-                                                               {27, 18},
-                                                               {31, 20},
-                                                               {34, 23},
-                                                               {37, 25},
-                                                               {41, 28},
-                                                               {45, 30},
-                                                               {48, 32},
-                                                               {52, 34},
-                                                               {56, 35}}};
-constexpr std::array<int, 12> kFeatureMaps{2, 6, 9, 12, 15, 17, 19, 20, 24, 25, 28, 32};
-
 SocketData* model() {
     return GameConst::socketData.get();
 }
@@ -98,16 +82,6 @@ Node* addGlow(MyButton& button) {
     return &button.addChild(std::move(clip), 0);
 }
 }  // namespace
-
-bool MainPanel::opensFeature(int maxMap) {
-    return std::find(kFeatureMaps.begin(), kFeatureMaps.end(), maxMap) != kFeatureMaps.end();
-}
-
-int MainPanel::deployCapStep(int maxMap) {
-    for (const auto& [map, cap] : kDeployCapSteps)
-        if (map == maxMap) return cap;
-    return 0;
-}
 
 MainPanel::MainPanel() {
     name = "MainPanel";
@@ -398,9 +372,9 @@ void MainPanel::checkOpenNew() {
     SocketData* data = model();
     if (!data) return;
     const int maxMap = data->getMaxMap();
-    const int cap = deployCapStep(maxMap);
+    const int cap = DeployCapTable::stepAt(maxMap);
     if (cap > 0) data->setMaxpartner(cap);
-    if (cap > 0 || opensFeature(maxMap)) overlays_->add<NewFunOpen>(maxMap, cap > 0);
+    if (cap > 0 || FeatureUnlockTable::modeOpenedAt(maxMap)) overlays_->add<NewFunOpen>(maxMap, cap > 0);
 }
 
 void MainPanel::checkLvupPartner() {

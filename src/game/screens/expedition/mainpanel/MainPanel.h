@@ -63,8 +63,6 @@ public:
     Qipao& qipao() { return *qipao_; }
 
     // The feature maps on which a mode opens, and the deploy cap by highest map.
-    static bool opensFeature(int maxMap);
-    static int deployCapStep(int maxMap);
 
     bool storyShown(int slot) const;
     bool chooserOpen() const { return chooserOpen_; }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/date/FeatureUnlockTable.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
@@ -18,17 +19,6 @@ namespace {
 constexpr int kFarmStep = 15, kArenaStep = 41, kQianghuaStep = 68;
 constexpr double kDotInset = 6;
 
-struct ModeEntry {
-    int id;
-    int map;
-};
-constexpr ModeEntry kUnlocks[] = {
-    {YaosaiLogo::JINGJI, 1},     {YaosaiLogo::NONGCHANG, 2}, {YaosaiLogo::XUNBAO, 9},      {YaosaiLogo::HEILONG, 15},
-    {YaosaiLogo::SHILIANTA, 17}, {YaosaiLogo::TIANTI, 19},   {YaosaiLogo::ZHIZUNBANG, 20}, {YaosaiLogo::ZUANSHENG, 24},
-    {YaosaiLogo::TUJIAN, 28},    {YaosaiLogo::QIANGHUA, 6},  {YaosaiLogo::SHOP, 12},       {YaosaiLogo::BAOSHI, 25},
-    {YaosaiLogo::TUANDUI, 32},
-};
-
 int highestMap() {
     SocketData* m = GameConst::socketData.get();
     return m ? m->getMaxMap() : 0;
@@ -43,9 +33,7 @@ int pointedAt(int step) {
 }  // namespace
 
 int YaosaiFunctionButton::unlockMap(int modeId) {
-    for (const auto& u : kUnlocks)
-        if (u.id == modeId) return u.map;
-    return 0;
+    return FeatureUnlockTable::unlockMap(modeId);
 }
 
 std::string YaosaiFunctionButton::lockedNotice(int modeId) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/date/DeployCapTable.h"
 #include "foundation/date/Partener.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
@@ -16,22 +17,6 @@ namespace orl::game {
 
 namespace {
 constexpr double kFigureScale = 0.6;
-// The first slot index that each chapter opens, in the order of the deploy caps.
-constexpr std::array<std::pair<int, int>, 15> kChapters = {{{1, 2},
-                                                            {2, 4},
-                                                            {4, 8},
-                                                            {7, 13},
-                                                            {10, 18},
-                                                            {13, 22},
-                                                            {15, 27},
-                                                            {18, 31},
-                                                            {20, 34},
-                                                            {23, 37},
-                                                            {25, 41},
-                                                            {28, 45},
-                                                            {30, 48},
-                                                            {32, 52},
-                                                            {34, 56}}};
 
 Image& framed(Node& parent, const std::string& texture) {
     auto& img = parent.add<Image>(sharedTexture(texture));
@@ -41,10 +26,7 @@ Image& framed(Node& parent, const std::string& texture) {
 }  // namespace
 
 int ChuzhanPartner::chapterOf(int index) {
-    int chapter = 0;
-    for (auto [from, c] : kChapters)
-        if (index >= from) chapter = c;
-    return chapter;
+    return DeployCapTable::mapOpening(index);
 }
 
 ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int place)
