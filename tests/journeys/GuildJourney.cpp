@@ -22,6 +22,8 @@
 #include "screens/guild/NoGonghuiPanel.h"
 #include "screens/guild/ShenshouMain.h"
 #include "screens/guild/ShopMain.h"
+#include "screens/items/functionpanels/Goodsinfowin.h"
+#include "screens/partners/partner/SmallPartner.h"
 #include "server/core/GameServer.h"
 #include "server/features/Seed.h"
 #include "uicontrol/MyButton.h"
@@ -263,8 +265,9 @@ TEST_F(GuildJourney, AGuildIsAppliedToCreatedWrittenGivenToAndGuardedAndItAllSta
     ASSERT_TRUE(until([&] { return choose->built(); }));
     ASSERT_EQ(choose->cells().size(), 1u);
     tap(*choose->cells()[0]);
+    EXPECT_TRUE(choose->cells()[0]->chosen());
     EXPECT_TRUE(choose->deployButton().visible);
-    EXPECT_EQ(choose->nameText().text(), Partener(choose->cells()[0]->partnerId()).getPartnerName());
+    EXPECT_EQ(choose->nameText().text(), Partener(choose->cells()[0]->getPartnerid()).getPartnerName());
     tap(choose->deployButton());
     settle();
     EXPECT_EQ(find<ChooseRoleDialog>("ChooseRoleDialog"), nullptr);
@@ -369,8 +372,8 @@ TEST_F(GuildJourney, TheLeaderAcceptsFeedsTheBeastsAndShopsWithoutARestart) {
     EXPECT_EQ(root->notices.back(), "敬请期待");
     tap(*shop->slot(4).goodsButton());
     EXPECT_TRUE(shop->tip().visible);
-    EXPECT_EQ(shop->tip().shownText(),
-              "\t" + Goods(GonghuiGoodsShow::kGoods).getName() + ":\t" + Goods(GonghuiGoodsShow::kGoods).getInfo());
+    EXPECT_EQ(shop->tip().text().text(),
+              "\t" + Goods(GonghuiGoodsShow::kGoods).getName() + "：\t" + Goods(GonghuiGoodsShow::kGoods).getInfo());
     steps(125);  // two seconds
     EXPECT_FALSE(shop->tip().visible);
     // The bag opens over the shop through the one bag of the game.
@@ -407,7 +410,7 @@ TEST_F(GuildJourney, RefusalsLeaveTheStoredGuardAndBeastInFrontAndShortBeastList
     ASSERT_TRUE(until([&] { return read; }));
     world.db().run("UPDATE partner SET slot = -1 WHERE account_id = ?", {account});
     tap(*choose->cells()[0]);
-    ASSERT_EQ(choose->cells()[0]->templateId(), 424);
+    ASSERT_EQ(Partener(choose->cells()[0]->getPartnerid()).getBasicId(), 424);
     tap(choose->deployButton());
     settle();
     EXPECT_EQ(find<ChooseRoleDialog>("ChooseRoleDialog"), nullptr);

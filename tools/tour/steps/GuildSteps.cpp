@@ -26,9 +26,11 @@
 #include "platform/packs/TextureManager.h"
 #include "protocol/Network/TcpTransport.h"
 #include "protocol/socket/GameSocket.h"
+#include "screens/guild/ChooseRoleDialog.h"
 #include "screens/guild/GonghuiMain.h"
 #include "screens/guild/ShenshouMain.h"
 #include "screens/guild/ShopMain.h"
+#include "screens/partners/partner/SmallPartner.h"
 #include "server/core/GameServer.h"
 #include "server/features/Seed.h"
 #include "uicontrol/SharedTextures.h"
@@ -272,7 +274,9 @@ tour::Register guildOwn("guild-own", 61, [](tour::Context& ctx) {
     ctx.shot("GonghuiEditDialog");
     w.tap("closebtn");
     w.tap("Mygonghui.guard", 800);
-    ctx.driver.tap("GuardPartnerCell." + std::string(text::split(w.data->getBattlePartneridString(), ",")[3]));
+    if (auto* choose = dynamic_cast<ChooseRoleDialog*>(ctx.driver.find("ChooseRoleDialog"));
+        choose && choose->cells().size() > 3)
+        ctx.host.tap(*choose->cells()[3]);
     w.settle(600);
     ctx.shot("ChooseRoleDialog");
     w.tap("closebtn");

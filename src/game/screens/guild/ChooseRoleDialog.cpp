@@ -3,16 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "foundation/date/Partener.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
-#include "foundation/tools/GameSound.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/GameSocket.h"
+#include "screens/partners/partner/SmallPartner.h"
 #include "uicontrol/MyButton.h"
-#include "uicontrol/PartnerBaidi.h"
 
 namespace orl::game {
 
@@ -23,42 +21,7 @@ constexpr Rect kInfo{30, 62, 640, 330};
 constexpr Rect kPortrait{50, 78, 200, 240};
 constexpr double kInfoClipScale = 0.8 * 1.6;
 
-const char* tierBackdrop(int templateId) {
-    if (templateId < 200) return "bbg";
-    if (templateId < 300) return "vbg";
-    if (templateId < 400) return "lbg";
-    if (templateId < 500) return "zbg";
-    if (templateId < 570) return "jbg";
-    return "sbg";
-}
 }  // namespace
-
-GuardPartnerCell::GuardPartnerCell(const std::string& partnerId, std::function<void(GuardPartnerCell&)> onTap)
-    : id_(partnerId) {
-    name = "GuardPartnerCell." + partnerId;
-    if (SocketData* m = guild::model()) templateId_ = m->getPartnerBasic(partnerId);
-    add<PartnerBaidi>(kSize, kSize, tierBackdrop(templateId_));
-    auto& holder = add<Node>();
-    holder.touchable = false;
-    holder.moveTo(kSize / 2, kSize - 6);
-    guild::showRoleClip(holder, templateId_, 0.55);
-    holder.setClipRect(Rect{-kSize / 2, -kSize + 6, kSize, kSize});
-    mark_ = &guild::frame(*this, "kuang_jin", Rect{-4, -4, kSize + 8, kSize + 8});
-    mark_->visible = false;
-    listen(touch(), [this, onTap = std::move(onTap)](TouchEvent& e) {
-        if (e.phase == TouchEvent::Phase::Began) began_ = e.global;
-        if (e.phase != TouchEvent::Phase::Ended) return;
-        if (std::abs(e.global.x - began_.x) >= guild::kTapSlop || std::abs(e.global.y - began_.y) >= guild::kTapSlop)
-            return;
-        if (GameSound* sound = GameConst::gameSound.get()) sound->playEffect("buttondown");
-        mark(true);
-        if (onTap) onTap(*this);
-    });
-}
-
-void GuardPartnerCell::mark(bool on) {
-    mark_->visible = on;
-}
 
 std::uint32_t ChooseRoleDialog::tierColour(int templateId) {
     if (templateId < 200) return GameColor::BAI;
@@ -109,19 +72,22 @@ void ChooseRoleDialog::build() {
     int i = 0;
     for (const std::string& id : text::split(myXiuxis_, ",")) {
         if (id.empty()) continue;
-        auto& cell = grid_->add<GuardPartnerCell>(id, [this](GuardPartnerCell& c) { showPartnerInfo(c); });
-        cell.moveTo((i % kColumns) * kPitch, (i / kColumns) * kPitch);
+        const Point place{(i % kColumns) * kPitch, (i / kColumns) * kPitch};
+        auto& backdrop = guild::frame(*grid_, "partnermovbg", Rect{place.x, place.y, kPitch, kPitch});
+        backdrop.touchable = false;
+        auto& cell = grid_->add<SmallPartner>(id, [this](const Partener& p) { showPartnerInfo(p); });
+        cell.moveTo(place.x, place.y);
         partnerArr_.push_back(&cell);
         ++i;
     }
 }
 
-void ChooseRoleDialog::showPartnerInfo(GuardPartnerCell& cell) {
+void ChooseRoleDialog::showPartnerInfo(const Partener& partner) {
     deploy_->visible = true;
-    nowChooseId_ = cell.partnerId();
-    bid_ = cell.templateId();
+    nowChooseId_ = partner.getPartnerid();
+    bid_ = partner.getBasicId();
     for (auto* c : partnerArr_)
-        if (c->partnerId() != nowChooseId_) c->mark(false);
+        if (c->getPartnerid() != nowChooseId_) c->backtexture();
     name_->setFormat([&] {
         TextFormat f = name_->format();
         f.color = Color::rgb(tierColour(bid_));

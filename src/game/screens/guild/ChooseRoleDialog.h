@@ -12,23 +12,7 @@ namespace orl::game {
 
 class MyButton;
 class Partener;
-
-// One partner of the grid: its clip on its tier's backdrop; a tap marks it.
-class GuardPartnerCell : public Node {
-public:
-    static constexpr double kSize = 72;
-    GuardPartnerCell(const std::string& partnerId, std::function<void(GuardPartnerCell&)> onTap);
-    const std::string& partnerId() const { return id_; }
-    int templateId() const { return templateId_; }
-    void mark(bool on);
-    bool marked() const { return mark_->visible; }
-
-private:
-    std::string id_;
-    int templateId_ = 0;
-    Node* mark_;
-    Point began_;
-};
+class SmallPartner;
 
 class ChooseRoleDialog : public guild::GuildPopup {
 public:
@@ -37,10 +21,10 @@ public:
     static constexpr int kWindowCells = 63;
 
     explicit ChooseRoleDialog(std::function<void(int)> fun);
-    void showPartnerInfo(GuardPartnerCell& cell);
+    void showPartnerInfo(const Partener& partner);
 
     bool built() const { return built_; }
-    const std::vector<GuardPartnerCell*>& cells() const { return partnerArr_; }
+    const std::vector<SmallPartner*>& cells() const { return partnerArr_; }
     const std::string& nowChooseId() const { return nowChooseId_; }
     MyButton& deployButton() { return *deploy_; }
     TextField& nameText() { return *name_; }
@@ -57,7 +41,7 @@ private:
     std::function<void(int)> changeCallBack_;
     bool built_ = false;
     std::string myXiuxis_;
-    std::vector<GuardPartnerCell*> partnerArr_;
+    std::vector<SmallPartner*> partnerArr_;
     std::string nowChooseId_;
     int bid_ = 0;
     Node* grid_ = nullptr;

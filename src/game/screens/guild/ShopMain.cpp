@@ -4,8 +4,8 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
-#include "platform/core/Timer.h"
 #include "screens/guild/GuildTitle.h"
+#include "screens/items/functionpanels/Goodsinfowin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -15,7 +15,6 @@ namespace orl::game {
 namespace {
 constexpr double kGridLeft = 25, kGridTop = 128, kPitchX = 230, kPitchY = 340;
 constexpr double kPictureBack = 2.2, kGoodsScale = 2;
-constexpr Rect kTip{60, 520, 600, 200};
 }  // namespace
 
 GonghuiGoodsShow::GonghuiGoodsShow(int contribution, int level, int cost, std::function<void(int)> showInfo)
@@ -61,33 +60,6 @@ GonghuiGoodsShow::GonghuiGoodsShow(int contribution, int level, int cost, std::f
                  TextFormat::Align::Left, true);
 }
 
-GoodsInfoTip::GoodsInfoTip() {
-    name = "Goodsinfowin";
-    add<PartnerBaidi>(kTip.w, kTip.h, PartnerBaidi::DIALOGWIN);
-    guild::label(*this, Rect{0, 16, kTip.w, 40}, "物品介绍", 28, guild::kBrown, TextFormat::Align::Center, true);
-    TextFormat f = guild::format(22, guild::kInk);
-    f.valign = TextFormat::VAlign::Top;
-    f.wrap = true;
-    text_ = &add<TextField>(kTip.w - 60, kTip.h - 80, "", f);
-    text_->moveTo(30, 66);
-    touchable = false;
-    visible = false;
-    hide_ = &makeTimer(kShowMs, 1, [this] { visible = false; });
-}
-
-void GoodsInfoTip::show(int goodsId) {
-    const Goods g(goodsId);
-    text_->setText("\t" + g.getName() + ":\t" + g.getInfo());
-    visible = true;
-    // Each showing gets its whole two seconds.
-    hide_->reset();
-    hide_->start();
-}
-
-const std::string& GoodsInfoTip::shownText() const {
-    return text_->text();
-}
-
 ShopMain::ShopMain() {
     name = "ShopMain";
     auto& bg = add<Image>(sharedTexture("bg"));
@@ -110,12 +82,11 @@ ShopMain::ShopMain() {
     veil.alpha = 0.5;
     veil.touchable = false;
     for (int i = 0; i < kSlots; ++i) {
-        auto& s = add<GonghuiGoodsShow>(1, i, i, whileAlive([this](int goods) { tip_->show(goods); }));
+        auto& s = add<GonghuiGoodsShow>(1, i, i, whileAlive([this](int goods) { tip_->showGoods(goods); }));
         s.moveTo(kGridLeft + kPitchX * (i % 3), kGridTop + kPitchY * (i / 3));
         slots_[static_cast<std::size_t>(i)] = &s;
     }
-    tip_ = &add<GoodsInfoTip>();
-    tip_->moveTo(kTip.x, kTip.y);
+    tip_ = &add<Goodsinfowin>();
     setChildIndex(bag, numChildren() - 1);
     if (MainWin* main = GameConst::mainwin.get()) main->initOver(false);
 }

@@ -9,12 +9,9 @@
 
 #include "screens/guild/GuildArt.h"
 
-namespace orl {
-class Timer;
-}
-
 namespace orl::game {
 
+class Goodsinfowin;
 class GuildTitle;
 class MyButton;
 
@@ -35,31 +32,18 @@ private:
     MyButton* goods_ = nullptr;
 };
 
-// The goods description over the grid; it hides itself after two seconds.
-class GoodsInfoTip : public Node {
-public:
-    static constexpr double kShowMs = 2000;
-    GoodsInfoTip();
-    void show(int goodsId);
-    const std::string& shownText() const;
-
-private:
-    TextField* text_;
-    Timer* hide_ = nullptr;
-};
-
 class ShopMain : public Node {
 public:
     static constexpr int kSlots = 9;
     ShopMain();
     GonghuiGoodsShow& slot(int i) { return *slots_[static_cast<std::size_t>(i)]; }
-    GoodsInfoTip& tip() { return *tip_; }
+    Goodsinfowin& tip() { return *tip_; }
     GuildTitle& title() { return *title_; }
 
 private:
     void back();
     std::array<GonghuiGoodsShow*, kSlots> slots_{};
-    GoodsInfoTip* tip_ = nullptr;
+    Goodsinfowin* tip_ = nullptr;
     GuildTitle* title_ = nullptr;
 };
 
