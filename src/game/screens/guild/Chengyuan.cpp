@@ -27,7 +27,7 @@ ChengyuanBanner::ChengyuanBanner(const ChengyuanData& record, std::function<void
     : record_(record) {
     name = "ChengyuanBanner";
     add<PartnerBaidi>(720, kH, "baidi2");
-    const std::string texts[5] = {record.nickname, guild::positionName(record.Position, record.Position),
+    const std::string texts[5] = {record.nickname, guild::GuildPosition::name(record.Position, record.Position),
                                   std::to_string(record.UserZl), std::to_string(record.offer), record.CreateDate};
     for (std::size_t c = 0; c < 5; ++c)
         columns_[c] = &guild::label(*this, Rect{kColumnX[c], 0, kColumnW[c], kH}, texts[c], 22, guild::kInk);
@@ -102,13 +102,15 @@ const ChengyuanData* Chengyuan::ownEntry() const {
 
 void Chengyuan::showMember(const ChengyuanData& member) {
     panel_->show({member.GuildRoleID, member.nickname, std::to_string(member.UserZl),
-                  guild::positionName(member.Position, ""), std::to_string(member.offer), member.CreateDate});
+                  guild::GuildPosition::name(member.Position, ""), std::to_string(member.offer), member.CreateDate});
     const ChengyuanData* own = ownEntry();
     const std::string& mine = guild::myGuild().UserPosition;
     std::array<int, 2> types = {-1, -1};
     if (own && member.userid == own->userid) {
-        types[0] = own->Position == "A" ? TRANSFER : LEAVE;
-    } else if (!member.userid.empty() && (mine == "A" || (mine == "B" && member.Position != "A"))) {
+        types[0] = own->Position == guild::GuildPosition::LEADER ? TRANSFER : LEAVE;
+    } else if (!member.userid.empty() &&
+               (mine == guild::GuildPosition::LEADER ||
+                (mine == guild::GuildPosition::VICE_LEADER && member.Position != guild::GuildPosition::LEADER))) {
         types = {POSITION, KICK};
     }
     for (std::size_t b = 0; b < 2; ++b) {

@@ -151,7 +151,8 @@ void GonghuiMain::setTitle() {
     title_[0]->setText(g.GuildName);
     crest_->visible = !g.GuildName.empty();
     title_[1]->setText(kStatLabels[0] + std::to_string(g.GuildZL));
-    title_[2]->setText(kStatLabels[1] + std::to_string(g.Guidrole) + "/" + std::to_string(guild::memberCap(g.GuildLV)));
+    title_[2]->setText(kStatLabels[1] + std::to_string(g.Guidrole) + "/" +
+                       std::to_string(guild::GuildMemberCap(g.GuildLV)));
     title_[3]->setText(kStatLabels[2] + std::to_string(g.GuildScore));
     lvDigits_->showNumer(g.GuildLV);
     expBar_->x = -kExp.w + kExp.w * guild::expFraction(g.GuildLV, g.GuildExp);

@@ -1,5 +1,7 @@
 #include "screens/guild/Gonghuishijian.h"
 
+#include <array>
+
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Log.h"
@@ -15,41 +17,29 @@ constexpr Point kAppWindow{15, 80};
 constexpr double kListInset = 10;
 constexpr int kApplication = 1;
 
+// What a row of each event type (its Gtype code) shows.
+struct GuildEventType {
+    const char* title;
+    const char* flag;
+};
+constexpr std::array<GuildEventType, 5> kEventTypes = {
+    {{"退出公会", ""}, {"申请加入", "gflag"}, {"在公会战", "rflag"}, {"公会捐献", "bflag"}, {"", "pflag"}}};
+
 bool leads() {
     const std::string& p = guild::myGuild().UserPosition;
-    return p == "A" || p == "B";
+    return guild::GuildPosition::leads(p);
 }
 }  // namespace
 
 const char* GonghuiEvent::titleOf(int type) {
-    switch (type) {
-        case 0:
-            return "退出公会";
-        case 1:
-            return "申请加入";
-        case 2:
-            return "在公会战";
-        case 3:
-            return "公会捐献";
-        default:
-            return "";
-    }
+    return type >= 0 && type < static_cast<int>(kEventTypes.size()) ? kEventTypes[static_cast<std::size_t>(type)].title
+                                                                    : "";
 }
 
 const char* GonghuiEvent::flagOf(int type) {
-    switch (type) {
-        case 1:
-            return "gflag";
-        case 2:
-            return "rflag";
-        case 3:
-            return "bflag";
-        case 4:
-            return "pflag";
-        default:
-            // A departure takes the grey flag of the events without a colour of their own.
-            return "pflag";
-    }
+    // A departure, and any type the table lacks, takes the grey flag of the events without a colour of their own.
+    if (type <= 0 || type >= static_cast<int>(kEventTypes.size())) return kEventTypes.back().flag;
+    return kEventTypes[static_cast<std::size_t>(type)].flag;
 }
 
 GonghuiEvent::GonghuiEvent(const EventData& record, std::function<void()> openApplications) : record_(record) {

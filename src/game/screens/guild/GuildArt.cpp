@@ -14,7 +14,6 @@
 namespace orl::game::guild {
 
 namespace {
-constexpr std::array<std::int64_t, 4> kLevelGoals = {10000, 20000, 40000, 80000};
 constexpr int kTopLevel = 5;
 constexpr double kListEndGap = 10;
 constexpr double kCloseInset = 14;
@@ -97,17 +96,17 @@ Node& frame(Node& parent, const std::string& texture, Rect box) {
     return f;
 }
 
-std::string positionName(const std::string& letter, const std::string& fallback) {
-    if (letter == "A") return "会长";
-    if (letter == "B") return "副会长";
-    if (letter == "C") return "精英";
-    if (letter == "D") return "成员";
+std::string GuildPosition::name(const std::string& letter, const std::string& fallback) {
+    if (letter == LEADER) return "会长";
+    if (letter == VICE_LEADER) return "副会长";
+    if (letter == ELITE) return "精英";
+    if (letter == MEMBER) return "成员";
     return fallback;
 }
 
 std::int64_t levelExpGoal(int level) {
-    if (level < 1 || level > static_cast<int>(kLevelGoals.size())) return 0;
-    return kLevelGoals[static_cast<std::size_t>(level - 1)];
+    if (level < 1 || level > static_cast<int>(GuildLevelExpTable.size())) return 0;
+    return GuildLevelExpTable[static_cast<std::size_t>(level - 1)];
 }
 
 double expFraction(int level, std::int64_t exp) {
@@ -118,7 +117,7 @@ double expFraction(int level, std::int64_t exp) {
     return std::clamp(static_cast<double>(exp) / static_cast<double>(goal), 0.0, 1.0);
 }
 
-int memberCap(int level) {
+int GuildMemberCap(int level) {
     return 20 + 10 * level;
 }
 

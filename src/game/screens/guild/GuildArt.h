@@ -3,6 +3,7 @@
 // positions' names, the guild's level goals, partner clips, the bounded drag of
 // the lists, and the full-screen popup that every guild window starts from.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,15 +50,26 @@ Node& overlayOf(MyButton& button);
 // A stretched frame.
 Node& frame(Node& parent, const std::string& texture, Rect box);
 
-// "会长", "副会长", "精英", "成员" by position letter; other letters give fallback.
-std::string positionName(const std::string& letter, const std::string& fallback);
+// A member's position letter in the guild records.
+struct GuildPosition {
+    static constexpr const char* LEADER = "A";
+    static constexpr const char* VICE_LEADER = "B";
+    static constexpr const char* ELITE = "C";
+    static constexpr const char* MEMBER = "D";
+    // "会长", "副会长", "精英", "成员" by letter; other letters give fallback.
+    static std::string name(const std::string& letter, const std::string& fallback);
+    // The leader and the vice leader edit the notice and handle applications.
+    static bool leads(const std::string& letter) { return letter == LEADER || letter == VICE_LEADER; }
+};
 
-// The experience goal of a guild level: 10000, 20000, 40000 and 80000 for levels 1 to 4, else 0.
+// The experience goal of guild levels 1 to 4; other levels have none.
+inline constexpr std::array<std::int64_t, 4> GuildLevelExpTable = {10000, 20000, 40000, 80000};
+// The goal of a level from GuildLevelExpTable, else 0.
 std::int64_t levelExpGoal(int level);
 // The exp bar's filled share, 0 to 1: empty at level 0 and below, full from level 5.
 double expFraction(int level, std::int64_t exp);
-// 20 + 10 per level.
-int memberCap(int level);
+// The member limit: 20 + 10 per level.
+int GuildMemberCap(int level);
 
 // The partner clip "mc_juese_<id>" playing "play", or null (logged once) when no pack holds it.
 std::unique_ptr<MovieClip> roleClip(int templateId);

@@ -146,10 +146,10 @@ void Mygonghui::setDate() {
     const MyGonghuiData& g = guild::myGuild();
     updateChuzhan(g.UserRole);
     // Any letter but A, B and C reads as a plain member.
-    position_->setText(guild::positionName(g.UserPosition, "成员"));
+    position_->setText(guild::GuildPosition::name(g.UserPosition, "成员"));
     power_->setText(std::to_string(g.UserZL));
     bonus_->setText(std::to_string(g.UserBonus));
-    edit_->visible = g.UserPosition == "A" || g.UserPosition == "B";
+    edit_->visible = guild::GuildPosition::leads(g.UserPosition);
     notice_->setText(g.Notice);
 }
 

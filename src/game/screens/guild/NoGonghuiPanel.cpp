@@ -35,9 +35,9 @@ TextFormat inputFormat() {
 GonghuiBanner::GonghuiBanner(const GonghuiLiebiaoData& record, bool hasGuild) : record_(record) {
     name = "GonghuiBanner";
     add<PartnerBaidi>(720, kH, "baidi2");
-    const std::string texts[5] = {std::to_string(record.GuildScore), record.GName, std::to_string(record.LV),
-                                  record.ownerName,
-                                  std::to_string(record.Guildrole) + "/" + std::to_string(guild::memberCap(record.LV))};
+    const std::string texts[5] = {
+        std::to_string(record.GuildScore), record.GName, std::to_string(record.LV), record.ownerName,
+        std::to_string(record.Guildrole) + "/" + std::to_string(guild::GuildMemberCap(record.LV))};
     for (std::size_t c = 0; c < 5; ++c)
         columns_[c] = &guild::label(*this, Rect{kColumnX[c], 0, kColumnW[c], kH}, texts[c], 22, guild::kInk);
     if (hasGuild) return;

@@ -14,8 +14,13 @@
 namespace orl::game {
 
 namespace {
-constexpr std::array<const char*, ShenshouMain::kBeasts> kStems = {"zhan", "bt", "hp", "att"};
-constexpr std::array<const char*, ShenshouMain::kBeasts> kBonus = {"战力+", "霸体+", "血量+", "先攻+"};
+// The beast's kind is its place in the reply: power, super armour, health, initiative.
+struct GuildBeastType {
+    const char* stem;
+    const char* bonus;
+};
+constexpr std::array<GuildBeastType, ShenshouMain::kBeasts> kBeastTypes = {
+    {{"zhan", "战力+"}, {"bt", "霸体+"}, {"hp", "血量+"}, {"att", "先攻+"}}};
 struct Place {
     double x, scale, drop;
 };
@@ -34,11 +39,11 @@ void notice(const char* text) {
 std::string Shenshou::pictureOf(int kind, int level) {
     // Three tiers; the beasts past level 15 keep the last.
     const int tier = level <= 5 ? 1 : level <= 10 ? 2 : 3;
-    return std::string(kStems[static_cast<std::size_t>(kind)]) + std::to_string(tier);
+    return std::string(kBeastTypes[static_cast<std::size_t>(kind)].stem) + std::to_string(tier);
 }
 
 const char* Shenshou::bonusLabel(int kind) {
-    return kBonus[static_cast<std::size_t>(kind)];
+    return kBeastTypes[static_cast<std::size_t>(kind)].bonus;
 }
 
 int Shenshou::needExp(int level) {
@@ -60,7 +65,7 @@ Shenshou::Shenshou(int kind, std::function<void(int)> choose, const ShenshouData
     bonus_ =
         &guild::label(*this, Rect{-110, kPictureSize + 86, 220, 40}, "", 24, guild::kWhite, TextFormat::Align::Center);
     write();
-    if (guild::myGuild().UserPosition != "A") {
+    if (guild::myGuild().UserPosition != guild::GuildPosition::LEADER) {
         touchable = false;
         return;
     }

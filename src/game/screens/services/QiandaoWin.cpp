@@ -26,25 +26,6 @@ GameSocket* socket() {
 }
 }  // namespace
 
-const std::array<QiandaoWin::Cell, QiandaoWin::kCells>& QiandaoWin::rewards() {
-    static const std::array<Cell, kCells> table{{{"1629", "1"},
-                                                 {"1606", "50000"},
-                                                 {"1605", "50"},
-                                                 {"1608", "10"},
-                                                 {"1606", "500000"},
-                                                 {"1627", "50"},
-                                                 {"1630", "1"},
-                                                 {"1605", "80"},
-                                                 {"1615", "1"},
-                                                 {"1610", "1"},
-                                                 {"1606", "2000000"},
-                                                 {"1318", "1"},
-                                                 {"1601", "350"},
-                                                 {"1631", "1"},
-                                                 {"1627", "100"}}};
-    return table;
-}
-
 QiandaoWin::QiandaoWin() {
     name = "QiandaoWin";
     ask();
@@ -84,7 +65,7 @@ void QiandaoWin::build() {
     cf.wrap = false;
     cf.bold = true;
     for (int i = 0; i < kCells; ++i) {
-        const Cell& reward = rewards()[static_cast<std::size_t>(i)];
+        const Cell& reward = SignInRewardTable[static_cast<std::size_t>(i)];
         auto& cell = add<Node>();
         cell.name = "cell" + std::to_string(i);
         cell.moveTo(kGridLeft + kColumnPitch * (i % kColumns), kGridTop + kRowPitch * (i / kColumns));
@@ -175,7 +156,7 @@ void QiandaoWin::signedBack() {
     tip_->setText(GetLanguageText::gettext("VANTREL_KVRP_CODE_88"));
     MainPanelHost* panel = GameConst::mainPanel.host();
     if (panel) panel->updateGoldAndZuanshi();
-    const Cell& reward = rewards()[static_cast<std::size_t>(today_)];
+    const Cell& reward = SignInRewardTable[static_cast<std::size_t>(today_)];
     services::showGoods(reward.goods, reward.count);
     if (panel) panel->qiandaoOver();
 }

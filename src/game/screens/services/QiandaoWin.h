@@ -22,7 +22,22 @@ public:
         const char* goods;
         const char* count;
     };
-    static const std::array<Cell, kCells>& rewards();
+    // The goods and count of each cell, fixed in the client.
+    static constexpr std::array<Cell, kCells> SignInRewardTable{{{"1629", "1"},
+                                                                 {"1606", "50000"},
+                                                                 {"1605", "50"},
+                                                                 {"1608", "10"},
+                                                                 {"1606", "500000"},
+                                                                 {"1627", "50"},
+                                                                 {"1630", "1"},
+                                                                 {"1605", "80"},
+                                                                 {"1615", "1"},
+                                                                 {"1610", "1"},
+                                                                 {"1606", "2000000"},
+                                                                 {"1318", "1"},
+                                                                 {"1601", "350"},
+                                                                 {"1631", "1"},
+                                                                 {"1627", "100"}}};
 
     QiandaoWin();
 

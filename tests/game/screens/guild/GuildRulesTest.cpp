@@ -24,7 +24,7 @@ TEST(GuildRules, TheExpBarStaysBetweenEmptyAndFull) {
                                            {5, 0, 1},
                                            {9, 123, 1}})
         EXPECT_DOUBLE_EQ(guild::expFraction(c.level, c.exp), c.share) << c.level << " " << c.exp;
-    EXPECT_EQ(guild::memberCap(2), 40);
+    EXPECT_EQ(guild::GuildMemberCap(2), 40);
     EXPECT_EQ(guild::levelExpGoal(5), 0);
 }
 

@@ -23,6 +23,7 @@ TEST(GrowthTables, ANeedPricesItsShortfallAndUsesTheStock) {
         {"mucaineed", 2688, 0, 536, 0}, {"gam5", 1, 0, 625 * 28 * 2, 0},
         {"xunzhang", 1, 0, 20, 0},      {"gunjie", 1, 0, 144, 0},
         {"gam1", 2, 0, 96, 0},          {"1601", 3, 0, 0, 0},
+        {"mucaineed", 9, 0, 2, 0},      {"mucaineed", 19, 0, 2, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NeedGoods::priceOf(c.id, c.need, c.owned), c.price) << c.id << " " << c.need << "/" << c.owned;
@@ -42,9 +43,9 @@ TEST(GrowthTables, RowsGainsAndSharesFollowTheLists) {
     const std::pair<int, double> shares[] = {{0, 0}, {10, 0.10}, {11, 0.13}, {20, 0.40}, {21, 0.45}, {30, 0.90}};
     double last = -1;
     for (auto [level, share] : shares) {
-        EXPECT_DOUBLE_EQ(growth::strengthenRatio(level), share) << level;
-        EXPECT_GE(growth::strengthenRatio(level), last);
-        last = growth::strengthenRatio(level);
+        EXPECT_DOUBLE_EQ(growth::StrengthenGainRatio(level), share) << level;
+        EXPECT_GE(growth::StrengthenGainRatio(level), last);
+        last = growth::StrengthenGainRatio(level);
     }
     for (auto [level, text] : {std::pair{10, "1%"}, {11, "3%"}, {20, "3%"}, {21, "5%"}})
         EXPECT_STREQ(growth::strengthenStepText(level), text) << level;

@@ -46,11 +46,11 @@ TEST(HiddenChatCommands, MatchTheirWordsAndAnEmptyWordIsOff) {
 }
 
 TEST(EventTiers, CodesMatchOnlyWhereNoDigitFollows) {
-    EXPECT_EQ(EventTiers::state("G10", "G100", ""), EventTiers::kLocked);
-    EXPECT_EQ(EventTiers::state("G100", "G100", ""), EventTiers::kClaimable);
-    EXPECT_EQ(EventTiers::state("G10", "G10", "G100"), EventTiers::kClaimable);
-    EXPECT_EQ(EventTiers::state("I10", "I10,I50", "I10"), EventTiers::kClaimed);
-    EXPECT_EQ(EventTiers::state("I50", "I10,I50", "I10"), EventTiers::kClaimable);
+    EXPECT_EQ(EventTiers::state("G10", {"G100", ""}), EventTiers::kLocked);
+    EXPECT_EQ(EventTiers::state("G100", {"G100", ""}), EventTiers::kClaimable);
+    EXPECT_EQ(EventTiers::state("G10", {"G10", "G100"}), EventTiers::kClaimable);
+    EXPECT_EQ(EventTiers::state("I10", {"I10,I50", "I10"}), EventTiers::kClaimed);
+    EXPECT_EQ(EventTiers::state("I50", {"I10,I50", "I10"}), EventTiers::kClaimable);
     EXPECT_TRUE(services::hasCode("vip1,vip10", "vip1"));
     EXPECT_FALSE(services::hasCode("vip10", "vip1"));
     const auto& seven = EventTiers::codes(7);
@@ -97,9 +97,9 @@ TEST(ServiceCounts, TilesAndLinesAndBoxes) {
 }
 
 TEST(RechargeTiers, ClaimCodesGoalsAndAClampedBar) {
-    EXPECT_EQ(RechargeTiers::claimCode(0), "C1");
-    EXPECT_EQ(RechargeTiers::claimCode(1), "C60");
-    EXPECT_EQ(RechargeTiers::claimCode(7), "C6480");
+    EXPECT_EQ(RechargeTiers::RechargeClaimCode(0), "C1");
+    EXPECT_EQ(RechargeTiers::RechargeClaimCode(1), "C60");
+    EXPECT_EQ(RechargeTiers::RechargeClaimCode(7), "C6480");
     EXPECT_EQ(RechargeTiers::vipGoal(0), 10);
     EXPECT_EQ(RechargeTiers::vipGoal(14), 150000);
     EXPECT_EQ(RechargeTiers::vipGoal(15), 0);

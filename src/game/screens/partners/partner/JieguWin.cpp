@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
 #include "screens/partners/PartnerArt.h"
+#include "screens/partners/partner/BuzhenPartnerBg.h"
 #include "screens/partners/partner/PartnerPanels.h"
 #include "screens/partners/partner/XiuxiPartner.h"
 #include "uicontrol/Backdrops.h"
@@ -97,7 +98,7 @@ JieguWin::JieguWin() {
     dismiss_->moveTo(452, 48);
     hideInfo();
 
-    add<PartnerBaidi>(kGridFrame.w, kGridFrame.h, "baidi").moveTo(kGridFrame.x, kGridFrame.y);
+    add<BuzhenPartnerBg>(kGridFrame.w, kGridFrame.h).moveTo(kGridFrame.x, kGridFrame.y);
     window_ = &add<Node>();
     window_->name = "JieguWin.grid";
     window_->moveTo(kWindowAt.x, kWindowAt.y);

@@ -14,6 +14,7 @@
 #include "screens/expedition/guide/GuideSteps.h"
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/AllXiuxiPartnerShow.h"
+#include "screens/partners/partner/BuzhenPartnerBg.h"
 #include "screens/partners/partner/ChuzhanPartner.h"
 #include "screens/partners/partner/PartnerPanels.h"
 #include "uicontrol/Backdrops.h"
@@ -95,7 +96,7 @@ NewBuzhen::NewBuzhen() {
                     partners::format(32, 0xFFE680, true, TextFormat::Align::Center));
     partners::label(*grid_, {0, -4, 700, 30}, "伙伴位置越靠前，越容易施放技能",
                     partners::format(20, 0xFFF3D0, false, TextFormat::Align::Center));
-    grid_->add<PartnerBaidi>(kGridFrame.w, kGridFrame.h, "baidi").moveTo(kGridFrame.x, kGridFrame.y);
+    grid_->add<BuzhenPartnerBg>(kGridFrame.w, kGridFrame.h).moveTo(kGridFrame.x, kGridFrame.y);
     // The 35 tiles are one batch beneath the slots.
     const TextureRegion tile = sharedTexture("partnermovbg");
     auto& tiles = grid_->add<QuadBatch>(tile.texture);
@@ -138,7 +139,7 @@ void NewBuzhen::initRoles() {
     for (TextField* t : {name_, level_, infoPower_, skillName_, skillInfo_, bondName_, bondInfo_}) t->setText("");
     if (Node* f = figure_.get()) f->disPose();
     figure_.reset();
-    dragged_ = nullptr;
+    dragedPartner_ = nullptr;
     SocketData& m = model();
     refreshStats();
     power_->setText(std::to_string(m.getzhanli()));
@@ -190,7 +191,7 @@ void NewBuzhen::otherUnChoose() {
 }
 
 void NewBuzhen::updateBattleString() {
-    ChuzhanPartner* slot = dragged_;
+    ChuzhanPartner* slot = dragedPartner_;
     if (!slot) return;
     refreshStats();
     auto order = partners::ids(nowBattleString_);
@@ -260,7 +261,7 @@ void NewBuzhen::closeThis() {
 void NewBuzhen::xiuxiPartner() {
     SocketData& m = model();
     rest_->visible = false;
-    ChuzhanPartner* slot = dragged_;
+    ChuzhanPartner* slot = dragedPartner_;
     if (!slot) return;
     if (partners::ids(m.getBattlePartneridString()).size() <= 1) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("至少上阵一个伙伴");

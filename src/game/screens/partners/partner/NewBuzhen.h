@@ -29,7 +29,7 @@ public:
     NewBuzhen();
 
     void updateBuzhen();
-    void DragPartner(ChuzhanPartner* slot) { dragged_ = slot; }
+    void DragPartner(ChuzhanPartner* slot) { dragedPartner_ = slot; }
     void showPartnerInfo(const Partener& partner);
     void otherUnChoose();
     void updateBattleString();
@@ -40,7 +40,7 @@ public:
     const std::string& nowBattleString() const { return nowBattleString_; }
     const std::vector<ChuzhanPartner*>& deployed() const { return chuzhanPartnerArr_; }
     const std::vector<ChuzhanPartner*>& others() const { return otherArr_; }
-    ChuzhanPartner* selection() const { return dragged_; }
+    ChuzhanPartner* selection() const { return dragedPartner_; }
     Node& slotLayer() { return *slotLayer_; }
     MyButton& saveButton() { return *save_; }
     MyButton& backButton() { return *back_; }
@@ -61,7 +61,7 @@ private:
     std::string nowBattleString_;
     std::vector<ChuzhanPartner*> chuzhanPartnerArr_;
     std::vector<ChuzhanPartner*> otherArr_;
-    ChuzhanPartner* dragged_ = nullptr;
+    ChuzhanPartner* dragedPartner_ = nullptr;
     YaoSaiTop* top_;
     TextField* power_;
     TextField* count_;

@@ -61,11 +61,19 @@ std::int64_t ZhuanshengPartnerDi::getNewZhanli(const Partener& giver, const Part
     const int l = std::max(lv(m, g), lv(m, h));
     const int s = std::max(m.getPartnerMinQianghuaLv(g), m.getPartnerMinQianghuaLv(h));
     const int b = std::max(m.getPartnerTupoLv(g), m.getPartnerTupoLv(h));
-    const double gain = static_cast<double>(growth::breachGainTotal(heir.getBasicId(), b));
+    const double gain = static_cast<double>(getTupo(heir.getBasicId(), b));
     const double totalLevel = l + kBreachLevels * b - 1;
-    const double power = (heir.getMinBasic() + static_cast<double>(heir.getMinGrow()) * totalLevel + gain) *
-                         (1 + growth::strengthenRatio(s));
+    const double power =
+        (heir.getMinBasic() + static_cast<double>(heir.getMinGrow()) * totalLevel + gain) * (1 + getQianhuaBi(s));
     return static_cast<std::int64_t>(std::trunc(power));
+}
+
+std::int64_t ZhuanshengPartnerDi::getTupo(int heirTemplate, int breach) {
+    return growth::breachGainTotal(heirTemplate, breach);
+}
+
+double ZhuanshengPartnerDi::getQianhuaBi(int strengthen) {
+    return growth::StrengthenGainRatio(strengthen);
 }
 
 void ZhuanshengPartnerDi::update(const Partener& mine, const std::optional<Partener>& other) {

@@ -24,6 +24,9 @@ public:
     void update(const Partener& mine, const std::optional<Partener>& other);
     // The predicted power of the heir after taking the giver's growth.
     static std::int64_t getNewZhanli(const Partener& giver, const Partener& heir);
+    // The power the heir's break-throughs add, and the share its strengthening adds.
+    static std::int64_t getTupo(int heirTemplate, int breach);
+    static double getQianhuaBi(int strengthen);
 
     // Row k (power, level, strengthening, break-through): now and after.
     const std::string& now(int k) const;

@@ -129,17 +129,25 @@ void ZhuanshengWin::outChoosed(const Partener& p) {
     outPartner_ = p;
     need2000_ = false;
     outGroup_->visible = true;
-    outCard_->update(*outPartner_, inPartner_);
-    if (inPartner_) inCard_->update(*inPartner_, outPartner_);
+    showOut();
     checkJiantou();
+}
+
+void ZhuanshengWin::showOut() {
+    outCard_->update(*outPartner_, inPartner_);
+    if (inPartner_) showIn();
 }
 
 void ZhuanshengWin::inChoosed(const Partener& p) {
     inPartner_ = p;
     need2000_ = false;
     inGroup_->visible = true;
-    inCard_->update(*inPartner_, outPartner_);
+    showIn();
     checkJiantou();
+}
+
+void ZhuanshengWin::showIn() {
+    inCard_->update(*inPartner_, outPartner_);
 }
 
 void ZhuanshengWin::checkJiantou() {
@@ -167,9 +175,17 @@ void ZhuanshengWin::sureZhuansheng() {
         if (m.getPartnerMinQianghuaLv(g) == m.getPartnerMinQianghuaLv(h) && m.getPartnerLv(g) <= m.getPartnerLv(h))
             return refuse("传承者的等级必须高于继承者");
     }
-    if (m.getPlayerZuanshi() < zuanshengCost_) return refuse("钻石不足，不能传承");
+    sendJicheng();
+}
+
+void ZhuanshengWin::sendJicheng() {
+    if (model().getPlayerZuanshi() < zuanshengCost_) {
+        if (MainWin* main = GameConst::mainwin.get()) main->showTishi("钻石不足，不能传承");
+        return;
+    }
     if (GameSocket* socket = GameConst::socket.get())
-        socket->send_Action2023(whileAlive([this](bool ok) { afterSend(ok); }), g, h);
+        socket->send_Action2023(whileAlive([this](bool ok) { afterSend(ok); }), outPartner_->getPartnerid(),
+                                inPartner_->getPartnerid());
 }
 
 void ZhuanshengWin::afterSend(bool ok) {

@@ -46,8 +46,11 @@ private:
     void openChooser(bool forGiver);
     void outChoosed(const Partener& p);
     void inChoosed(const Partener& p);
+    void showOut();
+    void showIn();
     void checkJiantou();
     void sureZhuansheng();
+    void sendJicheng();
     void afterSend(bool ok);
 
     std::optional<Partener> outPartner_, inPartner_;

@@ -82,11 +82,10 @@ double Activety::listOffset() const {
 
 void Activety::workStates() {
     SocketData* data = GameConst::socketData.get();
-    const std::string award = data ? data->activyAward() : "";
-    const std::string over = data ? data->activyAwardOver() : "";
+    const EventTiers::ClaimStateStrings claims{data ? data->activyAward() : "", data ? data->activyAwardOver() : ""};
     codes_ = EventTiers::codes(event_);
     states_.assign(codes_.size(), EventTiers::kLocked);
-    for (std::size_t i = 0; i < codes_.size(); ++i) states_[i] = EventTiers::state(codes_[i], award, over);
+    for (std::size_t i = 0; i < codes_.size(); ++i) states_[i] = EventTiers::state(codes_[i], claims);
 }
 
 void Activety::setData(int event) {

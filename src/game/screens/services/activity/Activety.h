@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
+#include "screens/services/activity/EventTiers.h"
 
 namespace orl {
 class Image;
@@ -50,7 +51,7 @@ private:
 
     int event_ = 0;
     int tiers_ = 0;
-    std::vector<std::string> codes_;
+    std::vector<EventTiers::EventTierCode> codes_;
     std::vector<int> states_;
     std::vector<PricePanel*> rows_;
     Image* picture_;

@@ -7,15 +7,15 @@
 namespace orl::game::EventTiers {
 
 namespace {
-std::vector<std::string> make(const char* letter, std::initializer_list<int> thresholds) {
-    std::vector<std::string> out;
+std::vector<EventTierCode> make(const char* letter, std::initializer_list<int> thresholds) {
+    std::vector<EventTierCode> out;
     for (int t : thresholds) out.push_back(letter + std::to_string(t));
     return out;
 }
 }  // namespace
 
-const std::vector<std::string>& codes(int event) {
-    static const std::array<std::vector<std::string>, kEvents + 1> table{{
+const std::vector<EventTierCode>& codes(int event) {
+    static const std::array<std::vector<EventTierCode>, kEvents + 1> table{{
         {},
         make("H", {1}),
         {},
@@ -35,9 +35,9 @@ const std::vector<std::string>& codes(int event) {
     return table[static_cast<std::size_t>(event >= 0 && event <= kEvents ? event : 0)];
 }
 
-int state(const std::string& code, const std::string& award, const std::string& awardOver) {
-    if (services::hasCode(awardOver, code)) return kClaimed;
-    if (services::hasCode(award, code)) return kClaimable;
+int state(const EventTierCode& code, const ClaimStateStrings& claims) {
+    if (services::hasCode(claims.awardOver, code)) return kClaimed;
+    if (services::hasCode(claims.award, code)) return kClaimable;
     return kLocked;
 }
 

@@ -10,9 +10,17 @@ namespace orl::game::EventTiers {
 inline constexpr int kLocked = 0, kClaimable = 1, kClaimed = 2;
 inline constexpr int kEvents = 9;
 
+// One tier of an event: a letter and a threshold, such as "A8" or "I10000".
+using EventTierCode = std::string;
+
+// The server's two lists of tier codes: those now claimable and those claimed.
+struct ClaimStateStrings {
+    std::string award, awardOver;
+};
+
 // The codes of an event in tier order (event 7: the B codes, then the C codes).
-const std::vector<std::string>& codes(int event);
+const std::vector<EventTierCode>& codes(int event);
 // A claimed code wins over a claimable one.
-int state(const std::string& code, const std::string& award, const std::string& awardOver);
+int state(const EventTierCode& code, const ClaimStateStrings& claims);
 
 }  // namespace orl::game::EventTiers

@@ -11,12 +11,13 @@ namespace orl::game {
 
 namespace {
 constexpr double kTextSize = 30;
-constexpr std::array<int, 5> kColours{0xFFFFFF, 0x00FF00, 0x007FFF, 0x7F00FF, 0xFFFF00};
+// The text colour of each colour class of a line, from 1 (no VIP) to 5 (VIP 10 and above).
+constexpr std::array<int, 5> DanmuColourClass{0xFFFFFF, 0x00FF00, 0x007FFF, 0x7F00FF, 0xFFFF00};
 }  // namespace
 
 int DanmuBar::colourOf(int colourClass) {
-    if (colourClass < 1 || colourClass > static_cast<int>(kColours.size())) return kColours[0];
-    return kColours[static_cast<std::size_t>(colourClass - 1)];
+    if (colourClass < 1 || colourClass > static_cast<int>(DanmuColourClass.size())) return DanmuColourClass[0];
+    return DanmuColourClass[static_cast<std::size_t>(colourClass - 1)];
 }
 
 DanmuBar::DanmuBar(const std::string& text, int colourClass)

@@ -95,7 +95,7 @@ void claim(const std::string& code, std::function<void()> redraw) {
 
 void purchase(int index, std::function<void()> redraw) {
     const int yuan = RechargeTiers::yuan(index);
-    const std::string code = RechargeTiers::claimCode(index);
+    const std::string code = RechargeTiers::RechargeClaimCode(index);
     const std::string& channel = GameConst::nowQudao;
     if (AnalyticsLink* a = GameConst::analyticsSend.host()) a->OnChargeRequest(yuan, kCurrency, channel);
     auto paid = [code, redraw] { claim(code, redraw); };

@@ -10,12 +10,16 @@ namespace orl::game::RechargeTiers {
 
 inline constexpr int kMonthCard = 0;
 inline constexpr int kTiers = 8;
-inline constexpr std::array<int, kTiers> kYuan{25, 6, 30, 60, 98, 198, 328, 648};
+// The price in yuan of each tier; index 0 is the month card.
+inline constexpr std::array<int, kTiers> RechargeTierTable{25, 6, 30, 60, 98, 198, 328, 648};
 inline constexpr int kTopVip = 15;
+// The experience goal of the next VIP level, by the current level.
+inline constexpr std::array<std::int32_t, kTopVip> VipExpTable{10,   100,   300,   500,   1000,  2000,  3000,  5000,
+                                                               7000, 10000, 15000, 20000, 40000, 80000, 150000};
 
 int yuan(int index);
 // "C1" for the month card, else "C" and ten times the price.
-std::string claimCode(int index);
+std::string RechargeClaimCode(int index);
 // The experience goal of the next level; 0 at the top and outside the table.
 std::int32_t vipGoal(int level);
 // How much of the bar is full, from 0 to 1 (full when there is no goal).
