@@ -26,9 +26,9 @@ Infobg3::Infobg3() {
 }
 
 TalkBg::TalkBg() {
-    add<PartnerBaidi>(512, 1280, "liaotianbg", PartnerBaidi::PUBLIC);
+    add<PartnerBaidi>(kWidth, 1280, "liaotianbg", PartnerBaidi::PUBLIC);
     auto& inner = add<PartnerBaidi>(485, 1100, "baidi", PartnerBaidi::PUBLIC);
-    inner.moveTo((512 - 485) / 2.0, 90);
+    inner.moveTo((kWidth - 485) / 2.0, 90);
     inner.add<PartnerBaidi>(460, 950, "inputbg", PartnerBaidi::PUBLIC).moveTo((485 - 460) / 2.0, 20);
     inner.add<PartnerBaidi>(320, 63, "inputbg", PartnerBaidi::PUBLIC).moveTo((485 - 460) / 2.0, 990);
 }

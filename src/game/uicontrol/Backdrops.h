@@ -28,6 +28,7 @@ public:
 // and the input line.
 class TalkBg : public Node {
 public:
+    static constexpr double kWidth = 512;
     TalkBg();
 };
 

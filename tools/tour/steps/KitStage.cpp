@@ -24,6 +24,7 @@
 #include "platform/packs/AssetLibrary.h"
 #include "platform/packs/PackManager.h"
 #include "platform/packs/TextureManager.h"
+#include "uicontrol/PartnerBaidi.h"
 
 namespace fs = std::filesystem;
 using namespace orl;
@@ -160,11 +161,26 @@ Node& KitStage::root() {
     return ctx_.host.stage().root();
 }
 
-void KitStage::backdrop() {
+void KitStage::sharedBackdrop() {
     auto bg = GameConst::roleassetsManager->findTexture("bg_dusk");
     if (!bg) throw DriverError("no backdrop bg_dusk");
     auto& image = root().add<Image>(*bg);
     image.setSize(720, 1280);
+}
+
+void KitStage::meadow() {
+    auto bg = GameConst::roleassetsManager->findTexture("bg_meadow");
+    if (!bg) throw DriverError("no backdrop bg_meadow");
+    constexpr double kRim = 12;
+    auto& image = root().add<Image>(*bg);
+    image.setSize(720 - 2 * kRim, 1280 - 2 * kRim);
+    image.moveTo(kRim, kRim);
+}
+
+void KitStage::backdrop() {
+    // The kit is laid out on a walnut board, the wood of the game's own frames.
+    if (!GameConst::roleassetsManager->findTexture("liaotianbg")) throw DriverError("no backdrop liaotianbg");
+    root().add<PartnerBaidi>(720, 1280, "liaotianbg");
 }
 
 void KitStage::caption(const std::string& text, double x, double y, double size, std::uint32_t colour) {
@@ -176,7 +192,8 @@ void KitStage::caption(const std::string& text, double x, double y, double size,
     f.wrap = false;
     auto& t = root().add<TextField>(240, size * 1.5, text, f);
     t.moveTo(x - 120, y);
-    t.filters = {Filter::dropShadow(Color::rgb(0x3a2418), 1, 1, 0, 2)};
+    // A dark rim keeps the caption readable on light pictures as on dark ones.
+    t.filters = {Filter::glow(Color::rgb(0x3a2418), 3, 3, 4)};
 }
 
 }  // namespace tour

@@ -22,8 +22,12 @@ public:
     ~KitStage();
 
     orl::Node& root();
-    // A full-screen backdrop of the dusk picture, at the back.
+    // A full-screen walnut board, at the back, for the kit's own sheets.
     void backdrop();
+    // The dusk picture that stands in for the game's shared background, at the back.
+    void sharedBackdrop();
+    // The expedition's meadow inside the board's rim.
+    void meadow();
     // A caption in the kit's text style, centred on x.
     void caption(const std::string& text, double x, double y, double size = 22, std::uint32_t colour = 0xfff3d6);
 

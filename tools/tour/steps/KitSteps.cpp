@@ -62,6 +62,8 @@ const tour::Register buttons("kit-buttons", kKitRank, [](tour::Context& ctx) {
 const tour::Register frames("kit-frames", kKitRank, [](tour::Context& ctx) {
     tour::KitStage kit(ctx);
     kit.backdrop();
+    // Dark and see-through frames lie over the meadow, as they do in the game.
+    kit.meadow();
     const char* textures[] = {"baidi",    "baidi1",  "baidi2",     "popwinbg",  "liaotianbg", "kuangbg",
                               "inputbg",  "bardi",   "timedi",     "toumingdi", "danmubar",   "flagup",
                               "flagdown", "whitebg", "allblackbg", "bbg",       "vbg",        "lbg",

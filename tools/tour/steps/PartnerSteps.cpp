@@ -119,7 +119,7 @@ struct PartnerWorld {
         ctx.driver.tap(name);
         settle();
     }
-    void backdrop() { kit.backdrop(); }
+    void backdrop() { kit.sharedBackdrop(); }
 };
 
 tour::Register roster("partners-roster", 60, [](tour::Context& ctx) {

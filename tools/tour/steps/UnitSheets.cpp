@@ -34,7 +34,7 @@ struct Unit {
 
 void lay(tour::KitStage& kit, const std::vector<Unit>& units, const std::string& title, const Grid& grid) {
     const double cellW = 720.0 / grid.columns;
-    kit.backdrop();
+    kit.sharedBackdrop();
     kit.caption(title, 360, 8, 26);
     int i = 0;
     for (const auto& u : units) {

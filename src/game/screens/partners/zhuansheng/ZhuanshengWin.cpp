@@ -24,9 +24,31 @@ constexpr Rect kInArea{20, 586, 680, 320};
 constexpr Point kArrowAt{330, 522};
 constexpr double kCostY = 930;
 constexpr int kBackSkin = 2;
+constexpr double kCardInset = 10;
+constexpr Rect kPlate{30, 50, 150, 150};
+// The choose buttons stand in the middle of the part beside the portrait plate.
+constexpr double kChooseX = 440;
 
 SocketData& model() {
     return *GameConst::socketData.get();
+}
+
+// Where a side's card stands until a partner is chosen: the card's frame and
+// title, an empty portrait plate and a line on what the side gives or gets.
+void emptySide(Node& screen, const Rect& area, const char* title, const char* hint) {
+    screen.add<PartnerBaidi>(area.w, area.h, "whitebg").moveTo(area.x, area.y);
+    auto& side = screen.add<Node>();
+    side.touchable = false;
+    side.moveTo(area.x + kCardInset, area.y + kCardInset);
+    side.add<PartnerBaidi>(ZhuanshengPartnerDi::kWidth, ZhuanshengPartnerDi::kHeight, "baidi1");
+    side.add<PartnerBaidi>(kPlate.w, kPlate.h, "partnermovbg").moveTo(kPlate.x, kPlate.y);
+    TextFormat mark = partners::format(96, 0xC9A66B, true, TextFormat::Align::Center);
+    mark.valign = TextFormat::VAlign::Center;
+    partners::label(side, kPlate, "?", mark);
+    partners::label(side, {kPlate.x - 20, kPlate.y + kPlate.h + 6, kPlate.w + 40, 34}, "未选择",
+                    partners::format(24, 0x9A7A55, true, TextFormat::Align::Center));
+    partners::label(side, {200, 8, 250, 34}, title, partners::format(26, 0x8A4A12, true));
+    partners::label(side, {200, 200, 460, 34}, hint, partners::format(22, 0x7A5A3A, false, TextFormat::Align::Center));
 }
 
 void caption(MyButton& b, const std::string& text) {
@@ -59,17 +81,16 @@ ZhuanshengWin::ZhuanshengWin() {
     back_->name = "ZhuanshengWin.back";
     back_->moveTo(540, 112);
 
-    for (const Rect& area : {kOutArea, kInArea}) add<PartnerBaidi>(area.w, area.h, "whitebg").moveTo(area.x, area.y);
+    emptySide(*this, kOutArea, "传承者", "等级、强化与突破将传给继承者");
+    emptySide(*this, kInArea, "继承者", "继承传承者的等级、强化与突破");
     chooseOut_ = &add<MyButton>("btnbg", [this] { openChooser(true); });
     chooseOut_->name = "ZhuanshengWin.chooseGiver";
     caption(*chooseOut_, "选择传承者");
-    chooseOut_->moveTo(kOutArea.x + (kOutArea.w - chooseOut_->width()) / 2,
-                       kOutArea.y + (kOutArea.h - chooseOut_->height()) / 2);
+    chooseOut_->moveTo(kChooseX - chooseOut_->width() / 2, kOutArea.y + (kOutArea.h - chooseOut_->height()) / 2);
     chooseIn_ = &add<MyButton>("btnbg", [this] { openChooser(false); });
     chooseIn_->name = "ZhuanshengWin.chooseHeir";
     caption(*chooseIn_, "选择继承者");
-    chooseIn_->moveTo(kInArea.x + (kInArea.w - chooseIn_->width()) / 2,
-                      kInArea.y + (kInArea.h - chooseIn_->height()) / 2);
+    chooseIn_->moveTo(kChooseX - chooseIn_->width() / 2, kInArea.y + (kInArea.h - chooseIn_->height()) / 2);
 
     const auto group = [this](const Rect& area, bool isOut, ZhuanshengPartnerDi*& card) -> Node& {
         auto& g = add<Node>();

@@ -29,6 +29,14 @@ constexpr Point kBackAt{420, 8};
 constexpr double kTabLeft = 22, kTabTop = 20, kTabPitch = 134;
 constexpr double kTabW = 128, kTabH = 56;
 constexpr std::array<const char*, 3> kTabTitles{"gonggong", "simi", "gonghuititle"};
+// The lines keep off the pane's rim.
+constexpr double kLineInset = 10;
+// The main screen beside the window recedes under a veil, and the window's
+// wood runs on over the end of the top bar that it would cut.
+constexpr Rect kBeside{TalkBg::kWidth, 0, 720 - TalkBg::kWidth, 1280};
+constexpr double kBesideAlpha = 0.6;
+constexpr Rect kTopBeside{TalkBg::kWidth - 16, 0, 720 - TalkBg::kWidth + 16, 134};
+constexpr double kBubbleSize = 78;
 
 GameSocket* socket() {
     return GameConst::socket.get();
@@ -38,15 +46,31 @@ GameSocket* socket() {
 TalkingWin::TalkingWin(std::function<void()> onClose, HiddenChatCommands commands)
     : onClose_(std::move(onClose)), commands_(std::move(commands)) {
     name = "TalkingWin";
+    auto& beside = add<PartnerBaidi>(kBeside.w, kBeside.h, PartnerBaidi::MENGBAN);
+    beside.moveTo(kBeside.x, kBeside.y);
+    beside.alpha = kBesideAlpha;
+    beside.touchable = false;
+    auto& top = add<PartnerBaidi>(kTopBeside.w, kTopBeside.h, "liaotianbg");
+    top.moveTo(kTopBeside.x, kTopBeside.y);
+    top.touchable = false;
+    // It names the one channel that every tab shows.
+    auto& bubble = top.add<Image>(sharedTexture("qipao1"));
+    bubble.setScale(kBubbleSize / std::max(1.0, bubble.drawHeight()));
+    bubble.moveTo((kTopBeside.w - bubble.drawWidth() * bubble.scaleX) / 2 + 8, 10);
+    bubble.touchable = false;
+    services::label(top, {16, 90, kTopBeside.w - 16, 34}, "世界频道",
+                    services::format(24, 0xFFE7A8, TextFormat::Align::Center, true));
     add<TalkBg>();
     view_ = &add<Node>();
     view_->moveTo(kListAt.x, kListAt.y);
     view_->setClipRect(Rect{0, 0, kListWidth, kListHeight});
     // The whole view takes the drags, lines or not.
-    // A dark pane under the lines, whose light texts would vanish on the parchment.
-    auto& pad = view_->add<PartnerBaidi>(kListWidth, kListHeight, "toumingdi");
+    // A dark wooden pane under the lines: their bright names and light texts
+    // would vanish on the parchment.
+    auto& pad = view_->add<PartnerBaidi>(kListWidth, kListHeight, "kuangbg");
     pad.name = "listPad";
     list_ = &view_->add<Node>();
+    list_->x = kLineInset;
     listen(view_->touch(), [this](TouchEvent& e) { onListTouch(e); });
 
     TextFormat f = services::format(kInputSize, 0x3A2418);
