@@ -103,6 +103,7 @@ const tour::Register digits("kit-digits", kKitRank, [](tour::Context& ctx) {
 const tour::Register titleBars("kit-title-bars", kKitRank, [](tour::Context& ctx) {
     tour::KitStage kit(ctx);
     kit.backdrop();
+    kit.meadow();
     const int types[] = {FunctionNomaTop::YONGQIZHICHENG, FunctionNomaTop::NONGCHANG, FunctionNomaTop::DUIHUAN,
                          FunctionNomaTop::SHOP,           FunctionNomaTop::TUJIAN,    FunctionNomaTop::HUODONG};
     double y = 0;
@@ -117,6 +118,7 @@ const tour::Register titleBars("kit-title-bars", kKitRank, [](tour::Context& ctx
 const tour::Register topBar("kit-top-bar", kKitRank, [](tour::Context& ctx) {
     tour::KitStage kit(ctx);
     kit.backdrop();
+    kit.meadow();
     kit.root().add<YaoSaiTop>();
     settle(ctx);
     ctx.shot("YaoSaiTop");
@@ -139,6 +141,7 @@ const tour::Register logos("kit-logos", kKitRank, [](tour::Context& ctx) {
 const tour::Register bottomBar("kit-bottom-bar", kKitRank, [](tour::Context& ctx) {
     tour::KitStage kit(ctx);
     kit.backdrop();
+    kit.meadow();
     kit.root().add<BottomBtn>();
     settle(ctx);
     ctx.shot("BottomBtn");
@@ -161,6 +164,7 @@ const tour::Register loading("kit-loading", kKitRank, [](tour::Context& ctx) {
 const tour::Register confirm("kit-confirm", kKitRank, [](tour::Context& ctx) {
     tour::KitStage kit(ctx);
     kit.backdrop();
+    kit.meadow();
     kit.root().add<YaoSaiTop>();
     kit.root().add<JieguSureWin>("确定要解雇选中的3名伙伴吗？解雇后将获得英雄之石。", [] {});
     settle(ctx);
@@ -170,6 +174,7 @@ const tour::Register confirm("kit-confirm", kKitRank, [](tour::Context& ctx) {
 const tour::Register rules("kit-rules", kKitRank, [](tour::Context& ctx) {
     tour::KitStage kit(ctx);
     kit.backdrop();
+    kit.meadow();
     kit.root().add<WanfaHelpWin>([] {}, 9);
     settle(ctx);
     ctx.shot("WanfaHelpWin");
