@@ -17,6 +17,8 @@
 
 #include <set>
 #include "journeys/GameFixture.h"
+#include "journeys/GameHands.h"
+#include "journeys/TutorialWalk.h"
 #include "screens/battle/BattleTeam.h"
 #include "screens/battle/Battlewin.h"
 #include "screens/battle/NewFunOpen.h"
@@ -197,35 +199,26 @@ TEST_F(GameJourney, TheTutorialsFirstStepsGoByTouchesAloneAndTheRestIsBlocked) {
     touchIsSwallowed("packagebtn");
     touchIsSwallowed("juqingbtn1");
 
-    tapBubble();  // 0 → 1
-    tapBubble();  // 1 → 2
-    tapBubble();  // 2 → 3: the pointer over story button 1
-    ASSERT_EQ(guideStep(), 3);
+    GameHands hands(*this);
+    TutorialWalk walk(hands);
+    ASSERT_TRUE(walk.to(3));  // three lines, then the pointer over story button 1
     ASSERT_TRUE(until([&] { return guide()->pointerShown(); }));
     touchIsSwallowed("juqingbtn2");
     touchIsSwallowed("guankaButton");
-    driver.tap("juqingbtn1");
-    EXPECT_EQ(guideStep(), 4);
-    confirmStory();  // story 1 has no fight
-    ASSERT_TRUE(until([&] { return guideStep() == 4 + 1 && guide()->bubbleShown(); })) << driver.describeScreen();
+    ASSERT_TRUE(walk.to(4));  // story button 1 opens the dialog
+    ASSERT_TRUE(walk.to(5));  // its confirm: story 1 has no fight
+    ASSERT_TRUE(until([&] { return guide()->bubbleShown(); })) << driver.describeScreen();
     EXPECT_FALSE(driver.shown("juqingbtn1"));
     EXPECT_EQ(main->nowPanel(), Panels::MAIN);
 
-    tapBubble();  // 5 → 6: the pointer over story button 2
-    ASSERT_EQ(guideStep(), 6);
+    ASSERT_TRUE(walk.to(6));  // the pointer over story button 2
     touchIsSwallowed("bossbtn");
-    tapWhenShown("juqingbtn2");
-    EXPECT_EQ(guideStep(), 7);
-    confirmStory();
+    ASSERT_TRUE(walk.to(8));  // story 2's confirm: its fight follows
     EXPECT_TRUE(playFightToResult().won());
     closeResult();
     ASSERT_TRUE(until([&] { return guideStep() == 8 && guide()->bubbleShown(); })) << driver.describeScreen();
 
-    tapBubble();  // 8 → 9: the pointer over the boss
-    ASSERT_EQ(guideStep(), 9);
-    tapWhenShown("bossbtn");
-    EXPECT_EQ(guideStep(), 10);
-    confirmStory();
+    ASSERT_TRUE(walk.to(11));  // the boss button, then the confirm: the boss fight follows
     EXPECT_TRUE(playFightToResult().won());
     closeResult();
     EXPECT_EQ(serverInt("max_map"), 2);
@@ -233,13 +226,10 @@ TEST_F(GameJourney, TheTutorialsFirstStepsGoByTouchesAloneAndTheRestIsBlocked) {
     // Back on the main screen: step 11's line over the unlock notice, which it blocks.
     ASSERT_TRUE(until([&] { return guideStep() == 11 && guide()->bubbleShown(); })) << driver.describeScreen();
     ASSERT_TRUE(driver.shown("NewFunOpen"));
-    tapBubble();  // 11 → 12
-    tapBubble();  // 12 → 13: the pointer over the fortress button of the bottom bar
-    ASSERT_EQ(guideStep(), 13);
+    ASSERT_TRUE(walk.to(13));  // the pointer over the fortress button of the bottom bar
     ASSERT_TRUE(until([&] { return guide()->pointerShown(); }));
     touchIsSwallowed("bottom.partners");
-    tapWhenShown("bottom.modehub");
-    EXPECT_EQ(guideStep(), 14);
+    ASSERT_TRUE(walk.to(14));
     ASSERT_TRUE(until([&] { return main->nowPanel() == Panels::YAOSAI; })) << driver.describeScreen();
 }
 

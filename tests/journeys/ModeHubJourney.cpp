@@ -3,6 +3,7 @@
 // attribute tips open once, and the tutorial's pointed button is the only one
 // that answers.
 
+#include "journeys/ModesHands.h"
 #include "journeys/ModesJourneyFixture.h"
 #include "screens/modes/yaosai/ShuxingTishiDialog.h"
 #include "screens/modes/yaosai/YaosaiFunctionButton.h"
@@ -93,9 +94,8 @@ TEST_F(HubJourney, AtTheTutorialsFarmStepOnlyTheFarmButtonAnswers) {
     prefs->reSetGuideStep(14);
     YaoSaiPanel& hub = openHub();
     EXPECT_EQ(guide.shownStep(), 14);
-    ASSERT_TRUE(until([&] { return guide.bubbleArrived(); }));
-    tap(guide.bubble());
-    ASSERT_EQ(prefs->getGuideStep(), 15);
+    ModesHands hands(*this);
+    ASSERT_TRUE(TutorialWalk(hands).to(15));
     // The hole of step 15 also lies over parts of the arena and school buttons.
     press(*hub.button(YaosaiLogo::JINGJI));
     EXPECT_EQ(root->panel, Panels::YAOSAI);

@@ -3,6 +3,7 @@
 // card (45), the fight, the talks after it and its back button (59) to the hub
 // again (60); and the last lines at the hub (71, 73) until the overlay closes.
 
+#include "journeys/ModesHands.h"
 #include "journeys/ModesJourneyFixture.h"
 #include "screens/expedition/guide/GuideSteps.h"
 #include "screens/modes/jingji/EnPanel.h"
@@ -16,11 +17,6 @@ namespace orl::game::test {
 namespace {
 struct TutorialJourney : ModesJourney {
     GuideWin* guide = nullptr;
-    // Taps the guide's bubble once it has slid in.
-    void tapBubble() {
-        ASSERT_TRUE(until([&] { return guide->bubbleArrived(); }));
-        tap(guide->bubble());
-    }
     // The grid cell under the middle of a control lies in the pointer step's holes.
     bool inHoles(Node& control) {
         const Rect b = control.boundsIn(nullptr);
@@ -44,38 +40,31 @@ TEST_F(TutorialJourney, TheArenaStepsFromTheHubButtonToTheWayBack) {
     tap(*hub->button(YaosaiLogo::NONGCHANG));
     steps(8);
     EXPECT_EQ(root->panel, Panels::YAOSAI);
-    tap(arenaButton);
-    steps(8);
+    ModesHands hands(*this);
+    TutorialWalk walk(hands);
+    ASSERT_TRUE(walk.to(42));  // the walk touches the pointed arena button
+    ASSERT_TRUE(until([&] { return shownAs<JingjiWin>() != nullptr; }));
     auto* arena = shownAs<JingjiWin>();
-    ASSERT_NE(arena, nullptr);
     EXPECT_EQ(prefs->getGuideStep(), 42);
     ASSERT_TRUE(until([&] { return arena->card(0) != nullptr; }));
 
     // Three talks, then the pointer over the first card.
-    for (int step : {42, 43, 44}) {
-        EXPECT_EQ(guide->shownStep(), step);
-        tapBubble();
-    }
+    ASSERT_TRUE(walk.to(45));
     ASSERT_EQ(guide->shownStep(), 45);
     ASSERT_TRUE(inHoles(*arena->card(0)));
-    tap(*arena->card(0));
-    EXPECT_EQ(prefs->getGuideStep(), 46);
-    playFightThrough();
+    ASSERT_TRUE(walk.to(46));
+    ASSERT_TRUE(until([&] { return root->battle && root->shown == root->battle; }));
 
-    // Back in the arena: the talks after the first win, then the way back.
+    // Back in the arena after the fight: the talks after the first win, then the way back.
+    ASSERT_TRUE(walk.to(50));
     auto* after = shownAs<JingjiWin>();
-    ASSERT_NE(after, nullptr);
-    ASSERT_TRUE(until([&] { return after->card(0) && after->card(0)->beaten(); }));
-    EXPECT_EQ(guide->shownStep(), 46);
-    for (int step : {46, 50, 51, 52, 53}) {
-        EXPECT_EQ(guide->shownStep(), step);
-        tapBubble();
-    }
+    ASSERT_NE(after, nullptr) << "the fight does not end in the arena";
+    EXPECT_TRUE(after->card(0) && after->card(0)->beaten());
+    ASSERT_TRUE(walk.to(59));
     ASSERT_EQ(guide->shownStep(), 59);
     ASSERT_TRUE(inHoles(after->back()));
-    tap(after->back().button());
-    EXPECT_EQ(prefs->getGuideStep(), 60);
-    ASSERT_NE(shownAs<YaoSaiPanel>(), nullptr);
+    ASSERT_TRUE(walk.to(60));
+    ASSERT_TRUE(until([&] { return shownAs<YaoSaiPanel>() != nullptr; }));
     // Step 60 points at the bottom bar's expedition button, which the root lays.
     EXPECT_EQ(guide->shownStep(), 60);
     EXPECT_EQ(data->getPlayerZuanshi(), serverValue("diamonds"));
@@ -88,10 +77,12 @@ TEST_F(TutorialJourney, TheLastLinesPlayAtTheHubAndTheOverlayClosesAtStepSeventy
     root->LoadingBaozangAssets();
     ASSERT_TRUE(settled());
     EXPECT_EQ(guide->shownStep(), 71);
-    tapBubble();  // 71 → 72, shown as the farewell
+    ModesHands hands(*this);
+    TutorialWalk walk(hands);
+    ASSERT_TRUE(walk.to(73));  // 71 → 72, shown as the farewell
     ASSERT_EQ(prefs->getGuideStep(), 73);
     EXPECT_EQ(guide->shownStep(), 73);
-    tapBubble();  // 73 → 74: the overlay goes
+    ASSERT_TRUE(walk.to(74));  // the overlay goes
     loop.step();
     EXPECT_EQ(prefs->getGuideStep(), 74);
     EXPECT_FALSE(overlay);
