@@ -3,6 +3,7 @@
 #include <ctime>
 #include <map>
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameRoot.h"
 #include "platform/core/Clock.h"
@@ -292,10 +293,15 @@ void AnalyticsSend::getgoods(int goodsId, int count) {
 }
 
 void AnalyticsSend::tuandui(const std::string& statCode) {
-    static const std::map<std::string, const char*> kStats = {
-        {"ZL", "战力"}, {"XG", "先攻"}, {"HJ", "防御"}, {"SB", "闪避"}, {"BT", "霸体"}};
-    const auto it = kStats.find(statCode);
-    sdkLog().event("tuanduizhuang", {{"lvup", it == kStats.end() ? "" : it->second}});
+    static constexpr std::pair<std::string_view, const char*> kStats[] = {{TeamGearOption::kPower, "战力"},
+                                                                          {TeamGearOption::kInitiative, "先攻"},
+                                                                          {TeamGearOption::kArmour, "防御"},
+                                                                          {TeamGearOption::kDodge, "闪避"},
+                                                                          {TeamGearOption::kSuperArmour, "霸体"}};
+    const char* label = "";
+    for (const auto& [code, name] : kStats)
+        if (code == statCode) label = name;
+    sdkLog().event("tuanduizhuang", {{"lvup", label}});
 }
 
 }  // namespace orl::game

@@ -108,7 +108,7 @@ public:
     void LoadingPartnerAssets() override { showPartners(); }
     void LoadingZhaomuAssets() override { showZhaomu(); }
     void LoadingBaozangAssets() override { showBaozang(); }
-    void LoadingBattleAssets(int kind) override;
+    void LoadingBattleAssets(int sceneType) override;
 
     // ---- panels -------------------------------------------------------------------
     void startBattle(int sceneType);

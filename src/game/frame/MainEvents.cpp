@@ -1,6 +1,7 @@
 // Battle start, restart, the back key and the app's activation, of the game root.
 #include "analytics/AnalyticsSend.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
 #include "foundation/tools/InitAssetsManager.h"
@@ -23,16 +24,16 @@
 
 namespace orl::game {
 
-void Main::LoadingBattleAssets(int kind) {
-    lastBattleScene_ = kind;
-    startBattle(kind);
+void Main::LoadingBattleAssets(int sceneType) {
+    lastBattleScene_ = sceneType;
+    startBattle(sceneType);
 }
 
 void Main::startBattle(int sceneType) {
     clearPanel();
     if (Node* kept = mainPanel_.get()) kept->visible = false;
     nowPanel_ = Panels::BATTLE;
-    if (sceneType == Panels::PROLOGUE_BATTLE) {
+    if (sceneType == BattleSceneType::kPrologue) {
         putShown(PanelMakers::makeBattlewin(sceneType));
         return;
     }
@@ -47,7 +48,7 @@ void Main::startBattle(int sceneType) {
 }
 
 void Main::showBattle() {
-    LoadingBattleAssets(Panels::PROLOGUE_BATTLE);
+    LoadingBattleAssets(BattleSceneType::kPrologue);
 }
 
 void Main::reStart() {

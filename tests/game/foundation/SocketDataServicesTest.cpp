@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "foundation/date/GameVocabulary.h"
 #include "platform/io/Xml.h"
 
 using namespace orl::game;
@@ -130,7 +131,7 @@ TEST_F(FarmTest, RaidTargetsByIndexAndRemoval) {
 
 TEST(ChatColours, ByVipLevel) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {3, 2}, {4, 3}, {6, 3}, {7, 4}, {9, 4}, {10, 5}, {15, 5}};
-    for (const auto& [vip, colour] : cases) EXPECT_EQ(SocketData::danmuColourClass(vip), colour) << vip;
+    for (const auto& [vip, colour] : cases) EXPECT_EQ(DanmuColourClass::of(vip), colour) << vip;
 }
 
 TEST_F(ChatTest, SystemLinesNameTheirGoodsOrPartner) {

@@ -1,10 +1,13 @@
 #pragma once
-// The vocabularies the whole client shares for partners and goods: the partner
-// tier of a template id, the four team stats, the goods ids that stand for
-// counters of the player model, and the eight experience items.
+// The vocabularies the whole client shares: the partner tier of a template id,
+// the four team stats, the goods ids that stand for counters of the player
+// model, the eight experience items, the kinds of a tavern draw, the colour
+// classes of chat lines, and the codes of the ranking boards and the
+// team-equipment items.
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace orl::game {
 
@@ -39,6 +42,43 @@ struct ExpItemIds {
     static constexpr int kFirst = 1210;
     static constexpr int kCount = 8;
     static constexpr std::array<int, kCount> all() { return {1210, 1211, 1212, 1213, 1214, 1215, 1216, 1217}; }
+};
+
+// The kind of a tavern draw, from its coin argument first (1 gold, 10 medals),
+// then its gold argument (1 or 10 diamond draws); 0 for any other pair.
+struct RecruitKind {
+    static constexpr int kGold = 1, kMedals = 2, kDiamondOne = 3, kDiamondTen = 4;
+    static constexpr int of(int coin, int gold) {
+        if (coin == 1) return kGold;
+        if (coin == 10) return kMedals;
+        if (gold == 1) return kDiamondOne;
+        if (gold == 10) return kDiamondTen;
+        return 0;
+    }
+};
+
+// The colour class of a chat line by its sender's VIP level: 1 for VIP 0, then
+// 2 below 4 (negative levels included), 3 below 7, 4 below 10, 5 from 10 on.
+struct DanmuColourClass {
+    static constexpr int of(std::int32_t vip) {
+        if (vip == 0) return 1;
+        if (vip < 4) return 2;
+        if (vip < 7) return 3;
+        if (vip < 10) return 4;
+        return 5;
+    }
+};
+
+// The value of "ranking" that names a board of the ranking screens.
+struct RankingBoardCode {
+    static constexpr std::string_view kPower = "ZL", kStages = "MP", kArena = "JJ", kLadder = "TT", kTower = "XL",
+                                      kValley = "HL", kGuild = "GH";
+};
+
+// The team-equipment item that an action 2031 request describes.
+struct TeamGearOption {
+    static constexpr std::string_view kPower = "ZL", kInitiative = "XG", kArmour = "HJ", kDodge = "SB",
+                                      kSuperArmour = "BT";
 };
 
 }  // namespace orl::game

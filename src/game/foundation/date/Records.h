@@ -70,6 +70,13 @@ struct PaihangBangData {
     std::int32_t VipLv = 0;
 };
 
+// One occupied slot of the bag.
+struct PackageData {
+    std::int32_t ItemID = 0;
+    std::int32_t Num = 0;
+    std::int32_t PackagePostion = 0;  // what a use of the slot sends back
+};
+
 // One guild of the guild list.
 struct GonghuiLiebiaoData {
     std::int32_t GuildId = 0;
@@ -77,11 +84,13 @@ struct GonghuiLiebiaoData {
     std::int32_t LV = 0;
     std::int32_t GuildScore = 0;
     std::string GName;
+    std::string CDR;  // the owner: user id and name joined by ","
     std::string ownerId;
     std::string ownerName;
 
-    // The owner as the list sends it: user id and name joined by ",".
+    // Keeps the owner as the list sends it and splits it.
     void setCDR(const std::string& cdr) {
+        CDR = cdr;
         const auto comma = cdr.find(',');
         ownerId = cdr.substr(0, comma);
         ownerName = comma == std::string::npos ? "" : cdr.substr(comma + 1, cdr.find(',', comma + 1) - comma - 1);

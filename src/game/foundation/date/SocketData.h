@@ -201,8 +201,8 @@ public:
     std::int32_t getMyZhanli() const { return battle_.myLife; }
     std::int32_t getEnZhanli() const { return battle_.enLife; }
     // The turn record at that index, or null past the last one.
-    const std::string* getNowTurnData(int turn) const;
-    static std::string turnRecord(const BattleData& step, const std::string& myIds, const std::string& enIds);
+    const BattleTurnRecord* getNowTurnData(int turn) const;
+    static BattleTurnRecord turnRecord(const BattleData& step, const std::string& myIds, const std::string& enIds);
 
     // ---- arena, ladder, tower, valley, mission --------------------------------------
     void getTiantiDateBack(const LadderSummary& s);
@@ -270,15 +270,15 @@ public:
     void setZhongzhitimes(const std::string& t) { farm_.plantTimes = t; }
     void setZhongzhitypes(const std::string& t) { farm_.treeTypes = t; }
     void setNowSocketTime(const std::string& t);
-    void getFarmQiangduo(std::vector<RaidTarget> targets) { raidTargets_ = std::move(targets); }
+    void getFarmQiangduo(RaidTargets targets) { raidTargets_ = std::move(targets); }
     void initFarmQiangduo(const std::string& userId);
     std::int32_t getQiangduoTotal() const { return static_cast<std::int32_t>(raidTargets_.size()); }
     std::string getTreeId(int i) const;
     std::string getTreeRole(int i) const;
     std::string getTreeZhanli(int i) const;
     std::string getTreeName(int i) const;
-    void qiangduoData(std::vector<RaidLogEntry> log) { raidLog_ = std::move(log); }
-    const std::vector<RaidLogEntry>& qiangduoData() const { return raidLog_; }
+    void qiangduoData(RaidLog log) { raidLog_ = std::move(log); }
+    const RaidLog& qiangduoData() const { return raidLog_; }
 
     // ---- player services ------------------------------------------------------------
     void activyData(const std::string& claimable, const std::string& claimed);
@@ -307,7 +307,6 @@ public:
     const std::string& CodegoodsNums() const { return giftNums_; }
     void addLiaotian();
     void getLiaotianString(std::vector<TalkingInfoData>& lines);
-    static int danmuColourClass(std::int32_t vip);
     // The text a system line becomes: "玩家 " + the line less its trailing id + " " + the name.
     static std::string systemLineText(const std::string& content);
 
@@ -440,7 +439,7 @@ private:
 
     // battle
     BattleSummary battle_;
-    std::vector<std::string> turns_;
+    std::vector<BattleTurnRecord> turns_;
 
     // modes
     LadderSummary ladder_;
@@ -452,8 +451,8 @@ private:
 
     // farm
     FarmSummary farm_;
-    std::vector<RaidTarget> raidTargets_;
-    std::vector<RaidLogEntry> raidLog_;
+    RaidTargets raidTargets_;
+    RaidLog raidLog_;
 
     // services
     std::string activyAward_, activyAwardOver_;

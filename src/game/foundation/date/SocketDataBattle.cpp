@@ -16,7 +16,7 @@ void SocketData::getbattleBackString(const BattleSummary& s) {
     battle_.present = true;
 }
 
-std::string SocketData::turnRecord(const BattleData& step, const std::string& myIds, const std::string& enIds) {
+BattleTurnRecord SocketData::turnRecord(const BattleData& step, const std::string& myIds, const std::string& enIds) {
     const int side = step.ID == BattleData::kOpponentSide ? 1 : 0;
     int skill = kNone, user = kNone, type = kNone;
     if (step.SkillID != 0) {
@@ -36,7 +36,7 @@ void SocketData::battleArr(const std::vector<BattleData>& steps) {
     for (const auto& step : steps) turns_.push_back(turnRecord(step, battle_.myIds, battle_.enIds));
 }
 
-const std::string* SocketData::getNowTurnData(int turn) const {
+const BattleTurnRecord* SocketData::getNowTurnData(int turn) const {
     if (turn < 0 || static_cast<std::size_t>(turn) >= turns_.size()) return nullptr;
     return &turns_[static_cast<std::size_t>(turn)];
 }

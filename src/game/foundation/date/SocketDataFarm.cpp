@@ -14,7 +14,7 @@ void SocketData::initFarmQiangduo(const std::string& userId) {
 
 namespace {
 template <class F>
-std::string targetField(const std::vector<RaidTarget>& targets, int i, F f) {
+std::string targetField(const RaidTargets& targets, int i, F f) {
     if (i < 0 || static_cast<std::size_t>(i) >= targets.size()) return "";
     return f(targets[static_cast<std::size_t>(i)]);
 }

@@ -1,4 +1,5 @@
 // The player model's player services: events, VIP, mail, sign-in, gift codes and chat.
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
@@ -57,14 +58,6 @@ void SocketData::addLiaotian() {
     link->addLiaotian(whileAlive([this](std::vector<TalkingInfoData>& lines) { getLiaotianString(lines); }));
 }
 
-int SocketData::danmuColourClass(std::int32_t vip) {
-    if (vip == 0) return 1;
-    if (vip < 4) return 2;
-    if (vip < 7) return 3;
-    if (vip < 10) return 4;
-    return 5;
-}
-
 std::string SocketData::systemLineText(const std::string& content) {
     const std::u32string chars = text::decodeUtf8(content);
     std::string rest = content;
@@ -89,7 +82,7 @@ void SocketData::getLiaotianString(std::vector<TalkingInfoData>& lines) {
     for (auto& line : lines) {
         if (line.ChatType == TalkingInfoData::kPlayerLine) {
             texts.push_back(line.Content);
-            colours.push_back(danmuColourClass(line.FromUserVip));
+            colours.push_back(DanmuColourClass::of(line.FromUserVip));
             types.push_back(line.ChatType);
         } else if (line.ChatType == TalkingInfoData::kSystemLine) {
             line.Content = systemLineText(line.Content);

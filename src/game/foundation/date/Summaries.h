@@ -49,6 +49,29 @@ struct RosterSummary {
     std::int32_t XGZ = 0, HJZ = 0, SBZ = 0, BTZ = 0;
 };
 
+// The growth information of one partner (action 2004), under its wire keys.
+struct GrowthInfo {
+    std::int32_t GameCoin = 0;                                      // gold
+    std::int32_t UseGold = 0;                                       // diamonds
+    std::int32_t RoleZl = 0;                                        // the partner's power
+    std::int32_t Breach = 0;                                        // its break-through level
+    std::int32_t Equipment = 0;                                     // its strengthening level
+    std::int32_t ScoreNum = 0;                                      // medals
+    std::int32_t Soul = 0;                                          // soul rings
+    std::int32_t Gam1 = 0, Gam2 = 0, Gam3 = 0, Gam4 = 0, Gam5 = 0;  // gems of grades 1 to 5
+    std::int32_t wood = 0;
+
+    // The text the strengthening screen splits: gold, diamonds, medals, soul
+    // rings, wood, the five gem grades, break-through and strengthening, by ",".
+    std::string text() const {
+        std::string t;
+        for (std::int32_t x :
+             {GameCoin, UseGold, ScoreNum, Soul, wood, Gam1, Gam2, Gam3, Gam4, Gam5, Breach, Equipment})
+            t += (t.empty() ? "" : ",") + std::to_string(x);
+        return t;
+    }
+};
+
 // The deploy-toggle reply (action 2001).
 struct DeployToggleSummary {
     std::int32_t deployedCount = 0;
@@ -94,6 +117,11 @@ struct BattleSummary {
     std::int32_t enLife = 0;
     bool present = false;  // false until a battle arrives
 };
+
+// One step of a server-computed battle, as the playback reads it: acting side
+// (1 the opponent), skill, caster, skill type (-1 each for a normal attack),
+// "true" for a miss, damage, the defender's life left and the drain, by "#".
+using BattleTurnRecord = std::string;
 
 struct LadderOpponent {
     std::string userId;
@@ -165,6 +193,9 @@ struct RaidTarget {
     std::string name;
 };
 
+// The farms the player may raid, in the order the server sent them.
+using RaidTargets = std::vector<RaidTarget>;
+
 // One raid on the player's farm.
 struct RaidLogEntry {
     std::string name;
@@ -174,6 +205,9 @@ struct RaidLogEntry {
     std::string power;
     std::string time;
 };
+
+// The raids on the player's farm, in the order the server sent them.
+using RaidLog = std::vector<RaidLogEntry>;
 
 // The VIP data (action 9102).
 struct VipGiftState {

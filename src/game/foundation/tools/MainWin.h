@@ -52,7 +52,7 @@ public:
     virtual void LoadingBaozangAssets() = 0;
     // The events screen (panel 4), from the main screen's events and first-recharge buttons.
     virtual void LoadingHuodongAssets() {}
-    virtual void LoadingBattleAssets(int kind) = 0;
+    virtual void LoadingBattleAssets(int sceneType) = 0;
     // The mode screens a battle returns to.
     virtual void LoadingShilianAssets() {}
     virtual void LoadingNongchangAssets() {}

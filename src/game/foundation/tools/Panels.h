@@ -29,7 +29,4 @@ constexpr int GONGHUISHOP = 21;
 constexpr int DUIHUAN = 22;
 constexpr int ZHUANSHENG = 23;
 
-// The value of LoadingBattleAssets that plays the prologue on the client.
-constexpr int PROLOGUE_BATTLE = 4;
-
 }  // namespace orl::game::Panels

@@ -2,6 +2,7 @@
 // the current map, which may be a fight (3001).
 
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "protocol/socket/BattleReplyBlock.h"
 #include "protocol/socket/GameSocket.h"
@@ -11,7 +12,7 @@ namespace orl::game {
 namespace {
 constexpr std::int32_t kStoryAgain = 10000, kBagFull = 10001;
 constexpr std::int32_t kStoryFight = 3001, kStoryFightToo = 2999;
-constexpr int kStoryBattleScene = 0;
+// GameCoin, then ItemID1 and Num1 to ItemID3 and Num3.
 constexpr int kRewardFieldsOnWin = 7;
 constexpr const char* kBagFullText = "背包不足，请先清空背包再进行剧情";
 
@@ -28,12 +29,12 @@ std::string openList(const std::string& ids) {
 void GameSocket::send_Action1010(int map, std::function<void()> done) {
     ask(1010, {{"MapID", std::to_string(map)}},
         [map](Reply& r) {
-            const std::string tasks = r.in().readString();
+            const std::string Task1 = r.in().readString();
             // A reply without its body moves nothing and does not complete; the
             // engine has raised needResend.
             if (r.failed()) return;
             if (auto* analytics = GameConst::analyticsSend.host()) analytics->entermap(map);
-            if (auto* m = GameConst::socketData.get()) m->setJuqingFinish(openList(tasks));
+            if (auto* m = GameConst::socketData.get()) m->setJuqingFinish(openList(Task1));
             r.complete();
         },
         {std::move(done)});
@@ -66,7 +67,7 @@ void GameSocket::send_Action3001(int taskId, std::function<void(bool)> done) {
             if (block.IsWin)
                 for (int k = 0; k < kRewardFieldsOnWin; ++k) in.getInt();
             block.handOver();
-            if (MainWin* main = GameConst::mainwin.get()) main->LoadingBattleAssets(kStoryBattleScene);
+            if (MainWin* main = GameConst::mainwin.get()) main->LoadingBattleAssets(BattleSceneType::kPlayback);
         },
         std::move(c));
 }

@@ -82,13 +82,13 @@ FarmSummary summarise(std::vector<FarmData> plots, const std::string& serverNow,
 }
 
 // The four parallel "=" lists of the farms to raid, without the player's own.
-std::vector<RaidTarget> raidTargets(const std::string& ids, const std::string& roles, const std::string& powers,
-                                    const std::string& names, const std::string& ownId, const std::string& ownName) {
+RaidTargets raidTargets(const std::string& ids, const std::string& roles, const std::string& powers,
+                        const std::string& names, const std::string& ownId, const std::string& ownName) {
     const auto idList = text::split(ids, kListSep);
     const auto roleList = text::split(roles, kListSep);
     const auto powerList = text::split(powers, kListSep);
     const auto nameList = text::split(names, kListSep);
-    std::vector<RaidTarget> out;
+    RaidTargets out;
     for (std::size_t i = 0; i < idList.size(); ++i) {
         RaidTarget t{idList[i], text::at(roleList, i), text::at(powerList, i), text::at(nameList, i)};
         if (t.userId.empty()) continue;  // the separator after the last entry
@@ -100,9 +100,9 @@ std::vector<RaidTarget> raidTargets(const std::string& ids, const std::string& r
 
 // The raid log: entries joined by "=" (the reply adds one character at the end),
 // each entry's six fields joined by ",".
-std::vector<RaidLogEntry> raidLog(std::string log) {
+RaidLog raidLog(std::string log) {
     if (!log.empty()) log.pop_back();
-    std::vector<RaidLogEntry> out;
+    RaidLog out;
     if (log.empty()) return out;
     for (const std::string& entry : text::split(log, kListSep)) {
         if (entry.empty()) continue;

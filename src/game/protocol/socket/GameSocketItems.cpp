@@ -212,10 +212,14 @@ void GameSocket::bagAsk(Keys keys, int kind, const std::string& itemId, const st
             const std::int32_t n = in.getInt();
             for (std::int32_t k = 0; k < n; ++k) {
                 in.recordBegin();
-                ids.push_back(in.getInt());
-                nums.push_back(in.getInt());
-                positions.push_back(in.getInt());
+                PackageData slot;
+                slot.ItemID = in.getInt();
+                slot.Num = in.getInt();
+                slot.PackagePostion = in.getInt();
                 in.recordEnd();
+                ids.push_back(slot.ItemID);
+                nums.push_back(slot.Num);
+                positions.push_back(slot.PackagePostion);
             }
             if (r.failed()) {
                 again(false);

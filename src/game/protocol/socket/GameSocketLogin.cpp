@@ -42,6 +42,17 @@ std::string idList(const std::string& wire) {
 SocketData* model() {
     return GameConst::socketData.get();
 }
+
+void updateKesoInfo(const std::string& userId, const LoginSummary& s) {
+    if (auto* keso = GameConst::kesoSDK.host())
+        keso->submitExtendData(userId, s.userName, s.VipLv, GameConst::serverid, GameConst::serverName);
+}
+void updateIosInfo(const LoginSummary& s) {
+    if (auto* qb = GameConst::qbSDK.host()) qb->submitUserInfo(s.usegold, s.VipLv);
+}
+void updateNomalInfo() {
+    if (auto* nomal = GameConst::nomalSDK.host()) nomal->sendUserDate();
+}
 }  // namespace
 
 void GameSocket::send_Action1001(Done done) {
@@ -201,14 +212,14 @@ void GameSocket::afterFirstRole(const LoginSummary& s) {
     }
     GameConst::userid = userid;
     GameConst::username = s.userName;
-    if (auto* keso = GameConst::kesoSDK.host()) {
-        keso->submitExtendData(userid, s.userName, s.VipLv, GameConst::serverid, GameConst::serverName);
-    } else if (GameConst::nowQudao == GameConst::QB || GameConst::nowQudao == GameConst::K7) {
-        if (auto* qb = GameConst::qbSDK.host()) qb->submitUserInfo(s.usegold, s.VipLv);
-    } else if (GameConst::nowQudao == GameConst::DRAVIM || GameConst::nowQudao == GameConst::TOVO ||
-               GameConst::nowQudao == GameConst::MURTEL) {
-        if (auto* nomal = GameConst::nomalSDK.host()) nomal->sendUserDate();
-    }
+    // The channel's user-data report: the first channel that matches reports.
+    if (GameConst::kesoSDK.host())
+        updateKesoInfo(userid, s);
+    else if (GameConst::nowQudao == GameConst::QB || GameConst::nowQudao == GameConst::K7)
+        updateIosInfo(s);
+    else if (GameConst::nowQudao == GameConst::DRAVIM || GameConst::nowQudao == GameConst::TOVO ||
+             GameConst::nowQudao == GameConst::MURTEL)
+        updateNomalInfo();
     isFirst1008 = false;
 }
 

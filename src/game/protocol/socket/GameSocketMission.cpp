@@ -8,7 +8,6 @@ namespace orl::game {
 
 namespace {
 constexpr std::int32_t kMissionBusy = 2019;
-constexpr int kMissionTexts = 4;  // id, progress, goal, status
 constexpr const char* kMissionBusyText = "系统繁忙";
 }  // namespace
 
@@ -26,9 +25,11 @@ void GameSocket::send_Action2019(DoneText done, int missionId) {
             }
             if (r.result() != 0) return;
             auto& in = r.in();
-            std::string mission = in.readString();
-            for (int k = 1; k < kMissionTexts; ++k) mission += "#" + in.readString();
-            r.complete(mission);
+            const std::string TaskIn = in.readString();
+            const std::string TaskInNum = in.readString();
+            const std::string TaskOverNum = in.readString();
+            const std::string Taskstatus = in.readString();
+            r.complete(TaskIn + "#" + TaskInNum + "#" + TaskOverNum + "#" + Taskstatus);
         },
         std::move(c), true);
 }

@@ -129,18 +129,14 @@ void GameSocket::send_Action2004(Done done, const std::string& partnerId) {
         2004, {{"UserRoleID", partnerId}},
         [partnerId](Reply& r) {
             auto& in = r.in();
-            std::int32_t v[13];
-            for (auto& x : v) x = in.getInt();
-            const auto [gold, diamonds, power, breach, equipment, medals, soul] =
-                std::array{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+            GrowthInfo g;
+            for (std::int32_t* field : {&g.GameCoin, &g.UseGold, &g.RoleZl, &g.Breach, &g.Equipment, &g.ScoreNum,
+                                        &g.Soul, &g.Gam1, &g.Gam2, &g.Gam3, &g.Gam4, &g.Gam5, &g.wood})
+                *field = in.getInt();
             if (!r.failed()) {
                 if (auto* m = model()) {
-                    std::string growth;
-                    for (std::int32_t x :
-                         {gold, diamonds, medals, soul, v[12], v[7], v[8], v[9], v[10], v[11], breach, equipment})
-                        growth += (growth.empty() ? "" : ",") + std::to_string(x);
-                    m->partenerGoodsString(growth);
-                    m->updatePartner(partnerId, power, breach, equipment);
+                    m->partenerGoodsString(g.text());
+                    m->updatePartner(partnerId, g.RoleZl, g.Breach, g.Equipment);
                 }
             }
             r.complete();

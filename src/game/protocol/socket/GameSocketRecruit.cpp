@@ -28,15 +28,6 @@ void notice(Reply& r, const char* text) {
     if (auto* main = r.engine().main().get()) main->showTishi(text);
 }
 
-// The kind of a draw, from the coin argument first, then the gold argument.
-int recruitKind(int coin, int gold) {
-    if (coin == 1) return 1;
-    if (coin == 10) return 2;
-    if (gold == 1) return 3;
-    if (gold == 10) return 4;
-    return 0;
-}
-
 // The seven fields of the tavern reply.
 struct TavernReply {
     std::int32_t coin1 = 0, coin10 = 0, heroStones = 0, scoreNum = 0;
@@ -127,7 +118,7 @@ void GameSocket::send_Action2007(Done done) {
 }
 
 void GameSocket::send_Action2007_zhaomu(DoneText done, int coin, int gold, int price) {
-    const int kind = recruitKind(coin, gold);
+    const int kind = RecruitKind::of(coin, gold);
     Completion c;
     c.text = std::move(done);
     ask(

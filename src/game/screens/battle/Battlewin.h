@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/tools/BattleSceneType.h"
 #include "platform/display/Node.h"
 #include "screens/battle/ArmyMotion.h"
 #include "screens/battle/SpotlightHost.h"
@@ -31,14 +32,13 @@ class Zhanlibar;
 
 class Battlewin : public Node, public SpotlightHost {
 public:
-    static constexpr int kSceneType = 4;
     static constexpr double kPaceMs = 1500;
     static constexpr double kResultDelayMs = 1500;
     static constexpr int kPlayerLevel = 20;
     static constexpr int kBossLevel = 1400;
     static constexpr int kLifePerPower = 3;
 
-    explicit Battlewin(int sceneType = kSceneType);
+    explicit Battlewin(int sceneType = BattleSceneType::kPrologue);
     ~Battlewin() override;
 
     Node& getDarkimage() override;

@@ -59,6 +59,12 @@ bool NewFunOpen::raisesLimitAt(int highestMap) {
 
 NewFunOpen::NewFunOpen(int highestMap, bool limitRose) : mode_(modeOpenedAt(highestMap)) {
     name = "NewFunOpen";
+    initImage(limitRose);
+    nextStep();
+}
+
+// Builds the dimming layer, the mode's logo and the limit part, all hidden.
+void NewFunOpen::initImage(bool limitRose) {
     dim_ = &add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
     dim_->alpha = kDimAlpha;
     group_ = &add<Node>();
@@ -95,7 +101,10 @@ NewFunOpen::NewFunOpen(int highestMap, bool limitRose) : mode_(modeOpenedAt(high
         number.moveTo(plate.x, plate.y);
         number.filters = {Filter::dropShadow(Color::rgb(0x3a2418), 1, 1, 0, 1.5)};
     }
+}
 
+// Starts the opening: the sound, the time limit, the first part and its effect.
+void NewFunOpen::nextStep() {
     if (GameSound* sound = GameConst::gameSound.get()) sound->playEffect(kSound);
     timer_ = &makeTimer(kLifeMs, 1, [this] { overThis(); });
     timer_->start();

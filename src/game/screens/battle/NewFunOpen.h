@@ -47,6 +47,8 @@ protected:
     void onDispose() override;
 
 private:
+    void initImage(bool limitRose);
+    void nextStep();
     void stepOne();
     void stepTwo();
     void checkOver();

@@ -1,5 +1,6 @@
 #include "screens/farm/guoshiPlace.h"
 
+#include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/core/Text.h"
@@ -150,7 +151,7 @@ void guoshiPlace::raid() {
             // Mend: only a fight that plays sets its return, so a refused raid leaves none.
             GameConst::beforeBattlePanel = kFarmReturn;
             GameConst::battleType = kFarmRaid;
-            if (MainWin* main = GameConst::mainwin.get()) main->LoadingBattleAssets(0);
+            if (MainWin* main = GameConst::mainwin.get()) main->LoadingBattleAssets(BattleSceneType::kPlayback);
         },
         ownerId_, std::to_string(plot_), kind_);
 }

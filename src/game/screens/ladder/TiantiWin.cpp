@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -174,7 +176,7 @@ void TiantiWin::enter(int step) {
     if (step == 0)
         socket->send_Action3003_enter(whileAlive([this] { entered(); }));
     else
-        socket->send_Action2018(whileAlive([this] { entered(); }), "TT");
+        socket->send_Action2018(whileAlive([this] { entered(); }), std::string(RankingBoardCode::kLadder));
 }
 
 void TiantiWin::entered() {
@@ -240,7 +242,8 @@ void TiantiWin::fight(const std::vector<std::string>& opponent, int index) {
                                        // Mend: the return is set only for a fight that plays.
                                        GameConst::beforeBattlePanel = kLadderReturn;
                                        GameConst::battleType = kLadderBattle;
-                                       if (MainWin* main = GameConst::mainwin.get()) main->LoadingBattleAssets(0);
+                                       if (MainWin* main = GameConst::mainwin.get())
+                                           main->LoadingBattleAssets(BattleSceneType::kPlayback);
                                    }),
                                    opponent[4], index);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
 #include "platform/core/Timer.h"
@@ -210,7 +211,7 @@ void HeilongMain::fightAnswered() {
     GameConst::nowBoosBattleBossNameString = kGuardName;
     GameConst::beforeBattlePanel = kReturnCode;
     GameConst::battleType = kBattleMode;
-    main->LoadingBattleAssets(0);
+    main->LoadingBattleAssets(BattleSceneType::kPlayback);
 }
 
 void HeilongMain::askReroll() {

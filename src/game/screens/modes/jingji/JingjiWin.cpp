@@ -4,6 +4,7 @@
 
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
 #include "platform/core/Timer.h"
@@ -244,7 +245,7 @@ void JingjiWin::fightAnswered(int k, int wins) {
     GameConst::beforeBattlePanel = kReturnCode;
     GameConst::battleType = kBattleMode;
     GameConst::yonzheindex = k;
-    main->LoadingBattleAssets(0);
+    main->LoadingBattleAssets(BattleSceneType::kPlayback);
 }
 
 void JingjiWin::askRefresh() {

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
 #include "platform/core/Text.h"
@@ -315,7 +316,7 @@ void ShiwlianMain::fightAnswered() {
     }
     GameConst::isAfterShilainBattle = true;
     GameConst::beforeBattlePanel = main->nowPanel();
-    main->LoadingBattleAssets(0);
+    main->LoadingBattleAssets(BattleSceneType::kPlayback);
 }
 
 void ShiwlianMain::resetPanel() {
