@@ -1,8 +1,9 @@
 // Frames of the game's own screens over the baked assets: the main screen with its
-// walk, and a played-back fight of 35 against 35. Each iteration times one step
-// of the loop plus the drawing of the stage (the building and sending of its
-// batches; with the argument 1 also the GPU's work), and reports per frame the
-// draw calls, texture uploads, text layouts and heap allocations.
+// walk, and a played-back fight of 35 against 35 (the roster is in RosterBench).
+// Each iteration times one step of the loop plus the drawing of the stage (the
+// building and sending of its batches; with the argument 1 also the GPU's work),
+// and reports per frame the draw calls, texture uploads, text layouts and heap
+// allocations, those of the drawing alone among them.
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Tour.h"
+#include "FrameBench.h"
 #include "foundation/date/Records.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/date/Summaries.h"
@@ -69,39 +70,33 @@ void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
 
-namespace {
+namespace bench {
 
-using namespace orl;
-using namespace orl::game;
-namespace fs = std::filesystem;
+std::uint64_t allocationsSoFar() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
 
-// One screen on the headless host: the kit's stage (everything start-up loads).
-struct Scene {
-    std::unique_ptr<HeadlessHost> host = makeHeadlessHost();
-    Driver driver{*host};
-    std::vector<std::string> shots;
-    tour::Context ctx{*host, driver, fs::temp_directory_path(), &shots};
-    tour::KitStage stage{ctx};
-};
-
-// Times frames of whatever the scene shows; warm-up frames first, so that the
-// pictures are uploaded and the texts laid out.
-void frames(benchmark::State& state, Scene& scene, int warmFrames) {
+void frames(benchmark::State& state, Scene& scene, int warmFrames, const std::function<void(int)>& input) {
     const bool wholeFrame = state.range(0) != 0;
     for (int i = 0; i < warmFrames; ++i) {
         scene.host->step();
         if (!scene.host->draw()) return state.SkipWithError(scene.host->glError().c_str());
     }
-    GlRenderer& renderer = *scene.host->renderer();
-    double draws = 0, uploads = 0, layouts = 0, allocations = 0;
+    orl::GlRenderer& renderer = *scene.host->renderer();
+    double draws = 0, uploads = 0, layouts = 0, allocations = 0, drawAllocations = 0;
+    int frame = 0;
     for (auto _ : state) {
-        const std::uint64_t layoutsBefore = TextField::allLayoutPasses();
-        const std::uint64_t allocBefore = g_allocations.load(std::memory_order_relaxed);
+        const std::uint64_t layoutsBefore = orl::TextField::allLayoutPasses();
+        const std::uint64_t allocBefore = allocationsSoFar();
+        if (input) input(frame++);
         scene.host->step();
+        const std::uint64_t drawBefore = allocationsSoFar();
         scene.host->draw();
         if (wholeFrame) glFinish();
-        allocations += static_cast<double>(g_allocations.load(std::memory_order_relaxed) - allocBefore);
-        layouts += static_cast<double>(TextField::allLayoutPasses() - layoutsBefore);
+        const std::uint64_t after = allocationsSoFar();
+        allocations += static_cast<double>(after - allocBefore);
+        drawAllocations += static_cast<double>(after - drawBefore);
+        layouts += static_cast<double>(orl::TextField::allLayoutPasses() - layoutsBefore);
         draws += renderer.drawCalls();
         uploads += renderer.textureUploads();
     }
@@ -110,8 +105,18 @@ void frames(benchmark::State& state, Scene& scene, int warmFrames) {
     state.counters["texture_uploads"] = uploads / n;
     state.counters["text_layouts"] = layouts / n;
     state.counters["allocations"] = allocations / n;
+    state.counters["draw_allocations"] = drawAllocations / n;
     state.counters["texture_slots"] = renderer.textureSlots();
 }
+
+}  // namespace bench
+
+namespace {
+
+using namespace orl;
+using namespace orl::game;
+using bench::frames;
+using bench::Scene;
 
 void mainScreen(benchmark::State& state) {
     Scene scene;
