@@ -83,7 +83,7 @@ std::vector<AtlasPage> AtlasPacker::pack() const {
     for (;; width *= 2) {
         if (width >= options_.maxSide) {
             width = options_.maxSide;
-            layout(width, options_.maxSide, places, heights);
+            layout(width, std::max(options_.maxSide, options_.maxHeight), places, heights);
             break;
         }
         layout(width, width, places, heights);
@@ -93,7 +93,8 @@ std::vector<AtlasPage> AtlasPacker::pack() const {
     std::vector<AtlasPage> pages(heights.size());
     for (std::size_t p = 0; p < pages.size(); ++p) {
         int h = std::max(4, (heights[p] + 3) / 4 * 4);
-        pages[p].image = Image(pages.size() == 1 ? width : options_.maxSide, std::min(h, options_.maxSide));
+        pages[p].image = Image(pages.size() == 1 ? width : options_.maxSide,
+                               std::min(h, std::max(options_.maxSide, options_.maxHeight)));
     }
     int extrude = pad / 2;
     for (const auto& pl : places) {

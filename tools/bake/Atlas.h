@@ -1,7 +1,9 @@
 #pragma once
-// Packs named pictures into atlas pages of at most 2048 × 2048: transparent
-// edges are trimmed, frames are kept apart by padding, and each page is written
-// as a PNG with a JSON description (the texture atlas format of the assets).
+// Packs named pictures into atlas pages of at most 2048 wide and 4096 tall:
+// transparent edges are trimmed, frames are kept apart by padding, and each page
+// is written as a PNG with a JSON description (the texture atlas format of the
+// assets). A tall page rather than a second one keeps a pack on one texture, so
+// that its pictures draw together.
 
 #include <filesystem>
 #include <string>
@@ -27,8 +29,9 @@ struct AtlasPage {
 };
 
 struct AtlasOptions {
-    int maxSide = 2048;
-    int padding = 2;  // transparent pixels between frames, half of it filled by extrusion
+    int maxSide = 2048;    // a picture's largest side, and a page's width
+    int maxHeight = 4096;  // a page's height
+    int padding = 2;       // transparent pixels between frames, half of it filled by extrusion
     bool trim = true;
 };
 

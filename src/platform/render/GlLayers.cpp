@@ -184,11 +184,20 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
         const auto q = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
         return q | (q << 8) | (q << 16) | (q << 24);
     }();
-    const int slot = append(current->texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1);
-    pushVertex({d.x, d.y}, 0, v1, c, slot);
-    pushVertex({d.right(), d.y}, u1, v1, c, slot);
-    pushVertex({d.x, d.bottom()}, 0, 0, c, slot);
-    pushVertex({d.right(), d.bottom()}, u1, 0, c, slot);
+    const Box box{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.right()),
+                  static_cast<float>(d.bottom())};
+    const auto [batch, slotIndex] =
+        place(current->texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1, box);
+    batch->boxes.push_back(box);
+    batch->bounds.unite(box);
+    batch->tinted |= c != ~0u;
+    const auto slot = static_cast<float>(slotIndex);
+    const auto x0 = box.left, y0 = box.top, x1 = box.right, y1 = box.bottom;
+    for (const Vertex& v : {Vertex{x0, y0, 0, v1, c, slot}, Vertex{x1, y0, u1, v1, c, slot},
+                            Vertex{x0, y1, 0, 0, c, slot}, Vertex{x1, y1, u1, 0, c, slot}})
+        batch->vertices.push_back(v);
+    if (masking_)
+        for (const Point& p : {Point{d.x, d.y}, Point{d.right(), d.bottom()}}) noteMaskCorner(p);
     // The surface goes back to the pool, so draw from it now.
     flush();
     releaseBuffer(current);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +20,9 @@ namespace {
 // 16-bit indices reach 65,536 vertices: 16,384 quads in one draw.
 constexpr std::size_t kMaxQuads = 16384;
 constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
+// How many batches a quad looks back past for one of its texture; bounds the
+// overlap tests a quad costs.
+constexpr std::size_t kLookBack = 24;
 
 // The renderer whose context holds the GPU copies, and names freed on other
 // threads (a loader dropping the last reference), deleted at the next frame.
@@ -103,7 +107,6 @@ GlRenderer::GlRenderer(int slots) : slots_(chooseSlots(slots)), programs_(slots_
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-    vertices_.reserve(4096);
     targets_.resize(1);
     setTarget(0, static_cast<int>(Letterbox::kDesignWidth), static_cast<int>(Letterbox::kDesignHeight));
 
@@ -374,66 +377,97 @@ void GlRenderer::forgetBindings() {
 }
 
 bool GlRenderer::inBatch(unsigned texture) const {
-    for (int i = 0; i < batchSlots_; ++i)
-        if (batchTextures_[static_cast<std::size_t>(i)] == texture) return true;
+    for (std::size_t j = 0; j < pendingCount_; ++j) {
+        const Pending& b = pending_[j];
+        for (int i = 0; i < b.slots; ++i)
+            if (b.textures[static_cast<std::size_t>(i)] == texture) return true;
+    }
+    return false;
+}
+
+void GlRenderer::Box::unite(const Box& o) {
+    left = std::min(left, o.left);
+    top = std::min(top, o.top);
+    right = std::max(right, o.right);
+    bottom = std::max(bottom, o.bottom);
+}
+
+int GlRenderer::Pending::slotFor(unsigned texture, bool smoothly, int most) {
+    for (int i = 0; i < slots; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (textures[k] == texture && smooth[k] == smoothly) return i;
+    }
+    if (slots == most) return -1;
+    const auto k = static_cast<std::size_t>(slots);
+    textures[k] = texture;
+    smooth[k] = smoothly;
+    return slots++;
+}
+
+bool GlRenderer::Pending::covers(const Box& box) const {
+    if (!bounds.overlaps(box)) return false;
+    for (const Box& b : boxes)
+        if (b.overlaps(box)) return true;
     return false;
 }
 
 void GlRenderer::flush() {
-    if (vertices_.empty()) {
-        batchSlots_ = 0;
-        return;
-    }
+    for (std::size_t j = 0; j < pendingCount_; ++j) drawBatch(pending_[j]);
+    pendingCount_ = 0;
+}
+
+void GlRenderer::drawBatch(const Pending& b) {
+    if (b.vertices.empty()) return;
     const Target& t = targets_.back();
-    const GlProgram& p = batchKind_ == Batch::Mask ? programs_.mask : batchTinted_ ? programs_.quad : programs_.plain;
+    const GlProgram& p = b.kind == Batch::Mask ? programs_.mask : b.tinted ? programs_.quad : programs_.plain;
     useProgram(p);
     setProjection(p, t.map, t.width, t.height);
-    if (batchKind_ == Batch::Quads) applyBlend(batchMode_);
+    if (b.kind == Batch::Quads) applyBlend(b.mode);
     bool switched = false;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(batchSlots_); ++i) {
-        if (boundTextures_[i] != batchTextures_[i]) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(b.slots); ++i) {
+        if (boundTextures_[i] != b.textures[i]) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
             switched = true;
-            glBindTexture(GL_TEXTURE_2D, batchTextures_[i]);
-            boundTextures_[i] = batchTextures_[i];
+            glBindTexture(GL_TEXTURE_2D, b.textures[i]);
+            boundTextures_[i] = b.textures[i];
         }
-        const unsigned sampler = samplers_[batchSmooth_[i] ? 1 : 0];
+        const unsigned sampler = samplers_[b.smooth[i] ? 1 : 0];
         if (boundSamplers_[i] != sampler) {
             glBindSampler(static_cast<GLuint>(i), sampler);
             boundSamplers_[i] = sampler;
         }
     }
     if (switched) glActiveTexture(GL_TEXTURE0);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
-    vertices_.clear();
-    batchSlots_ = 0;
-    batchTinted_ = false;
 }
 
-int GlRenderer::append(unsigned texture, BlendMode mode, bool smooth, std::size_t count) {
+GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool smooth, std::size_t count,
+                                        const Box& box) {
     const Batch kind = masking_ ? Batch::Mask : Batch::Quads;
-    if (!vertices_.empty() && (mode != batchMode_ || kind != batchKind_ || vertices_.size() / 4 + count > kMaxQuads))
-        flush();
-    batchMode_ = mode;
-    batchKind_ = kind;
-    for (int i = 0; i < batchSlots_; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (batchTextures_[k] == texture && batchSmooth_[k] == smooth) return i;
+    // The latest batch that can take the quads, looking back only past batches
+    // that they do not overlap: drawn earlier, they look the same.
+    std::size_t looked = 0;
+    for (std::size_t j = pendingCount_; j-- > 0 && looked < kLookBack; ++looked) {
+        Pending& b = pending_[j];
+        if (b.mode == mode && b.kind == kind && b.vertices.size() / 4 + count <= kMaxQuads) {
+            const int slot = b.slotFor(texture, smooth, slots_);
+            if (slot >= 0) return {&b, slot};
+        }
+        if (b.covers(box)) break;
     }
-    if (batchSlots_ == slots_) flush();
-    const auto k = static_cast<std::size_t>(batchSlots_);
-    batchTextures_[k] = texture;
-    batchSmooth_[k] = smooth;
-    return batchSlots_++;
-}
-
-void GlRenderer::pushVertex(const Point& p, float u, float v, std::uint32_t color, int slot) {
-    vertices_.push_back({static_cast<float>(p.x), static_cast<float>(p.y), u, v, color, static_cast<float>(slot)});
-    batchTinted_ |= color != kUntinted;
-    if (masking_) noteMaskCorner(p);
+    if (pendingCount_ == pending_.size()) pending_.emplace_back();
+    Pending& b = pending_[pendingCount_++];
+    b.vertices.clear();
+    b.boxes.clear();
+    b.bounds = box;
+    b.slots = 0;
+    b.mode = mode;
+    b.kind = kind;
+    b.tinted = false;
+    return {&b, b.slotFor(texture, smooth, slots_)};
 }
 
 void GlRenderer::noteMaskCorner(const Point& p) {
@@ -457,16 +491,30 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
     if (mode == BlendMode::Auto || masking_) mode = BlendMode::Normal;
     for (std::size_t start = 0; start < quads.size(); start += kMaxQuads) {
         const std::size_t n = std::min(kMaxQuads, quads.size() - start);
-        const auto slot = static_cast<float>(append(name, mode, smooth, n));
+        const std::span<const Quad> part = quads.subspan(start, n);
+        Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (const Quad& q : part)
+            for (const Point& p : q.corner) {
+                const auto x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
         if (masking_)
-            for (const Quad& q : quads.subspan(start, n))
+            for (const Quad& q : part)
                 for (const Point& p : q.corner) noteMaskCorner(p);
+        const auto [batch, slotIndex] = place(name, mode, smooth, n, box);
+        batch->boxes.push_back(box);
+        batch->bounds.unite(box);
+        const auto slot = static_cast<float>(slotIndex);
         // The hot path: straight into the vertex array.
-        const std::size_t base = vertices_.size();
-        vertices_.resize(base + n * 4);
-        Vertex* v = vertices_.data() + base;
+        const std::size_t base = batch->vertices.size();
+        batch->vertices.resize(base + n * 4);
+        Vertex* v = batch->vertices.data() + base;
         bool tinted = false;
-        for (const Quad& q : quads.subspan(start, n)) {
+        for (const Quad& q : part) {
             const std::uint32_t c = packColor(q.color);
             tinted |= c != kUntinted;
             const float u0 = static_cast<float>(q.uv.x) * iw, v0 = static_cast<float>(q.uv.y) * ih;
@@ -479,7 +527,7 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
             put(q.corner[2], u0, v1);
             put(q.corner[3], u1, v1);
         }
-        batchTinted_ |= tinted;
+        batch->tinted |= tinted;
     }
 }
 

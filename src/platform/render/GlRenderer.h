@@ -1,10 +1,12 @@
 #pragma once
-// The display list's renderer over OpenGL ES 3. Consecutive quads of one blend
-// mode go out as one draw call while they use at most eight textures (each
-// bound to a unit of its own, with its own sampling); textures upload on
-// first use and again when their pixels change; clips use the scissor when they
-// are upright rectangles and the stencil otherwise; filters draw through
-// offscreen layers. Needs a current GL context for its whole life.
+// The display list's renderer over OpenGL ES 3. Quads of one blend mode go out
+// as one draw call while they use at most eight textures (each bound to a unit
+// of its own, with its own sampling); a quad joins an earlier batch of its
+// texture when nothing drawn since overlaps it, so the order of a screen's
+// nodes costs no draws where the pixels cannot tell. Textures upload on first
+// use and again when their pixels change; clips use the scissor when they are
+// upright rectangles and the stencil otherwise; filters draw through offscreen
+// layers. Needs a current GL context for its whole life.
 
 #include <array>
 #include <cstdint>
@@ -88,17 +90,46 @@ private:
         Layer layer;
     };
     enum class Batch { Quads, Mask };
+    // An axis-aligned box in design space; touching edges do not overlap.
+    struct Box {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool overlaps(const Box& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+        void unite(const Box& o);
+    };
+    // A batch waiting to be drawn. The batches of one run (until the target,
+    // clip or a texture's pixels change) wait for the run's end.
+    struct Pending {
+        std::vector<Vertex> vertices;
+        std::vector<Box> boxes;  // one to each call that added quads, for overlap tests
+        Box bounds;
+        std::array<unsigned, kSlots> textures{};
+        std::array<bool, kSlots> smooth{};
+        int slots = 0;
+        BlendMode mode = BlendMode::Normal;
+        Batch kind = Batch::Quads;
+        bool tinted = false;  // some quad is not opaque white
+        // The texture's slot in this batch, taken if there is room; -1 when full.
+        int slotFor(unsigned texture, bool smooth, int most);
+        bool covers(const Box& box) const;
+    };
+    struct Placement {
+        Pending* batch;
+        int slot;
+    };
 
     unsigned upload(const Texture& texture);
     void forget(unsigned name);
     static void releaseTexture(unsigned name);
     void forgetReleasedElsewhere();
 
+    // Draws the pending batches.
     void flush();
-    // Readies the batch for count quads of a texture; gives the texture's slot.
-    int append(unsigned texture, BlendMode mode, bool smooth, std::size_t count);
+    void drawBatch(const Pending& b);
+    // The batch that count quads of a texture covering box go to, and their slot.
+    Placement place(unsigned texture, BlendMode mode, bool smooth, std::size_t count, const Box& box);
     bool inBatch(unsigned texture) const;
-    void pushVertex(const Point& p, float u, float v, std::uint32_t color, int slot);
     void noteMaskCorner(const Point& p);
     void applyBlend(BlendMode mode);
     void useProgram(const GlProgram& p);
@@ -124,14 +155,10 @@ private:
     unsigned samplers_[2] = {0, 0};  // nearest, smooth
     std::vector<Target> targets_;
 
-    // The batch being gathered.
-    std::vector<Vertex> vertices_;
-    std::array<unsigned, kSlots> batchTextures_{};
-    std::array<bool, kSlots> batchSmooth_{};
-    int batchSlots_ = 0;
-    BlendMode batchMode_ = BlendMode::Normal;
-    Batch batchKind_ = Batch::Quads;
-    bool batchTinted_ = false;  // some quad is not opaque white
+    // The batches being gathered, in drawing order; those past pendingCount_ are
+    // kept for their storage.
+    std::vector<Pending> pending_;
+    std::size_t pendingCount_ = 0;
     bool masking_ = false;
     std::size_t maskTarget_ = 0;  // the target whose stencil the mask steps
     Rect maskBounds_;             // design space, of what the mask drew

@@ -385,18 +385,102 @@ TEST_F(RenderProbe, QuadsOfUpToEightTexturesAreOneDraw) {
     ::unsetenv("ORLENDIA_TEXTURE_SLOTS");
 }
 
-TEST_F(RenderProbe, WithOneSlotEachChangeOfTextureIsADraw) {
+// With one slot, a picture joins the last batch of its texture when nothing
+// drawn since then overlaps it; where something does, the order holds.
+TEST_F(RenderProbe, WithOneSlotPicturesJoinTheirTexturesBatchUnlessSomethingBetweenOverlaps) {
     ::setenv("ORLENDIA_TEXTURE_SLOTS", "1", 1);
     auto a = solidTexture(4, 4, kRed), b = solidTexture(4, 4, kBlue);
-    for (int i = 0; i < 10; ++i) {
-        auto& img = root().add<Image>(TextureRegion::whole(i % 2 ? a : b));
-        img.setSize(8, 8);
-        img.moveTo(300, i * 10);
-    }
+    auto column = [&](double x, double pitch) {
+        for (int i = 0; i < 10; ++i) {
+            auto& img = root().add<Image>(TextureRegion::whole(i % 2 ? a : b));
+            img.setSize(8, 8);
+            img.moveTo(x, i * pitch);
+        }
+    };
+    // Apart: two draws. Touching edges do not count as overlapping.
+    column(300, 10);
+    column(400, 8);
     draw();
     ASSERT_NE(host.renderer(), nullptr);
     EXPECT_EQ(host.renderer()->textureSlots(), 1);
+    EXPECT_EQ(host.renderer()->drawCalls(), 2);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(near(at(303, i * 10 + 3), i % 2 ? kRed : kBlue)) << i;
+        EXPECT_TRUE(near(at(403, i * 8 + 3), i % 2 ? kRed : kBlue)) << i;
+    }
+
+    // Each overlapping the one before: every change is a draw, and the later shows.
+    root().removeChildren();
+    column(300, 4);
+    draw();
     EXPECT_EQ(host.renderer()->drawCalls(), 10);
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(near(at(303, i * 10 + 3), i % 2 ? kRed : kBlue)) << i;
+    for (int i = 0; i < 9; ++i) EXPECT_TRUE(near(at(303, i * 4 + 1), i % 2 ? kRed : kBlue)) << i;
+    EXPECT_TRUE(near(at(303, 9 * 4 + 6), kRed));
+
+    // Red, blue over it, then red elsewhere: the second red joins the first.
+    // A red under the blue's corner afterwards must still go on top.
+    root().removeChildren();
+    auto square = [&](const TexturePtr& t, double x, double y, double size) -> Image& {
+        auto& img = root().add<Image>(TextureRegion::whole(t));
+        img.setSize(size, size);
+        img.moveTo(x, y);
+        return img;
+    };
+    square(a, 0, 0, 40);
+    square(b, 20, 20, 40);
+    square(a, 200, 0, 40);
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), 2);
+    square(a, 55, 55, 10);
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), 3);
+    EXPECT_TRUE(near(at(10, 10), kRed));
+    EXPECT_TRUE(near(at(30, 30), kBlue));
+    EXPECT_TRUE(near(at(210, 10), kRed));
+    EXPECT_TRUE(near(at(57, 57), kRed));
+    EXPECT_TRUE(near(at(52, 52), kBlue));
+
+    // A different blend mode never joins, even where nothing overlaps.
+    root().removeChildren();
+    square(a, 0, 0, 10);
+    square(b, 100, 0, 10);
+    square(a, 200, 0, 10).blendMode = BlendMode::Add;
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), 3);
     ::unsetenv("ORLENDIA_TEXTURE_SLOTS");
+}
+
+// Frames of one atlas: each shows its own pixels up to its edges, at one to one,
+// enlarged, and smoothly sampled at one to one, with its neighbours' colours
+// nowhere in it.
+TEST_F(RenderProbe, AtlasFramesShowTheirOwnPixelsUpToTheirEdges) {
+    // Four 8-pixel frames side by side: red, green, blue, white.
+    const Rgba colours[] = {kRed, kGreen, kBlue, {255, 255, 255, 255}};
+    auto atlas = makeTexture(32, 8, [&](int x, int) { return colours[x / 8]; });
+    struct Case {
+        double x, y, size;
+        bool smooth;
+    };
+    const Case cases[] = {{10, 10, 8, false}, {10, 40, 8, true}, {10, 80, 64, false}};
+    for (const Case& c : cases)
+        for (int k = 0; k < 4; ++k) {
+            auto& img = root().add<Image>(TextureRegion::whole(atlas).sub({8.0 * k, 0, 8, 8}));
+            img.smooth = c.smooth;
+            img.setSize(c.size, c.size);
+            img.moveTo(c.x + k * (c.size + 20), c.y);
+        }
+    draw();
+    for (const Case& c : cases)
+        for (int k = 0; k < 4; ++k) {
+            const double left = c.x + k * (c.size + 20), top = c.y;
+            const double last = c.size - 0.5;
+            for (const Point p : {Point{0.5, 0.5}, Point{last, 0.5}, Point{0.5, last}, Point{last, last},
+                                  Point{c.size / 2, c.size / 2}})
+                EXPECT_TRUE(near(at(left + p.x, top + p.y), colours[k], 2))
+                    << "frame " << k << " of size " << c.size << (c.smooth ? " smooth" : "") << " at " << p.x << ","
+                    << p.y;
+            // Nothing beyond its edges.
+            EXPECT_TRUE(near(at(left - 0.5, top + 2), kBlack));
+            EXPECT_TRUE(near(at(left + c.size + 0.5, top + 2), kBlack));
+        }
 }

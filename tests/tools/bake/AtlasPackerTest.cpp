@@ -96,10 +96,14 @@ TEST(AtlasPacker, SamePicturesGiveTheSamePagesInAnyOrder) {
 
 TEST(AtlasPacker, SpillsOntoMorePagesAndRejectsWhatCannotFit) {
     AtlasPacker packer;
+    // Pages grow tall before a second one starts: four slabs to a page.
     for (int i = 0; i < 6; ++i) packer.add("slab" + std::to_string(i), blockPicture(1500, 900, 0, 0, 1500, 900));
     auto pages = packer.pack();
-    EXPECT_EQ(pages.size(), 3u);
-    for (const auto& p : pages) EXPECT_LE(p.image.height(), 2048);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].frames.size(), 4u);
+    EXPECT_GT(pages[0].image.height(), 2048);
+    for (const auto& p : pages) EXPECT_LE(p.image.height(), 4096);
+    for (const auto& p : pages) EXPECT_LE(p.image.width(), 2048);
 
     AtlasPacker tooBig;
     try {
