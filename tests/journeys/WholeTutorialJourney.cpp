@@ -45,6 +45,9 @@ TEST_F(WholeTutorial, ANewPlayerFollowsTheGuideFromTheGreetingToTheFarewell) {
     ASSERT_TRUE(hands.playUntil([&] { return main->nowPanel() == Panels::MAIN && guideStep() == 0; }))
         << driver.describeScreen();
     EXPECT_EQ(count("SELECT count(*) FROM role"), 1);
+    // The creation's farm set-up laid the three plots, and its arena look drew eight opponents.
+    EXPECT_TRUE(until([&] { return count("SELECT count(*) FROM arena_opponent") == 8; }, 5000));
+    EXPECT_EQ(count("SELECT count(*) FROM farm_plot"), 3);
 
     // Map 1's stories and boss, then the fortress.
     ASSERT_TRUE(walk.to(14));

@@ -455,6 +455,14 @@ TEST_F(SocketFixture, MailSignInEventsAndGiftCodes) {
     EXPECT_EQ(reward, "1605#88");
 }
 
+TEST_F(SocketFixture, TheFarmSetUpIsFollowedByAPlainLookAtTheArena) {
+    s().send_Action2010();
+    reply(ReplyBuilder(2010).result(5));  // whatever the result
+    ASSERT_EQ(net.written.size(), 2u);
+    EXPECT_NE(net.payload(1).find("ActionId%3D2012"), std::string::npos);
+    EXPECT_EQ(net.payload(1).find("JJCRefresh"), std::string::npos);
+}
+
 TEST_F(SocketFixture, AChatSendFetchesPlayerLinesOnAnyScreen) {
     main.panel = 7;
     s().send_Action9001(1, "hi");

@@ -149,7 +149,9 @@ void GameSocket::send_Action_addGam(int grade, std::int32_t amount) {
 }
 
 void GameSocket::send_Action2010() {
-    ask(2010, {}, [](Reply&) {});
+    // The farm's set-up is followed by a first look at the arena, so that the new
+    // player's opponents are drawn; nobody waits for either reply.
+    ask(2010, {}, [this](Reply&) { send_Action2012_enter([] {}); });
 }
 
 }  // namespace orl::game
