@@ -60,7 +60,10 @@ public:
         }
         return true;
     }
-    bool waiting() override { return game_.main && game_.main->isLoading(); }
+    bool waiting() override {
+        const GameSocket* socket = GameConst::socket.get();
+        return (game_.main && game_.main->isLoading()) || (socket && socket->outstanding() > 0);
+    }
     // Every stored step in the order the frames saw them.
     const std::vector<int>& seen() const { return seen_; }
     // The first tree of the planting panel is a button at its row's left end.
