@@ -59,7 +59,7 @@ TEST_F(TutorialJourney, TheArenaStepsFromTheHubButtonToTheWayBack) {
     ASSERT_TRUE(walk.to(50));
     auto* after = shownAs<JingjiWin>();
     ASSERT_NE(after, nullptr) << "the fight does not end in the arena";
-    EXPECT_TRUE(after->card(0) && after->card(0)->beaten());
+    ASSERT_TRUE(until([&] { return after->card(0) && after->card(0)->beaten(); }));
     ASSERT_TRUE(walk.to(59));
     ASSERT_EQ(guide->shownStep(), 59);
     ASSERT_TRUE(inHoles(after->back()));

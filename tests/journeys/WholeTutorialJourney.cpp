@@ -13,6 +13,10 @@ namespace orl::game::test {
 namespace {
 struct WholeTutorial : GameFixture {
     std::int64_t count(const std::string& sql) { return world.db().one(sql)->i(0); }
+    // The press that ends a step comes before the screen it opens.
+    bool atHub() {
+        return until([&] { return main->nowPanel() == Panels::YAOSAI && !main->isLoading(); });
+    }
     void relaunch() {
         main->disPose();
         host->step(2);
@@ -51,31 +55,31 @@ TEST_F(WholeTutorial, ANewPlayerFollowsTheGuideFromTheGreetingToTheFarewell) {
 
     // Map 1's stories and boss, then the fortress.
     ASSERT_TRUE(walk.to(14));
-    EXPECT_EQ(main->nowPanel(), Panels::YAOSAI);
+    EXPECT_TRUE(atHub());
     EXPECT_EQ(serverInt("max_map"), 2);
     EXPECT_EQ(world.db().one("SELECT tasks FROM role")->s(0), "31,32,33,");  // map 2's entries all open
 
     // The farm: a first tree on plot 1, then back to the fortress.
     ASSERT_TRUE(walk.to(23));
-    EXPECT_EQ(main->nowPanel(), Panels::YAOSAI);
+    EXPECT_TRUE(atHub());
     EXPECT_EQ(count("SELECT kind FROM farm_plot WHERE plot = 1 AND account_id = (SELECT account_id FROM role)"), 1);
 
     // The tavern's gold recruitment, the new partner's card, then the roster.
     ASSERT_TRUE(walk.to(34));
     EXPECT_EQ(count("SELECT count(*) FROM partner"), 2);
     ASSERT_TRUE(walk.to(40));
-    EXPECT_EQ(count("SELECT count(*) FROM partner WHERE slot >= 0"), 2);
+    EXPECT_TRUE(until([&] { return count("SELECT count(*) FROM partner WHERE slot >= 0") == 2; }, 5000));
 
     // The arena: its first card beaten, then the way back to the fortress.
     ASSERT_TRUE(walk.to(60));
-    EXPECT_EQ(main->nowPanel(), Panels::YAOSAI);
+    EXPECT_TRUE(atHub());
     EXPECT_EQ(count("SELECT wins FROM arena"), 1);
 
     // The main screen, the map chooser, map 2 and the closing lines.
     ASSERT_TRUE(walk.to(GuideSteps::kLastStep));
     ASSERT_TRUE(until([&] { return main->guidewin() == nullptr; })) << "the overlay stays";
     EXPECT_EQ(main->nowPanel(), Panels::MAIN);
-    EXPECT_EQ(serverInt("map"), 2);
+    EXPECT_TRUE(until([&] { return serverInt("map") == 2; }, 5000));
     std::vector<int> seen = hands.seen();
     if (seen.back() != guideStep()) seen.push_back(guideStep());
     EXPECT_EQ(seen, storedInOrder());
