@@ -25,7 +25,7 @@ NomalSDK::NomalSDK() {
     sdk_->onResume();
     listen(sdk_->answers(), [this](const sdk::AggregatorEvent& e) { onCallbackEvent(e); });
     if (Host* host = GameLaunch::current().host) {
-        listen(host->exiting(), [this] { sdk_->onDestroy(); });
+        listen(host->exiting(), [this] { sdk_->onDesdroy(); });
         listen(host->deactivated(), [this] { sdk_->onPause(); });
         listen(host->activated(), [this] { sdk_->onResume(); });
     }
@@ -96,7 +96,7 @@ void NomalSDK::onCallbackEvent(const sdk::AggregatorEvent& event) {
             break;
         case AggregatorAnswer::ExitFinished:
         case AggregatorAnswer::ExitNoDialog:
-            sdk_->onDestroy();
+            sdk_->onDesdroy();
             sdk_->release();
             if (Host* host = GameLaunch::current().host) host->quit();
             break;

@@ -38,7 +38,7 @@ void Aggregator::onPause() {
     record("pause");
 }
 
-void Aggregator::onDestroy() {
+void Aggregator::onDesdroy() {
     record("destroy");
 }
 

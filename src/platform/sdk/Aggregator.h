@@ -48,7 +48,7 @@ public:
     void init();
     void onResume();
     void onPause();
-    void onDestroy();
+    void onDesdroy();
     void login(const std::string& type);
     void getMetadata(const std::string& key);
     void pay(int unitPrice, const std::string& itemName, int count, const std::string& payInfo,
