@@ -280,6 +280,11 @@ double advance(Choice c, char32_t ch, double size, bool& found) {
     return adv;
 }
 
+bool canDraw(Choice c, char32_t ch) {
+    if (!c) return true;
+    return lib().faces[static_cast<std::size_t>(c.face)]->lookup(ch).index != 0;
+}
+
 const Glyph& glyph(Choice c, char32_t ch, double size) {
     static const Glyph kNone;
     Library& l = lib();

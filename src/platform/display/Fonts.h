@@ -45,6 +45,9 @@ LineMetrics lineMetrics(Choice c, double size);
 // The advance of a character in design pixels; found is false (and the advance 0)
 // when the face has no glyph for it.
 double advance(Choice c, char32_t ch, double size, bool& found);
+// Whether the face has a glyph for a character, without logging; true when
+// there is no font at all to ask.
+bool canDraw(Choice c, char32_t ch);
 
 // A rasterised glyph: where its bitmap sits relative to the pen on the baseline,
 // in design pixels (top is negative above the baseline), and its place on an

@@ -5,6 +5,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 
 namespace orl {
@@ -230,6 +231,7 @@ std::size_t TextInput::lineMove(int lines) const {
 
 bool TextInput::type(std::u32string_view typed) {
     std::size_t bytes = maxBytes_ ? text::gbLength(utf8_) : 0;
+    const fonts::Choice face = fonts::choose(format_.font, format_.bold);
     bool any = false;
     char32_t previous = 0;
     for (char32_t c : typed) {
@@ -240,6 +242,8 @@ bool TextInput::type(std::u32string_view typed) {
         if (c == U'\r') c = U'\n';
         if (isControl(c) && !(c == U'\n' && multiline_)) continue;
         if (c != U'\n' && filter_ && !filter_(c)) continue;
+        // What the font cannot draw would be typed unseen (an emoji, say).
+        if (c != U'\n' && !fonts::canDraw(face, c)) continue;
         if (maxChars_ && text_.size() >= maxChars_) break;
         if (maxBytes_ && bytes + gbBytes(c) > maxBytes_) break;
         bytes += gbBytes(c);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/display/RecordingRenderer.h"
 #include "platform/display/Stage.h"
@@ -144,7 +145,10 @@ TEST_F(TextInputTest, FilterAndMaximumLengthLimitWhatCanBeTyped) {
         {nullptr, 4, 0, "一二三四五", "一二三四"},
         {nullptr, 0, 5, "ab一二", "ab一"},  // 二 would make six GB2312 bytes
         {nullptr, 0, 0, "one\nline\ttoo", "onelinetoo"},
+        // The font has no glyph for an emoji: it would be typed unseen.
+        {nullptr, 0, 0, "勇\U0001F600者", "勇者"},
     };
+    const int problemsBefore = log::problemCount();
     for (const Case& c : cases) {
         auto& input = make();
         if (c.allowed) input.setAllowed(c.allowed);
@@ -155,6 +159,7 @@ TEST_F(TextInputTest, FilterAndMaximumLengthLimitWhatCanBeTyped) {
         EXPECT_EQ(input.text(), c.expected) << c.typed;
         input.disPose();
     }
+    EXPECT_EQ(log::problemCount(), problemsBefore);  // what a player types is no content problem
 
     auto& input = make();
     input.setFilter([](char32_t ch) { return ch != U'x'; });
