@@ -4,6 +4,7 @@
 // or dropped, or a whole frame whose body is shorter than its fields. Each queued
 // fault takes the next reply.
 
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,11 @@ public:
     void splitAll(int n) {
         std::lock_guard lock(mutex_);
         splitAll_ = n;
+    }
+    // Faults queued and not yet taken.
+    std::size_t pending() {
+        std::lock_guard lock(mutex_);
+        return faults_.size();
     }
     std::optional<Fault> take() {
         std::lock_guard lock(mutex_);
