@@ -241,9 +241,9 @@ bool TextInput::type(std::u32string_view typed) {
         if (pairedBreak) continue;
         if (c == U'\r') c = U'\n';
         if (isControl(c) && !(c == U'\n' && multiline_)) continue;
-        if (c != U'\n' && filter_ && !filter_(c)) continue;
         // What the font cannot draw would be typed unseen (an emoji, say).
         if (c != U'\n' && !fonts::canDraw(face, c)) continue;
+        if (c != U'\n' && filter_ && !filter_(c)) continue;
         if (maxChars_ && text_.size() >= maxChars_) break;
         if (maxBytes_ && bytes + gbBytes(c) > maxBytes_) break;
         bytes += gbBytes(c);

@@ -161,6 +161,18 @@ TEST_F(TextInputTest, FilterAndMaximumLengthLimitWhatCanBeTyped) {
     }
     EXPECT_EQ(log::problemCount(), problemsBefore);  // what a player types is no content problem
 
+    // A screen's own filter is never asked about what the font cannot draw.
+    std::u32string asked;
+    auto& picky = make();
+    picky.setFilter([&asked](char32_t ch) {
+        asked += ch;
+        return true;
+    });
+    picky.focus();
+    type("a\U0001F600");
+    EXPECT_EQ(asked, U"a");
+    picky.disPose();
+
     auto& input = make();
     input.setFilter([](char32_t ch) { return ch != U'x'; });
     input.setMaxBytes(5);

@@ -4,7 +4,6 @@
 
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Loop.h"
-#include "platform/display/Fonts.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextInput.h"
 #include "protocol/socket/GameSocket.h"
@@ -77,12 +76,7 @@ TalkingWin::TalkingWin(std::function<void()> onClose, HiddenChatCommands command
     f.wrap = false;
     input_ = &add<TextInput>(kInput.w, kInput.h, f);
     input_->name = "chatInput";
-    // Only what the chat's font can draw can be typed: a line nobody can read helps nobody.
-    input_->setFilter([f](char32_t ch) {
-        bool found = false;
-        fonts::advance(fonts::choose(f.font, f.bold), ch, f.size, found);
-        return found;
-    });
+    // Only what the chat's font can draw can be typed (the input sees to that).
     input_->moveTo(kInput.x, kInput.y);
     send_ = &add<MyButton>("sendbtn", whileAlive([this] { send(); }));
     send_->name = "sendbtn";
