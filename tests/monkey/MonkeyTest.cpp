@@ -9,7 +9,8 @@
 // Every failure names the seed that repeats it, and every run prints what it
 // did: a touch is one pointer press (a tap, or the press that starts a drag).
 //
-// ORL_MONKEY_SEEDS (e.g. "1-200") and ORL_MONKEY_ACTIONS choose a longer run;
+// ORL_MONKEY_SEEDS (e.g. "1-200") and ORL_MONKEY_ACTIONS choose a longer run,
+// one game to a process (ctest runs each on its own);
 // ORL_MONKEY_HISTORY prints every action with the screen it met.
 
 #include <fmt/format.h>
@@ -43,8 +44,11 @@ namespace {
 
 constexpr int kDefaultActions = 150;
 constexpr double kStuckUnderWaitMs = 60'000;
-// Game frames between two actions: from at once to most of half a second.
-constexpr int kMostSettleFrames = 24;
+// Game frames between two actions: mostly quick taps, now and then a pause in
+// which clips, battles and timers run on.
+constexpr int kMostQuickFrames = 6;
+constexpr int kPausePercent = 15;
+constexpr int kFewestPauseFrames = 12, kMostPauseFrames = 48;
 // How often the monkey checks that it can get home, and how many taps and
 // back keys it may spend on the way.
 constexpr int kWayHomeEvery = 60;
@@ -114,8 +118,7 @@ struct Tally {
 };
 
 struct Monkey : GameFixture {
-    // A long run plays many games in one process: each starts over the shared
-    // pictures and packs, as a fresh process would.
+    // The shared pictures and packs go with the game, as with a process's end.
     void TearDown() override {
         GameFixture::TearDown();
         GameConst::roleassetsManager.reset();
@@ -182,7 +185,9 @@ struct Monkey : GameFixture {
             static const std::vector<std::string> words = {"勇者", "abc", "  ", "龙谷之王", "x", "12345678901234567890",
                                                            "G10",  "😀",   "\t"};
             const std::string& w = words[static_cast<std::size_t>(uniform(0, static_cast<int>(words.size()) - 1))];
-            lastAction = "type '" + w + "'";
+            std::string into;
+            for (const Node* n = focus; n && into.size() < 120; n = n->parent()) into += n->name + "<";
+            lastAction = "type '" + w + "' into " + into;
             host->type(w);
             ++tally.typed;
         } else if (roll < 75 && !targets.empty()) {
@@ -215,7 +220,8 @@ struct Monkey : GameFixture {
 
     // Lets the game run a little, in game time and in wall time for the server.
     void settle() {
-        const int frames = uniform(1, kMostSettleFrames);
+        const int frames = uniform(0, 99) < kPausePercent ? uniform(kFewestPauseFrames, kMostPauseFrames)
+                                                          : uniform(1, kMostQuickFrames);
         for (int i = 0; i < frames; ++i) {
             host->step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -387,6 +393,10 @@ struct Monkey : GameFixture {
 class MonkeyRun : public Monkey, public ::testing::WithParamInterface<std::tuple<bool, bool, int>> {};
 
 TEST_P(MonkeyRun, PlaysWithoutCrashErrorOrDeadEnd) {
+    // The game's registry lives as long as the module: a second game in the same
+    // process would not get past the title, and its run would prove nothing.
+    static int gamesInThisProcess = 0;
+    if (++gamesInThisProcess > 1) GTEST_SKIP() << "one game to a process: choose it with --gtest_filter";
     const auto [returning, faultyServer, seed] = GetParam();
     play(seed, returning, faultyServer);
 }
