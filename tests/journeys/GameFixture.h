@@ -25,6 +25,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/AssetPaths.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/GameRoot.h"
 #include "foundation/tools/RoleDataer.h"
 #include "frame/Main.h"
 #include "platform/core/Clock.h"
@@ -128,6 +129,8 @@ struct GameFixture : ::testing::Test {
         GameConst::storageDir = storage;
         AssetPaths::setInstalled(journey::buildDir());
         AssetPaths::setStorage(storage);
+        // What the module keeps beside the preferences goes to this game's folder too.
+        GameLaunch::current().storage = storage;
     }
 
     void TearDown() override {
@@ -138,6 +141,7 @@ struct GameFixture : ::testing::Test {
         update.reset();
         GameConst::socketData.reset();
         sdk::Services::configure({});
+        GameLaunch::current().storage.clear();
         std::error_code ec;
         std::filesystem::remove_all(storage, ec);
     }
