@@ -17,6 +17,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -24,6 +25,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/tools/Panels.h"
@@ -49,6 +51,8 @@ constexpr double kStuckUnderWaitMs = 60'000;
 constexpr int kMostQuickFrames = 6;
 constexpr int kPausePercent = 15;
 constexpr int kFewestPauseFrames = 12, kMostPauseFrames = 48;
+// How long a frame waits on a healthy server while a request is out.
+constexpr auto kReplyWait = std::chrono::milliseconds(3);
 // How often the monkey checks that it can get home, and how many taps and
 // back keys it may spend on the way.
 constexpr int kWayHomeEvery = 60;
@@ -89,6 +93,13 @@ void touchTargets(Node& node, std::vector<Node*>& out) {
     }
     for (int i = 0; i < node.numChildren(); ++i)
         if (Node* child = node.childAt(i)) touchTargets(*child, out);
+}
+
+// A node and its parents, for naming what covers a control.
+std::string chainOf(const Node& node) {
+    std::string out;
+    for (const Node* n = &node; n; n = n->parent()) out += (n->name.empty() ? "?" : n->name) + (n->parent() ? "<" : "");
+    return out;
 }
 
 bool namedAsWayBack(const Node& node) {
@@ -185,9 +196,7 @@ struct Monkey : GameFixture {
             static const std::vector<std::string> words = {"勇者", "abc", "  ", "龙谷之王", "x", "12345678901234567890",
                                                            "G10",  "😀",   "\t"};
             const std::string& w = words[static_cast<std::size_t>(uniform(0, static_cast<int>(words.size()) - 1))];
-            std::string into;
-            for (const Node* n = focus; n && into.size() < 120; n = n->parent()) into += n->name + "<";
-            lastAction = "type '" + w + "' into " + into;
+            lastAction = "type '" + w + "' into " + chainOf(*focus);
             host->type(w);
             ++tally.typed;
         } else if (roll < 75 && !targets.empty()) {
@@ -225,8 +234,17 @@ struct Monkey : GameFixture {
         for (int i = 0; i < frames; ++i) {
             host->step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
+            letTheServerAnswer();
             trackWait();
         }
+    }
+
+    // A healthy server's reply is in by the next frame or the one after, so that
+    // a seed plays the same game again; a faulty one keeps to wall time.
+    void letTheServerAnswer() {
+        if (faulty) return;
+        const GameSocket* socket = GameConst::socket.get();
+        if (socket && socket->outstanding() > 0) std::this_thread::sleep_for(kReplyWait);
     }
 
     // A control a touch at its centre would reach now.
@@ -260,6 +278,7 @@ struct Monkey : GameFixture {
             const bool loading = main && main->isLoading();
             std::this_thread::sleep_for(loading ? std::chrono::microseconds(static_cast<int>(Loop::kStepMs * 1000))
                                                 : std::chrono::microseconds(200));
+            letTheServerAnswer();
             trackWait();
         }
     }
@@ -299,10 +318,10 @@ struct Monkey : GameFixture {
         touchTargets(host->stage().root(), targets);
         std::string covered;
         for (Node* n : targets)
-            if (looksLikeWayBack(*n)) {
+            if (looksLikeWayBack(*n) || (main && main->panel() && main->panel()->contains(n) && covered.empty())) {
                 const Point c = HeadlessHost::centreOf(*n);
                 const Node* hit = host->stage().hitTest(c);
-                covered += fmt::format("{} under {}; ", n->name, hit ? hit->name : std::string("nothing"));
+                covered += fmt::format("{} under {}; ", n->name, hit ? chainOf(*hit) : std::string("nothing"));
             }
         return fmt::format("no way out of panel {} (shown: {}); tried {}; {}", main ? main->nowPanel() : -9,
                            driver.describeScreen(30), tried, covered);
