@@ -233,7 +233,15 @@ void Node::render(Renderer& r, const Matrix& parentWorld, float parentAlpha, Ble
         a = 1;
     }
     if (clipRect_) r.pushClipRect(world, *clipRect_);
-    if (mask_) r.pushClipMask([&] { mask_->render(r, world, 1, BlendMode::Normal); });
+    if (mask_) {
+        // One reference captured, so that the callback needs no heap.
+        const struct {
+            Node* mask;
+            Renderer* renderer;
+            const Matrix* world;
+        } drawing{mask_.get(), &r, &world};
+        r.pushClipMask([&drawing] { drawing.mask->render(*drawing.renderer, *drawing.world, 1, BlendMode::Normal); });
+    }
     drawSelf(r, world, a, layered ? BlendMode::Normal : blend);
     for (std::size_t i = 0; i < children_.size(); ++i)
         children_[i]->render(r, world, a, layered ? BlendMode::Normal : blend);

@@ -176,8 +176,9 @@ void TextField::drawSelf(Renderer& r, const Matrix& world, float alpha, BlendMod
     const bool snap = world.b == 0 && world.c == 0 && world.a == 1 && world.d == 1;
     const double scale = fonts::pixelScale();
 
-    std::vector<Quad> quads;
-    quads.reserve(cache.ink.size());
+    // Kept between frames, so that drawing a steady text allocates nothing.
+    static std::vector<Quad> quads;
+    quads.clear();
     const Texture* page = cache.ink.front().page;
     // One batch per run of glyphs on the same page (nearly always one in all).
     auto submit = [&] {

@@ -1,7 +1,9 @@
 // The offscreen half of GlRenderer: layers and the filter passes.
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/core/Log.h"
 #include "platform/render/GlFramebuffer.h"
@@ -19,6 +21,21 @@ constexpr double kSpread = 3.0;
 
 // Idle layer surfaces kept for later frames.
 constexpr std::size_t kKeptFree = 12;
+// Filtered layers kept for the next frame, at most.
+constexpr std::size_t kKeptLayers = 48;
+
+// FNV-1a over the bytes of what a layer draws.
+struct KeyHash {
+    std::uint64_t value = 14695981039346656037ull;
+    template <class T>
+    void add(const T& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        bytes(p, sizeof v);
+    }
+    void bytes(const unsigned char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+};
 
 int stepUp(int v) {
     return (std::max(v, 1) + kSizeStep - 1) / kSizeStep * kSizeStep;
@@ -69,6 +86,7 @@ void GlRenderer::beginLayer(const Rect& bounds) {
     t.map.x -= area.x;
     t.map.y -= area.y;
     t.scissor = {0, 0, area.w, area.h};
+    t.drawsAtBegin = batchesDrawn_;
     targets_.push_back(t);
     bindTarget(targets_.back());
     glDisable(GL_SCISSOR_TEST);
@@ -131,18 +149,78 @@ GlFramebuffer* GlRenderer::blurred(GlFramebuffer& src, int w, int h, const Filte
     return out;
 }
 
+std::uint64_t GlRenderer::layerKey(const Target& t, const std::vector<Filter>& filters) const {
+    // Drawn in part already (a clip, a mask or an upload came between): unknown.
+    if (batchesDrawn_ != t.drawsAtBegin || pendingCount_ == 0) return 0;
+    KeyHash h;
+    h.add(t.width);
+    h.add(t.height);
+    h.add(t.map.scale);
+    h.add(t.map.x);
+    h.add(t.map.y);
+    for (const Filter& f : filters) {
+        h.add(f.kind);
+        for (double v : {f.blurX, f.blurY, f.strength, f.offsetX, f.offsetY, f.saturation}) h.add(v);
+        for (float c : {f.color.r, f.color.g, f.color.b, f.color.a}) h.add(c);
+    }
+    for (std::size_t j = 0; j < pendingCount_; ++j) {
+        const Pending& b = pending_[j];
+        h.add(b.mode);
+        h.add(b.kind);
+        h.add(b.tinted);
+        for (int i = 0; i < b.slots; ++i) {
+            const unsigned name = b.textures[static_cast<std::size_t>(i)];
+            std::uint64_t serial = 0;
+            if (name != white_) {
+                auto it = uploaded_.find(name);
+                if (it == uploaded_.end()) return 0;
+                serial = it->second.serial;
+            }
+            h.add(serial);
+            h.add(b.smooth[static_cast<std::size_t>(i)]);
+        }
+        h.bytes(reinterpret_cast<const unsigned char*>(b.vertices.data()), b.vertices.size() * sizeof(Vertex));
+    }
+    return h.value ? h.value : 1;
+}
+
+void GlRenderer::dropKeptLayers(bool all) {
+    std::erase_if(kept_, [&](const KeptLayer& k) {
+        if (!all && k.lastFrame == frame_) return false;
+        releaseBuffer(k.buffer);
+        return true;
+    });
+    if (all) free_.clear();
+}
+
 void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, BlendMode mode) {
-    flush();
     if (targets_.size() < 2) {
+        flush();
         log::error("a layer was ended that was never begun");
         return;
+    }
+    const std::uint64_t key = layerKey(targets_.back(), filters);
+    auto kept =
+        key ? std::find_if(kept_.begin(), kept_.end(), [&](const KeptLayer& k) { return k.key == key; }) : kept_.end();
+    if (kept != kept_.end()) {
+        // Drawn and filtered the same before: the picture of then stands.
+        pendingCount_ = 0;
+        kept->lastFrame = frame_;
+    } else {
+        flush();
     }
     const Target t = targets_.back();
     targets_.pop_back();
     const int w = t.width, h = t.height;
     const double scale = t.map.scale;
     GlFramebuffer* current = t.layer.buffer;
-    for (const Filter& f : filters) {
+    if (kept != kept_.end()) {
+        releaseBuffer(current);
+        current = kept->buffer;
+    }
+    const std::span<const Filter> passes =
+        kept != kept_.end() ? std::span<const Filter>{} : std::span<const Filter>(filters);
+    for (const Filter& f : passes) {
         GlFramebuffer* next = nullptr;
         switch (f.kind) {
             case Filter::Kind::Saturation: {
@@ -198,9 +276,13 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
         batch->vertices.push_back(v);
     if (masking_)
         for (const Point& p : {Point{d.x, d.y}, Point{d.right(), d.bottom()}}) noteMaskCorner(p);
-    // The surface goes back to the pool, so draw from it now.
+    // The surface goes back to the pool or may be written again, so draw from it now.
     flush();
-    releaseBuffer(current);
+    if (kept != kept_.end()) return;
+    if (key && kept_.size() < kKeptLayers)
+        kept_.push_back({key, current, frame_});
+    else
+        releaseBuffer(current);
 }
 
 }  // namespace orl

@@ -122,6 +122,7 @@ GlRenderer::GlRenderer(int slots) : slots_(chooseSlots(slots)), programs_(slots_
 
 GlRenderer::~GlRenderer() {
     forgetReleasedElsewhere();
+    dropKeptLayers(true);
     // Textures outlive the renderer: mark them as not uploaded, so that a later
     // renderer uploads them again and their destructors leave the GPU alone.
     for (auto& [name, u] : uploaded_) {
@@ -207,6 +208,7 @@ unsigned GlRenderer::upload(const Texture& texture) {
                         texture.pixels().data());
     }
     texture.gpuVersion = texture.version();
+    u.serial = ++uploadSerial_;
     return texture.gpuName;
 }
 
@@ -278,6 +280,7 @@ void GlRenderer::applyScissor(const Target& t) {
 
 void GlRenderer::beginFrame(Color clear) {
     forgetReleasedElsewhere();
+    ++frame_;
     targets_.resize(1);
     Target& t = targets_.front();
     t.clips.clear();
@@ -318,6 +321,7 @@ void GlRenderer::endFrame() {
         releaseBuffer(targets_.back().layer.buffer);
         targets_.pop_back();
     }
+    dropKeptLayers(false);
     trimPool();
     bindTarget(targets_.front());
 }
@@ -333,9 +337,12 @@ void GlRenderer::setProjection(const GlProgram& p, const Letterbox& map, int wid
     const std::array<float, 4> proj{
         static_cast<float>(2 * map.scale / width), static_cast<float>(-2 * map.scale / height),
         static_cast<float>(2 * map.x / width - 1), static_cast<float>(1 - 2 * map.y / height)};
-    auto it = projections_.find(p.id);
+    auto it = std::find_if(projections_.begin(), projections_.end(), [&](const auto& e) { return e.first == p.id; });
     if (it != projections_.end() && it->second == proj) return;
-    projections_[p.id] = proj;
+    if (it == projections_.end())
+        projections_.emplace_back(p.id, proj);
+    else
+        it->second = proj;
     glUniform4fv(p.proj, 1, proj.data());
 }
 
@@ -442,6 +449,7 @@ void GlRenderer::drawBatch(const Pending& b) {
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
+    ++batchesDrawn_;
 }
 
 GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool smooth, std::size_t count,

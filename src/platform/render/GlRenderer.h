@@ -6,7 +6,9 @@
 // nodes costs no draws where the pixels cannot tell. Textures upload on first
 // use and again when their pixels change; clips use the scissor when they are
 // upright rectangles and the stencil otherwise; filters draw through offscreen
-// layers. Needs a current GL context for its whole life.
+// layers, and a layer whose content and filters are as in the frame before
+// takes its filtered picture from then. Needs a current GL context for its
+// whole life.
 
 #include <array>
 #include <cstdint>
@@ -88,6 +90,7 @@ private:
         bool stencilCleared = false;  // cleared on first use, not every frame
         std::vector<Clip> clips;
         Layer layer;
+        std::uint64_t drawsAtBegin = 0;  // batches drawn before the layer began
     };
     enum class Batch { Quads, Mask };
     // An axis-aligned box in design space; touching edges do not overlap.
@@ -169,13 +172,29 @@ private:
     std::array<unsigned, kSlots> boundTextures_{}, boundSamplers_{};
     void forgetBindings();
     int blendState_ = -1;
-    std::map<unsigned, std::array<float, 4>> projections_;
+    // Each program's projection as last set (a few programs: a list, kept between frames).
+    std::vector<std::pair<unsigned, std::array<float, 4>>> projections_;
 
     struct Uploaded {
         const Texture* texture;
         int width, height;
+        std::uint64_t serial = 0;  // changes with every upload: the pixels' identity
     };
+    // A filtered layer kept for later frames, known by what it was drawn from.
+    struct KeptLayer {
+        std::uint64_t key = 0;
+        GlFramebuffer* buffer = nullptr;
+        std::uint64_t lastFrame = 0;
+    };
+    // What a layer's pending batches, its target and its filters draw; 0 when
+    // something in them cannot be named (a texture that is no picture).
+    std::uint64_t layerKey(const Target& t, const std::vector<Filter>& filters) const;
+    void dropKeptLayers(bool all);
     std::map<unsigned, Uploaded> uploaded_;
+    std::vector<KeptLayer> kept_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t batchesDrawn_ = 0;
+    std::uint64_t uploadSerial_ = 0;
     std::vector<std::unique_ptr<GlFramebuffer>> pool_;
     std::vector<GlFramebuffer*> free_;
     int drawCalls_ = 0;

@@ -206,6 +206,47 @@ TEST_F(RenderProbe, MaskAndClipInsideAFilterLayer) {
     EXPECT_TRUE(near(at(118, 118), kBlack));
 }
 
+// A filtered node drawn as in the frame before keeps its filtered picture from
+// then; any change to what it draws, where, or to its filter shows at once.
+TEST_F(RenderProbe, AFilteredNodeDrawnAsBeforeIsNotFilteredAgainAndAnyChangeShows) {
+    auto& glowing = root().add<ColorRect>(60, 60, Color::rgb(0x00FF00));
+    glowing.moveTo(100, 100);
+    glowing.filters.push_back(Filter::glow(Color::rgb(0xFF0000), 6, 6, 2));
+    auto expectGlow = [&](double x, double y, const Rgba& inside, bool redHalo, const char* when) {
+        EXPECT_TRUE(near(at(x + 30, y + 30), inside)) << when;
+        const Rgba halo = at(x - 3, y + 30);
+        EXPECT_GT(redHalo ? halo.r : halo.b, 60) << when;
+        EXPECT_LT(redHalo ? halo.b : halo.r, 10) << when;
+    };
+    draw();
+    ASSERT_NE(host.renderer(), nullptr);
+    const int filtered = host.renderer()->drawCalls();
+    expectGlow(100, 100, kGreen, true, "first");
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), 1) << "only the kept picture, put in place";
+    EXPECT_LT(host.renderer()->drawCalls(), filtered);
+    expectGlow(100, 100, kGreen, true, "kept");
+
+    glowing.color = Color::rgb(0x0000FF);
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), filtered);
+    expectGlow(100, 100, kBlue, true, "recoloured");
+    glowing.moveTo(300, 100);
+    draw();
+    expectGlow(300, 100, kBlue, true, "moved");
+    EXPECT_TRUE(near(at(130, 130), kBlack));
+    glowing.filters[0] = Filter::glow(Color::rgb(0x0000FF), 6, 6, 2);
+    glowing.color = Color::rgb(0x00FF00);
+    draw();
+    expectGlow(300, 100, kGreen, false, "another glow");
+    // Fading it only changes how the kept picture is put in place.
+    draw();
+    glowing.alpha = 0.5;
+    draw();
+    EXPECT_EQ(host.renderer()->drawCalls(), 1);
+    EXPECT_TRUE(near(at(330, 130), {0, 128, 0, 255}, 4));
+}
+
 TEST_F(RenderProbe, Filters) {
     // Blur: spreads past the edge and softens it.
     auto& blurred = root().add<ColorRect>(60, 60, Color::rgb(0xFFFFFF));
