@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -72,6 +73,14 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace bench {
 
+namespace {
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+}  // namespace
+
 std::uint64_t allocationsSoFar() {
     return g_allocations.load(std::memory_order_relaxed);
 }
@@ -84,15 +93,21 @@ void frames(benchmark::State& state, Scene& scene, int warmFrames, const std::fu
     }
     orl::GlRenderer& renderer = *scene.host->renderer();
     double draws = 0, uploads = 0, layouts = 0, allocations = 0, drawAllocations = 0;
+    double stepCpu = 0, drawCpu = 0;
     int frame = 0;
     for (auto _ : state) {
         const std::uint64_t layoutsBefore = orl::TextField::allLayoutPasses();
         const std::uint64_t allocBefore = allocationsSoFar();
+        const double cpu0 = threadCpuMs();
         if (input) input(frame++);
         scene.host->step();
+        const double cpu1 = threadCpuMs();
         const std::uint64_t drawBefore = allocationsSoFar();
         scene.host->draw();
         if (wholeFrame) glFinish();
+        const double cpu2 = threadCpuMs();
+        stepCpu += cpu1 - cpu0;
+        drawCpu += cpu2 - cpu1;
         const std::uint64_t after = allocationsSoFar();
         allocations += static_cast<double>(after - allocBefore);
         drawAllocations += static_cast<double>(after - drawBefore);
@@ -107,6 +122,9 @@ void frames(benchmark::State& state, Scene& scene, int warmFrames, const std::fu
     state.counters["allocations"] = allocations / n;
     state.counters["draw_allocations"] = drawAllocations / n;
     state.counters["texture_slots"] = renderer.textureSlots();
+    // This thread's own CPU time, which the other programs on the machine do not stretch.
+    state.counters["step_cpu_ms"] = stepCpu / n;
+    state.counters["draw_cpu_ms"] = drawCpu / n;
 }
 
 }  // namespace bench

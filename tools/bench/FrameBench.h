@@ -23,7 +23,7 @@ struct Scene {
     std::unique_ptr<orl::HeadlessHost> host = orl::makeHeadlessHost();
     orl::Driver driver{*host};
     std::vector<std::string> shots;
-    tour::Context ctx{*host, driver, std::filesystem::temp_directory_path(), &shots};
+    tour::Context ctx{*host, driver, std::filesystem::temp_directory_path(), &shots, nullptr};
     tour::KitStage stage{ctx};
 };
 

@@ -2,10 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 
 #include "platform/core/Log.h"
+#include "platform/host/HeadlessHost.h"
 #include "platform/host/Host.h"
+#include "platform/render/GlRenderer.h"
 
 namespace tour {
 
@@ -28,7 +34,40 @@ const std::vector<Entry>& steps() {
     return all;
 }
 
+namespace {
+// Frames timed for each picture; the median is written.
+constexpr int kTimedFrames = 7;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Writes "name,wall ms,this thread's CPU ms,draw calls", medians of the frames.
+// With the software rasteriser on this thread alone (LP_NUM_THREADS=0) the CPU
+// time is the whole frame's work, which a loaded machine does not stretch.
+void timeFrames(orl::HeadlessHost& host, const std::string& name, std::FILE* out) {
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < kTimedFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuMs();
+        if (!host.draw()) return;
+        glFinish();
+        cpu.push_back(threadCpuMs() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    const orl::GlRenderer* r = host.renderer();
+    std::fprintf(out, "%s,%.2f,%.2f,%d\n", name.c_str(), wall[wall.size() / 2], cpu[cpu.size() / 2],
+                 r ? r->drawCalls() : 0);
+    std::fflush(out);
+}
+}  // namespace
+
 void Context::shot(const std::string& name) {
+    if (frameTimes) timeFrames(host, name, frameTimes);
     const auto file = out / (name + ".png");
     if (!driver.picture(file)) throw orl::DriverError(fmt::format("could not write {}", file.string()));
     shots->push_back(name);

@@ -3,6 +3,7 @@
 // (`<ClassName>[-state].png`) and a contact sheet. Each feature adds its own
 // steps in a file of its own under steps/, registered by name.
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -22,6 +23,9 @@ struct Context {
     orl::Driver& driver;
     std::filesystem::path out;
     std::vector<std::string>* shots;
+    // When set, each picture first times whole frames of its screen (drawn and
+    // finished by the GPU) and writes a line "name,wall ms,CPU ms,draw calls".
+    std::FILE* frameTimes = nullptr;
 
     // Writes out/<name>.png from the current screen.
     void shot(const std::string& name);

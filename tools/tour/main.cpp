@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "Tour.h"
 #include "platform/core/CommandLine.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     std::string only;
     app.add_option("DIR", outDir, "Folder for the pictures")->required();
     app.add_option("--only", only, "Run only the steps whose name contains this text");
+    std::string frameTimes;
+    app.add_option("--frame-times", frameTimes,
+                   "Time whole frames of each pictured screen: name,wall ms,CPU ms,draw calls lines to this file");
     if (auto code = orl::parseCommandLine(app, argc, argv, "orlendia-tour")) return *code;
 
     std::error_code ec;
@@ -26,6 +30,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> times(nullptr, &std::fclose);
+    if (!frameTimes.empty()) {
+        times.reset(std::fopen(frameTimes.c_str(), "w"));
+        if (!times) {
+            std::fprintf(stderr, "orlendia-tour: cannot write %s\n", frameTimes.c_str());
+            return 2;
+        }
+    }
     int failed = 0;
     int ran = 0;
     std::vector<std::string> shots;
@@ -33,7 +45,7 @@ int main(int argc, char** argv) {
         if (!only.empty() && entry.name.find(only) == std::string::npos) continue;
         auto host = orl::makeHeadlessHost();
         orl::Driver driver(*host);
-        tour::Context ctx{*host, driver, outDir, &shots};
+        tour::Context ctx{*host, driver, outDir, &shots, times.get()};
         ++ran;
         try {
             entry.step(ctx);

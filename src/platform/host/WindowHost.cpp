@@ -17,6 +17,9 @@ constexpr int kMouseTouch = 0;
 constexpr int kFirstFinger = 1;
 // Never sleep longer than this, so that events stay lively.
 constexpr double kMaxWaitMs = 50;
+// Steps a hidden window lets fall due before it wakes to take them together:
+// a few wake-ups a second instead of sixty, and within the loop's catch-up.
+constexpr int kHiddenBurst = 5;
 
 KeyEvent::Code codeOf(SDL_Keycode k) {
     switch (k) {
@@ -295,7 +298,8 @@ int WindowHost::run() {
         const bool hidden = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
         // One picture per step at most: the scene only changes when logic runs.
         if (!hidden && (steps > 0 || dirty_)) draw();
-        const double wait = std::min(kMaxWaitMs, loop_->untilNextStep());
+        const double wait = hidden ? loop_->untilNextStep() + (kHiddenBurst - 1) * Loop::kStepMs
+                                   : std::min(kMaxWaitMs, loop_->untilNextStep());
         if (wait >= 1) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
     }
     return 0;

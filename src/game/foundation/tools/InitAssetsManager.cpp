@@ -43,7 +43,7 @@ constexpr std::size_t kTableCount = sizeof(kTables) / sizeof(kTables[0]);
 }  // namespace
 
 InitAssetsManager::InitAssetsManager(bool, std::unique_ptr<AssetLoads> loads, AnnouncementLoader announcement)
-    : loads_(std::move(loads)), announcement_(std::move(announcement)) {
+    : loads_(std::move(loads)), announcement_(std::move(announcement)), started_(Loop::current().now()) {
     auto done = whileAlive([this](std::shared_ptr<XmlDocument> doc) {
         GameConst::gonggaoXml = std::move(doc);
         nextTable(0);
@@ -97,7 +97,9 @@ void InitAssetsManager::onAssetLoaded() {
     if (++counter_ < AssetLoads::kCount) return;
     counter_ = 0;
     initOver_ = true;
-    log::debug("assets loaded in {:.0f} ms", Loop::current().now() - assetsStarted_);
+    const double now = Loop::current().now();
+    log::info("start-up: tables and assets loaded in {:.0f} ms (the assets in {:.0f} ms)", now - started_,
+              now - assetsStarted_);
 }
 
 void InitAssetsManager::starGame() {

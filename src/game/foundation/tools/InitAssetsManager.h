@@ -58,6 +58,7 @@ private:
     bool initOver_ = false;
     bool failed_ = false;
     int counter_ = 0;
+    double started_ = 0;
     double assetsStarted_ = 0;
     Subscription waitReady_;
     Subscription waitLoaded_;
