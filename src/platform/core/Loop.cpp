@@ -59,8 +59,10 @@ void Loop::runTimers() {
 }
 
 void Loop::step() {
-    now_ += kStepMs;
+    // From the frame count, not a running sum: a sum drifts by a little more each
+    // frame, and after a long run a timer's due time or runFor's end falls a step late.
     ++frame_;
+    now_ = static_cast<double>(frame_) * kStepMs;
     pollers_.emit();
     auto tasks = std::move(posted_);
     posted_.clear();

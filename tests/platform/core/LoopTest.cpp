@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Loop.h"
@@ -29,6 +30,26 @@ TEST_F(LoopFixture, TimerFiresOnPeriodAndStartDoesNotReset) {
     EXPECT_EQ(ticks, 1);
     loop.runFor(60);
     EXPECT_EQ(ticks, 2);
+}
+
+// Game time is the frame count times the step: however long the game has run,
+// a period lands on the same frame, and runFor takes the same number of steps.
+TEST(Loop, PeriodsLandOnTheSameFrameHoweverLongTheGameHasRun) {
+    for (const int startFrame : {0, 7, 1930, 5000, 250'000}) {
+        SCOPED_TRACE(startFrame);
+        VirtualClock clock;
+        Loop loop{clock};
+        for (int i = 0; i < startFrame; ++i) loop.step();
+        EXPECT_DOUBLE_EQ(loop.now(), startFrame * Loop::kStepMs);
+        const std::uint64_t from = loop.frame();
+        std::vector<std::uint64_t> fired;
+        Timer t(2000, 0, [&] { fired.push_back(loop.frame() - from); });
+        t.start();
+        loop.runFor(6000);
+        EXPECT_EQ(loop.frame() - from, 360u);
+        loop.runFor(2000);
+        EXPECT_EQ(fired, (std::vector<std::uint64_t>{120, 240, 360, 480}));
+    }
 }
 
 TEST_F(LoopFixture, RepeatCountCompletesOnce) {
