@@ -28,6 +28,7 @@
 #include "foundation/tools/GameRoot.h"
 #include "foundation/tools/RoleDataer.h"
 #include "frame/Main.h"
+#include "journeys/PortReservation.h"
 #include "platform/core/Clock.h"
 #include "platform/host/Driver.h"
 #include "platform/host/HeadlessHost.h"
@@ -44,22 +45,6 @@ namespace journey {
 inline std::filesystem::path buildDir() {
     const char* b = std::getenv("ORL_BUILD_DIR");
     return b ? std::filesystem::path(b) : std::filesystem::path();
-}
-
-// A loopback port that nothing listens on right now.
-inline int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    socklen_t len = sizeof a;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    ::close(fd);
-    return port;
 }
 
 // The update host: the baked announcement, as the launcher's host serves it.
@@ -95,7 +80,8 @@ struct GameFixture : ::testing::Test {
     static constexpr const char* kDevice = "game-journey-device";
 
     server::ManualServerClock serverClock;
-    const int port = journey::freePort();
+    journey::PortReservation reservedPort;
+    const int port = reservedPort.port();
     server::World world{":memory:", kKey, serverClock, server::WorldConfig{"127.0.0.1", port, ORL_CONTENT_DIR "/xml"}};
     std::unique_ptr<server::GameServer> server;
     std::unique_ptr<journey::UpdateHost> update;

@@ -27,6 +27,7 @@
 #include "frame/SeverBanner.h"
 #include "frame/SeverChooseWin.h"
 #include "frame/SockeLoadingWin.h"
+#include "journeys/PortReservation.h"
 #include "platform/core/Text.h"
 #include "platform/display/TextInput.h"
 #include "platform/host/Driver.h"
@@ -47,19 +48,6 @@ namespace {
 constexpr const char* kKey = "journey-key";
 constexpr int kServers = 13;
 
-// A loopback port that nothing holds at this moment.
-int freePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
 // The announcement from the baked assets instead of the update host.
 struct BakedAnnouncement : Xmlgeter {
     BakedAnnouncement(Done d, Failed f) : Xmlgeter("", std::move(d), std::move(f)) {
@@ -73,7 +61,8 @@ struct StartJourney : ::testing::Test {
     fs::path build = std::getenv("ORL_BUILD_DIR") ? std::getenv("ORL_BUILD_DIR") : ".";
     fs::path storage;
     server::ManualServerClock serverClock{1'700'000'000'000};
-    int port = freePort();
+    journey::PortReservation reservedPort;
+    int port = reservedPort.port();
     server::World world{":memory:", kKey, serverClock, server::WorldConfig{"127.0.0.1", port, ORL_CONTENT_DIR "/xml"}};
     std::unique_ptr<server::GameServer> server;
     Main* main = nullptr;
