@@ -2,6 +2,7 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "platform/display/Image.h"
 #include "protocol/socket/GameSocket.h"
 #include "screens/guild/BasicPanel.h"
 #include "screens/guild/Chengyuan.h"
@@ -54,6 +55,10 @@ void GonghuiMain::initGonghuiInfo() {
 void GonghuiMain::build() {
     if (built_) return;
     built_ = true;
+    // The guild's hall behind everything, dimmed by the tab area's black frame.
+    auto& hall = add<Image>(sharedTexture("bg"));
+    hall.setSize(guild::kScreenW, guild::kScreenH);
+    hall.touchable = false;
     // The overlay exists from the start for the first tab, and goes on top at the end.
     addSprite_ = &add<Node>();
     addSprite_->name = "GonghuiMain.overlay";
@@ -88,7 +93,8 @@ void GonghuiMain::build() {
     lvDigits_->setScale(kDigitScale);
     lvDigits_->moveTo(kLv.x + lv_->drawWidth() + 2, kLv.y - 2);
     lvDigits_->showNumer(0);
-    lv_->visible = lvDigits_->visible = isHaveBanghui_;
+    // Without a guild there is no level to show, nor an experience bar to fill.
+    lv_->visible = lvDigits_->visible = track.visible = isHaveBanghui_;
 
     putPanel(makeTab(isHaveBanghui_ ? 0 : kListTab, false));
     for (int k = 0; k < kCards; ++k) {

@@ -33,6 +33,7 @@ constexpr Point kLvAt{160, 100};
 constexpr Rect kLevel{208, 99, 96, 34};
 constexpr Rect kExpBack{300, 104, 336, 26};
 constexpr double kSegmentPitch = 32, kSegmentHeight = 18;
+constexpr double kFullPercent = 100;
 constexpr Point kButtonAt{555, 44};  // inside the screen, under the tutorial's deploy hole
 constexpr int kDeploySkin = 5, kRestSkin = 7;
 constexpr int kLevelForHint = 30;
@@ -126,9 +127,19 @@ void PartnerPanel::updateExp() {
     SocketData& m = model();
     level_->setText(std::to_string(m.getPartnerLv(partnerId_)) + "/100");
     power_->setText(std::to_string(m.getPartnerZhanli(partnerId_)));
-    const double share =
-        static_cast<double>(m.getPartnerExp(partnerId_)) / static_cast<double>(m.getLvupExp(partnerId_));
-    const int percent = std::isfinite(share) ? static_cast<int>(share * 100) : 0;
+    updateExpBar();
+}
+
+int PartnerPanel::expPercent(double exp, double levelExp) {
+    const double share = exp / levelExp;
+    // Only up to a full bar matters; bounding first keeps a huge share from overflowing the cast.
+    return std::isfinite(share) ? static_cast<int>(std::clamp(share * 100, 0.0, kFullPercent)) : 0;
+}
+
+void PartnerPanel::updateExpBar() {
+    SocketData& m = model();
+    const int percent = expPercent(static_cast<double>(m.getPartnerExp(partnerId_)),
+                                   static_cast<double>(m.getLvupExp(partnerId_)));
     fullSegments_ = std::clamp(percent / 10, 0, kSegments);
     faint_ = fullSegments_ < kSegments;
     bar_->removeChildren();

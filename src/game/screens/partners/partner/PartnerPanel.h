@@ -26,8 +26,11 @@ public:
     static constexpr int kSegments = 10;
 
     explicit PartnerPanel(const std::string& partnerId, bool infoMode = false);
+    // The experience bar's percentage, 0 to 100: a level without experience counts as 0.
+    static int expPercent(double exp, double levelExp);
 
     void updateExp();
+    void updateExpBar();
     void stopUpdate();
     const std::string& partnerId() const { return partnerId_; }
 
