@@ -22,15 +22,15 @@ void buttonSound() {
 }
 }  // namespace
 
-HongbaoMes::HongbaoMes(int day, const std::string& sender) {
+HongbaoMes::HongbaoMes(int sendday, const std::string& senderName) {
     name = "HongbaoMes";
     double left = 0;
     const struct {
         std::string text;
         std::uint32_t colour;
         double width;
-    } parts[] = {{fmt::format("{}天前", day), guild::kBrown, 70},
-                 {sender, guild::kInk, 120},
+    } parts[] = {{fmt::format("{}天前", sendday), guild::kBrown, 70},
+                 {senderName, guild::kInk, 120},
                  {"发了", guild::kBrown, 44},
                  {"红包", guild::kRed, 50}};
     for (const auto& p : parts) {

@@ -16,7 +16,7 @@ class MyButton;
 // "<days>天前 <sender> 发了 红包".
 class HongbaoMes : public Node {
 public:
-    HongbaoMes(int day, const std::string& sender);
+    HongbaoMes(int sendday, const std::string& senderName);
     std::string lineText() const;
 
 private:

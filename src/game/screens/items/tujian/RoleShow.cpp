@@ -23,6 +23,7 @@ constexpr Rect kPlate{kInset, 112, 98, 32};
 constexpr Point kFeet{54, 104};
 constexpr double kFigureScale = 0.55;
 constexpr double kMaskAlpha = 0.45;
+constexpr double kMaskInset = 8;
 constexpr double kNameSize = 15;
 }  // namespace
 
@@ -57,8 +58,10 @@ RoleShow::RoleShow(int templateId, std::function<void(int)> onTap)
         holder.addChild(std::move(fig));
     }
     if (!owned_) {
+        // Inside the portrait border, whose rounded rim would leave a square's corners showing.
         auto& mask = add<Image>(sharedTexture("zhezhao"));
-        mask.setSize(kFrameSize, kFrameSize);
+        mask.setSize(kBorder - 2 * kMaskInset, kBorder - 2 * kMaskInset);
+        mask.moveTo(kInset + kMaskInset, kInset + kMaskInset);
         mask.alpha = kMaskAlpha;
         mask.touchable = false;
     }
