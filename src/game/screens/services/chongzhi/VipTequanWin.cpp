@@ -88,7 +88,8 @@ VipTequanWin::VipTequanWin() {
 
 VipTequanWin::Block VipTequanWin::makeBlock(double top, MyButton*& button, std::function<void()> onClaim) {
     Block b;
-    add<PartnerBaidi>(kBlockW, kBlockH, "toumingdi").moveTo(kBlockLeft, top);
+    b.base = &add<PartnerBaidi>(kBlockW, kBlockH, "toumingdi");
+    b.base->moveTo(kBlockLeft, top);
     b.picture = &add<Image>();
     b.picture->smooth = false;
     b.picture->moveTo(kBlockLeft + 10, top + 20);
@@ -128,6 +129,8 @@ void VipTequanWin::draw() {
     }
     const bool gifts = page_ > 0;
     for (Block* b : {&package_, &box_}) {
+        // A page without gifts shows no empty bases for them either.
+        b->base->visible = gifts;
         b->picture->visible = gifts;
         if (!gifts) {
             b->title->setText("");

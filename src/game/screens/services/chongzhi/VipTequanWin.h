@@ -44,6 +44,7 @@ public:
 
 private:
     struct Block {
+        Node* base = nullptr;
         Image* picture = nullptr;
         TextField* title = nullptr;
         TextField* contents = nullptr;
