@@ -138,8 +138,8 @@ int PartnerPanel::expPercent(double exp, double levelExp) {
 
 void PartnerPanel::updateExpBar() {
     SocketData& m = model();
-    const int percent = expPercent(static_cast<double>(m.getPartnerExp(partnerId_)),
-                                   static_cast<double>(m.getLvupExp(partnerId_)));
+    const int percent =
+        expPercent(static_cast<double>(m.getPartnerExp(partnerId_)), static_cast<double>(m.getLvupExp(partnerId_)));
     fullSegments_ = std::clamp(percent / 10, 0, kSegments);
     faint_ = fullSegments_ < kSegments;
     bar_->removeChildren();
