@@ -22,6 +22,9 @@ constexpr Rect kPortrait{50, 86, 100, 100};
 constexpr double kFigureScale = 0.8;
 constexpr double kFirstSection = 212, kSectionPitch = 164;
 constexpr double kSectionScaleX = 0.8, kSectionScaleY = 0.9;
+// Where a section's strip shows its tag (after the stud) and the space beyond the tag's point.
+constexpr Rect kTagText{24, 13, 82, 34};
+constexpr Rect kNameText{124, 13, 360, 34};
 constexpr Point kCloseAt{495, 5};
 constexpr int kCloseSkin = 6;
 constexpr int kCardTutorial = 31;
@@ -75,8 +78,13 @@ void BsicRoleShow::section(double y, const std::string& title, const std::string
     back.moveTo(kStrip.x, y);
     back.scaleX = kSectionScaleX;
     back.scaleY = kSectionScaleY;
-    partners::label(*this, {kStrip.x + 14, y + 6, 110, 36}, title, partners::format(26, 0x5B3620, true));
-    partners::label(*this, {kStrip.x + 130, y + 6, 350, 36}, nameLine, partners::format(26, 0xFFE680, true));
+    // The title sits on the strip's light tag, clear of its stud; the name follows the tag's point.
+    TextFormat tf = partners::format(24, 0xFFF3D0, true, TextFormat::Align::Center);
+    tf.valign = TextFormat::VAlign::Center;
+    partners::label(*this, {kStrip.x + kTagText.x, y + kTagText.y, kTagText.w, kTagText.h}, title, tf);
+    TextFormat nf = partners::format(26, 0xFFE680, true);
+    nf.valign = TextFormat::VAlign::Center;
+    partners::label(*this, {kStrip.x + kNameText.x, y + kNameText.y, kNameText.w, kNameText.h}, nameLine, nf);
     partners::label(*this, {kStrip.x + 12, y + 44, 480, 80}, text, partners::format(22, 0x3A2418));
 }
 

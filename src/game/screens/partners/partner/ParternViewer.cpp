@@ -21,6 +21,10 @@ constexpr Point kRowAt{36, 178};
 constexpr double kRowScaleX = 0.85, kRowScaleY = 0.9;
 constexpr double kFirstSection = 330, kSectionPitch = 162;
 constexpr double kSectionX = 50;
+// Where a section's strip shows its tag (after the stud), the space beyond the tag's point, and the body's inset.
+constexpr Rect kTagText{29, 15, 100, 34};
+constexpr Rect kNameText{155, 15, 440, 34};
+constexpr double kBodyInset = 14;
 constexpr double kButtonsY = 830, kButtonDown = 0.98, kCloseScale = 1.5, kCloseDown = 0.95;
 constexpr int kDetailsClose = 49;
 }  // namespace
@@ -69,9 +73,15 @@ ParternViewer::ParternViewer(const std::string& partnerId, int templateId)
 
 void ParternViewer::section(double y, const std::string& title, const std::string& nameLine, const std::string& text) {
     add<Infobg3>().moveTo(kFrame.x + 30, y);
-    partners::label(*this, {kSectionX + 12, y + 8, 130, 40}, title, partners::format(30, 0x5B3620, true));
-    partners::label(*this, {kSectionX + 140, y + 8, 460, 40}, nameLine, partners::format(30, 0xFFE680, true));
-    partners::label(*this, {kSectionX, y + 52, 600, 80}, text, partners::format(28, 0x3A2418));
+    // The title sits on the strip's light tag, clear of its stud; the name follows the tag's point.
+    TextFormat tf = partners::format(28, 0xFFF3D0, true, TextFormat::Align::Center);
+    tf.valign = TextFormat::VAlign::Center;
+    partners::label(*this, {kSectionX + kTagText.x, y + kTagText.y, kTagText.w, kTagText.h}, title, tf);
+    TextFormat nf = partners::format(30, 0xFFE680, true);
+    nf.valign = TextFormat::VAlign::Center;
+    partners::label(*this, {kSectionX + kNameText.x, y + kNameText.y, kNameText.w, kNameText.h}, nameLine, nf);
+    partners::label(*this, {kSectionX + kBodyInset, y + 54, 600 - 2 * kBodyInset, 80}, text,
+                    partners::format(28, 0x3A2418));
 }
 
 void ParternViewer::stopUpdate() {
