@@ -9,13 +9,15 @@
 #include "platform/display/Image.h"
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/JieguWin.h"
+#include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
 
 namespace {
 constexpr int kGlideFrames = 10;
-}
+constexpr double kPillH = 24, kPillPad = 14, kPillPerDigit = 11, kPillInset = 6;
+}  // namespace
 
 XiuxiPartner::XiuxiPartner(const std::string& partnerId) : partnerId_(partnerId) {
     name = "XiuxiPartner";
@@ -31,8 +33,16 @@ XiuxiPartner::XiuxiPartner(const std::string& partnerId) : partnerId_(partnerId)
         addChild(std::move(clip));
     }
     const SocketData* m = GameConst::socketData.get();
-    partners::label(*this, {0, kCell - 28, kCell - 8, 26}, std::to_string(m ? m->getPartnerZhanli(partnerId) : 0),
-                    partners::format(20, 0x8A4A12, true, TextFormat::Align::Right));
+    // The power stands on a small dark pill, so that the figure's feet behind it leave it readable.
+    const std::string power = std::to_string(m ? m->getPartnerZhanli(partnerId) : 0);
+    const double pillW = kPillPad + kPillPerDigit * static_cast<double>(power.size());
+    const Rect pill{kCell - kPillInset - pillW, kCell - kPillInset - kPillH, pillW, kPillH};
+    auto& base = add<PartnerBaidi>(pill.w, pill.h, "bardi");
+    base.moveTo(pill.x, pill.y);
+    base.touchable = false;
+    TextFormat f = partners::format(18, 0xFFF3D0, true, TextFormat::Align::Center);
+    f.valign = TextFormat::VAlign::Center;
+    partners::label(*this, pill, power, f);
     listen(touch(), [this](TouchEvent& e) { touchCell(e); });
     everyFrame([this] { glideStep(); });
 }
