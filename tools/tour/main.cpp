@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +13,20 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/host/HeadlessHost.h"
+
+namespace {
+// A line of /proc/self/status in kB (VmRSS: now, VmHWM: the peak); 0 when unknown.
+long memoryKb(const char* key) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, std::strlen(key)) == 0) kb = std::strtol(line + std::strlen(key), nullptr, 10);
+    std::fclose(f);
+    return kb;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays every screen headless and writes a picture of each."};
@@ -38,6 +54,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The memory of a bare GL context with an empty stage drawn, to compare the end with.
+    const long bareKb = [] {
+        auto host = orl::makeHeadlessHost();
+        host->draw();
+        return memoryKb("VmRSS:");
+    }();
     int failed = 0;
     int ran = 0;
     std::vector<std::string> shots;
@@ -62,5 +84,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("tour: %d steps (%d failed), %zu pictures in %s\n", ran, failed, shots.size(), outDir.c_str());
+    std::printf("tour: memory %ld MB with a bare GL context, %ld MB at the end, %ld MB at the peak\n", bareKb / 1024,
+                memoryKb("VmRSS:") / 1024, memoryKb("VmHWM:") / 1024);
     return failed == 0 ? 0 : 1;
 }
