@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -224,6 +225,20 @@ struct GameFixture : ::testing::Test {
         tapWhenShown("enterButton");
         ASSERT_TRUE(until([&] { return main->titleText() == "服务器连接成功"; })) << main->titleText();
         tapWhenShown("enterButton");
+    }
+
+    // The client's gold as the next role summary lands after ask(), read before the
+    // income tick can move it: the stopped server clock credits that tick only with a
+    // later request. Empty when no summary came.
+    std::optional<std::int64_t> goldAsSummaryLands(const std::function<void()>& ask) {
+        constexpr int kRoleState = 1008;
+        std::optional<std::int64_t> gold;
+        auto watch = GameConst::socket.get()->answered().connect([&](int action) {
+            if (action == kRoleState && !gold) gold = model().getPlayerGold();
+        });
+        ask();
+        until([&] { return gold.has_value(); });
+        return gold;
     }
 
     int guideStep() const { return main && main->roledater() ? main->roledater()->getGuideStep() : -1; }

@@ -15,7 +15,6 @@
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/YaosaiLogo.h"
 
-#include <optional>
 #include <set>
 #include "journeys/GameFixture.h"
 #include "journeys/GameHands.h"
@@ -35,8 +34,6 @@
 namespace orl::game::test {
 
 namespace {
-
-constexpr int kRoleState = 1008;  // the role summary the main screen asks for
 
 struct GameJourney : GameFixture {
     MainPanel* mainPanel() { return dynamic_cast<MainPanel*>(main->panel()); }
@@ -262,16 +259,10 @@ TEST_F(GameJourney, MapOnesStoriesAndBossPlayBackCreditTheRewardsAndOpenTheFarm)
         EXPECT_TRUE(result.rewardLabel().visible);
         // Diamonds earn nothing by the second, so the credit agrees at once.
         EXPECT_EQ(model().getPlayerZuanshi(), serverInt("diamonds"));
-        // The re-show fetches a fresh summary. Its gold is read as it lands: the income
-        // tick goes on by the game's second afterwards, which the stopped server clock
-        // does not credit until the next request.
-        std::optional<std::int64_t> freshGold;
-        auto watch = GameConst::socket.get()->answered().connect([&](int action) {
-            if (action == kRoleState && !freshGold) freshGold = model().getPlayerGold();
-        });
-        closeResult();
-        ASSERT_TRUE(until([&] { return freshGold.has_value(); })) << driver.describeScreen();
-        EXPECT_EQ(*freshGold, serverInt("gold"));
+        // The re-show fetches a fresh summary: the gold is the server's.
+        const auto fresh = goldAsSummaryLands([&] { closeResult(); });
+        ASSERT_TRUE(fresh) << driver.describeScreen();
+        EXPECT_EQ(*fresh, serverInt("gold"));
         EXPECT_EQ(model().getPlayerZuanshi(), serverInt("diamonds"));
     }
     EXPECT_EQ(serverInt("max_map"), 2);

@@ -92,8 +92,10 @@ TEST_F(WholeTutorial, ANewPlayerFollowsTheGuideFromTheGreetingToTheFarewell) {
     EXPECT_EQ(guideStep(), GuideSteps::kOver);
     EXPECT_EQ(main->guidewin(), nullptr);
     EXPECT_EQ(model().getPlayerZuanshi(), serverInt("diamonds"));
-    EXPECT_TRUE(until([&] { return model().getPlayerGold() == serverInt("gold"); }, 5000))
-        << model().getPlayerGold() << " against " << serverInt("gold");
+    EXPECT_EQ(model().loginSummary().GameCoin, serverInt("gold"));
+    const auto fresh = goldAsSummaryLands([] { GameConst::socket->send_Action1008([] {}); });
+    ASSERT_TRUE(fresh) << driver.describeScreen();
+    EXPECT_EQ(*fresh, serverInt("gold"));
 }
 
 }  // namespace orl::game::test
