@@ -22,6 +22,7 @@
 #include "screens/ladder/TintiPriceWin.h"
 #include "screens/ladder/ZhizunMain.h"
 #include "screens/ladder/ZhizunParts.h"
+#include "screens/partners/PartnerDialogs.h"
 #include "server/core/GameServer.h"
 #include "server/features/Fights.h"
 #include "server/features/Ranking.h"
@@ -46,6 +47,7 @@ struct FarmLadderJourney : ExpeditionFixture {
 
     void SetUp() override {
         ExpeditionFixture::SetUp();
+        partners::registerDialogs();  // the ladder opens the formation through its maker
         for (const char* n : {"null", "small", "zuanshi", "mucai", "jingyan"}) picture(n, 144, 128);
         for (const char* n : {"zuanshibg", "mucaibg", "jingyanbg", "tishiinfo", "suojin", "qiangduo", "tongji"})
             picture(n, 64, 64);

@@ -3,9 +3,9 @@
 // card (45), the fight, the talks after it and its back button (59) to the hub
 // again (60); and the last lines at the hub (71, 73) until the overlay closes.
 
+#include "foundation/tools/GuideSteps.h"
 #include "journeys/ModesHands.h"
 #include "journeys/ModesJourneyFixture.h"
-#include "screens/expedition/guide/GuideSteps.h"
 #include "screens/modes/jingji/EnPanel.h"
 #include "screens/modes/jingji/JingjiWin.h"
 #include "screens/modes/yaosai/YaosaiFunctionButton.h"

@@ -309,9 +309,10 @@ std::vector<std::string> ServicesJourney::otherPolls() {
 TEST_F(ServicesJourney, ChatLinesComeBackFlyByAndReachAnotherPlayer) {
     auto& panel = mainPanel();
     tap(named("qipao1"));
-    TalkingWin* talking = panel.talkingWin();
+    auto* talking = dynamic_cast<TalkingWin*>(panel.talkingWin());
     ASSERT_NE(talking, nullptr);
-    EXPECT_FALSE(panel.qipao().visible);
+    ASSERT_NE(panel.qipao(), nullptr);
+    EXPECT_FALSE(panel.qipao()->visible);
     const std::string line = "远征路上，大家好！";
     type(talking->input(), line);
     tap(talking->sendButton());
@@ -333,7 +334,8 @@ TEST_F(ServicesJourney, ChatLinesComeBackFlyByAndReachAnotherPlayer) {
     EXPECT_EQ(heard[0], line);
 
     // The same line flies across the screen as a bullet comment.
-    DanmuWin* danmu = panel.danmuWin();
+    auto* danmu = dynamic_cast<DanmuWin*>(panel.danmuWin());
+    ASSERT_NE(danmu, nullptr);
     ASSERT_TRUE(until([&] { return danmu->commentCount() == 1; }));
     EXPECT_EQ(danmu->comment(0).damustring(), line);
     const double x = danmu->comment(0).x;
@@ -355,15 +357,17 @@ TEST_F(ServicesJourney, ChatLinesComeBackFlyByAndReachAnotherPlayer) {
 
     tap(talking->backButton());
     EXPECT_EQ(panel.talkingWin(), nullptr);
-    EXPECT_TRUE(panel.qipao().visible);
+    EXPECT_TRUE(panel.qipao()->visible);
 }
 
 TEST_F(GrantsAllowed, TheGrantWordGrantsWhenTheServerAllowsIt) {
     auto& panel = mainPanel();
     tap(named("qipao1"));
     const std::int64_t diamonds = col("diamonds");
-    panel.talkingWin()->input().setText("看我的quipmarv");
-    tap(panel.talkingWin()->sendButton());
+    auto* talking = dynamic_cast<TalkingWin*>(panel.talkingWin());
+    ASSERT_NE(talking, nullptr);
+    talking->input().setText("看我的quipmarv");
+    tap(talking->sendButton());
     ASSERT_TRUE(until([&] { return col("diamonds") == diamonds + 99999; }));
 }
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/tools/GuideSteps.h"
 #include "platform/render/Geometry.h"
-#include "screens/expedition/guide/GuideSteps.h"
 #include "screens/expedition/guide/GuideWin.h"
 
 namespace orl::game::test {

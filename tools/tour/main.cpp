@@ -13,6 +13,8 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/host/HeadlessHost.h"
+#include "screens/partners/PartnerDialogs.h"
+#include "screens/services/ServiceDialogs.h"
 
 namespace {
 // A line of /proc/self/status in kB (VmRSS: now, VmHWM: the peak); 0 when unknown.
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
         host->draw();
         return memoryKb("VmRSS:");
     }();
+
+    // Screens open other features' dialogs through makers; fill them as the game does.
+    orl::game::services::registerDialogs();
+    orl::game::partners::registerDialogs();
+
     int failed = 0;
     int ran = 0;
     std::vector<std::string> shots;

@@ -22,6 +22,7 @@
 #include "screens/modes/school/SchoolWin.h"
 #include "screens/modes/shilianta/ShiwlianMain.h"
 #include "screens/modes/yaosai/YaoSaiPanel.h"
+#include "screens/partners/PartnerDialogs.h"
 #include "screens/partners/partner/PartnerPanels.h"
 #include "screens/partners/quanghuatupo/QiangTuMainWin.h"
 #include "screens/partners/zhuansheng/ZhuanshengWin.h"
@@ -80,7 +81,9 @@ std::unique_ptr<Node> makeFeature(int panel, const QianghuaArgs& args) {
 }
 
 std::unique_ptr<Node> makeMainPanel() {
+    // The main screen and the screens over it open other features' dialogs through makers.
     services::registerDialogs();
+    partners::registerDialogs();
     return std::make_unique<MainPanel>();
 }
 

@@ -21,9 +21,9 @@
 #include "platform/packs/AssetLibrary.h"
 #include "platform/packs/PackManager.h"
 #include "platform/packs/TextureManager.h"
-#include "screens/battle/NewFunOpen.h"
 #include "screens/expedition/guide/GuideWin.h"
 #include "screens/expedition/mainpanel/MainPanel.h"
+#include "screens/expedition/mainpanel/NewFunOpen.h"
 #include "screens/expedition/mainpanel/PartnerLvupPanel.h"
 
 namespace fs = std::filesystem;

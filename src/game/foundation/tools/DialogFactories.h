@@ -1,7 +1,8 @@
 #pragma once
 // Dialogs that a screen opens but another feature builds: the recharge dialog,
-// opened from every top bar, the main screen's service dialogs and the bag. The
-// feature that has the class fills the maker.
+// opened from every top bar, the main screen's service dialogs and chat pieces,
+// the partner card, the formation and the bag. The feature that has the class
+// fills the maker.
 
 #include <functional>
 #include <memory>
@@ -21,9 +22,23 @@ inline std::function<std::unique_ptr<Node>()> makeYouxiangMain;
 inline std::function<std::unique_ptr<Node>()> makeShezhiWin;
 inline std::function<std::unique_ptr<Node>()> makeGonggaoPanel;
 
+// The chat pieces of the main screen: the bullet-comment layer (a DanmuLayer),
+// the bubble that opens the chat window, and the chat window (a ChatWindow).
+inline std::function<std::unique_ptr<Node>()> makeDanmuWin;
+inline std::function<std::unique_ptr<Node>(std::function<void()> onOpen)> makeQipao;
+inline std::function<std::unique_ptr<Node>(std::function<void()> onClose)> makeTalkingWin;
+
+// Whether a credit that the main screen claimed may lower the pending-purchase
+// flag: not while another claim of this run is out or was refused. Empty until
+// the player services register it.
+inline std::function<bool()> rechargeMayLowerFlag;
+
 // The partner template card for a template id, placed by its caller; empty until
 // the partner screens register it.
 inline std::function<std::unique_ptr<Node>(int templateId)> makeBsicRoleShow;
+
+// The formation screen, opened from the ladder; empty until the partner screens register it.
+inline std::function<std::unique_ptr<Node>()> makeNewBuzhen;
 
 // Opens the one bag over a screen (built on first use, else asked to refresh).
 inline std::function<void(Node& over)> openPackagePanel;

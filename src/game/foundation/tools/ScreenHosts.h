@@ -7,6 +7,8 @@
 
 namespace orl::game {
 
+class DanmuLayer;
+
 // The main screen, for the chat feed of the player model and the dialogs laid
 // over it (the hooks beyond the chat have empty defaults for stand-ins).
 class MainPanelHost {
@@ -29,6 +31,8 @@ public:
     virtual void qiandaoOver() {}
     // Lays the announcement dialog over the main screen.
     virtual void showGonggao() {}
+    // The bullet comments over the main screen, which the settings turn off and on.
+    virtual DanmuLayer* danmuLayer() { return nullptr; }
 };
 
 // The walking scene of the main screen.

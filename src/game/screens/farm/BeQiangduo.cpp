@@ -4,8 +4,8 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/display/TextField.h"
-#include "screens/farm/FarmArt.h"
 #include "screens/farm/QiangduoPlayPanel.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 

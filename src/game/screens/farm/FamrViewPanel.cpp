@@ -5,7 +5,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/farm/FarmArt.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {

@@ -4,8 +4,8 @@
 
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/farm/FarmArt.h"
 #include "screens/farm/FarmRules.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {

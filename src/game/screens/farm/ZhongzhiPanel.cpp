@@ -6,9 +6,9 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
-#include "screens/farm/FarmArt.h"
 #include "screens/farm/FarmMain.h"
 #include "screens/farm/guoshiPlace.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 

@@ -7,9 +7,9 @@
 #include "platform/core/Timer.h"
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
-#include "screens/farm/FarmArt.h"
 #include "screens/farm/FarmMain.h"
 #include "screens/farm/FarmRules.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 

@@ -17,10 +17,6 @@
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
 
-#if __has_include("screens/partners/BsicRoleShow.h")
-#include "screens/partners/BsicRoleShow.h"
-#endif
-
 namespace orl::game::items {
 
 namespace {
@@ -88,9 +84,6 @@ Node& addBackButton(Node& parent, std::function<void()> onClick) {
 Node* showTemplateCard(Node& over, int templateId) {
     std::unique_ptr<Node> card;
     if (DialogFactories::makeBsicRoleShow) card = DialogFactories::makeBsicRoleShow(templateId);
-#if __has_include("screens/partners/BsicRoleShow.h")
-    if (!card) card = std::make_unique<BsicRoleShow>(templateId);
-#endif
     if (!card) {
         // Until the partner card is built, the partner's name and introduction as a notice.
         const Partener partner(std::to_string(templateId), true);

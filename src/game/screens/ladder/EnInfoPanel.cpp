@@ -3,7 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/farm/FarmArt.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
 

@@ -3,9 +3,9 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/display/TextField.h"
-#include "screens/farm/FarmArt.h"
 #include "screens/ladder/BangdanPanel.h"
 #include "screens/ladder/DragList.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 

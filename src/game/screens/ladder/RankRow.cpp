@@ -2,8 +2,8 @@
 
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/farm/FarmArt.h"
 #include "screens/ladder/TiantiNumber.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/NumberShower.h"
 #include "uicontrol/SharedTextures.h"
 

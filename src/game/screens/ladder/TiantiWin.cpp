@@ -6,19 +6,19 @@
 #include "foundation/date/GameVocabulary.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/BattleSceneType.h"
+#include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/ResultHooks.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
-#include "screens/battle/ResultHooks.h"
-#include "screens/farm/FarmArt.h"
 #include "screens/ladder/EnInfoPanel.h"
 #include "screens/ladder/PaihangWin.h"
 #include "screens/ladder/TintiPriceWin.h"
-#include "screens/partners/partner/NewBuzhen.h"
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/JieguSureWin.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -309,7 +309,11 @@ void TiantiWin::change() {
 
 void TiantiWin::formation() {
     // The formation screen draws from the partner list of the reply.
-    if (GameSocket* socket = link()) socket->send_Action2000(whileAlive([this] { overlays_->add<NewBuzhen>(); }));
+    if (!DialogFactories::makeNewBuzhen) return;
+    if (GameSocket* socket = link())
+        socket->send_Action2000(whileAlive([this] {
+            if (DialogFactories::makeNewBuzhen) overlays_->addChild(DialogFactories::makeNewBuzhen());
+        }));
 }
 
 void TiantiWin::openHelp() {

@@ -5,8 +5,8 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
-#include "screens/farm/FarmArt.h"
 #include "screens/ladder/RankRow.h"
+#include "uicontrol/ModeArt.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 

@@ -8,7 +8,7 @@
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"

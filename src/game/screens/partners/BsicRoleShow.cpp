@@ -4,9 +4,9 @@
 
 #include "foundation/date/Lookups.h"
 #include "foundation/date/Partener.h"
+#include "foundation/tools/GuideSteps.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
-#include "screens/expedition/guide/GuideSteps.h"
 #include "screens/partners/PartnerArt.h"
 #include "uicontrol/Backdrops.h"
 #include "uicontrol/PartnerBaidi.h"

@@ -1,16 +1,16 @@
 #include "screens/services/ShezhiWin.h"
 
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/ChatPieces.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/ScreenHosts.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextInput.h"
 #include "protocol/socket/GameSocket.h"
-#include "screens/expedition/mainpanel/MainPanel.h"
 #include "screens/services/ServiceArt.h"
-#include "screens/services/chat/DanmuWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -31,9 +31,9 @@ constexpr Point kExchangeAt{440, 726};
 constexpr Rect kHint{100, 810, 520, 40};
 constexpr double kBoxSize = 48;
 
-DanmuWin* danmu() {
-    MainPanel* panel = GameConst::mainPanel.get();
-    return panel ? panel->danmuWin() : nullptr;
+DanmuLayer* danmu() {
+    MainPanelHost* panel = GameConst::mainPanel.host();
+    return panel ? panel->danmuLayer() : nullptr;
 }
 
 Node& checkBox(Node& parent, Point at, Image*& tick, std::function<void()> touched, Node& owner) {
@@ -83,7 +83,7 @@ ShezhiWin::ShezhiWin() {
 
     RoleDataer* prefs = GameConst::roledater.get();
     musicTick_->visible = prefs ? prefs->isSoundOpen() : true;
-    DanmuWin* layer = danmu();
+    DanmuLayer* layer = danmu();
     danmuTick_->visible = layer ? layer->isopen() : false;
 }
 
@@ -111,7 +111,7 @@ void ShezhiWin::musicTouched() {
 }
 
 void ShezhiWin::danmuTouched() {
-    DanmuWin* layer = danmu();
+    DanmuLayer* layer = danmu();
     if (!layer) return;
     layer->setDanmuState();
     if (GameSound* sound = GameConst::gameSound.get()) sound->playEffect("buttondown");

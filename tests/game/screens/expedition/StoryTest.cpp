@@ -1,13 +1,13 @@
 // The story dialog, the map chooser and the tutorial overlay.
 #include "ExpeditionFixture.h"
+#include "foundation/tools/GuideSteps.h"
 #include "foundation/tools/RoleDataer.h"
 #include "foundation/tools/ServiceLinks.h"
-#include "screens/battle/NewFunOpen.h"
-#include "screens/expedition/guide/GuideSteps.h"
 #include "screens/expedition/guide/GuideWin.h"
 #include "screens/expedition/mainpanel/GuankaPanel.h"
 #include "screens/expedition/mainpanel/JuqingNewWin.h"
 #include "screens/expedition/mainpanel/MainPanel.h"
+#include "screens/expedition/mainpanel/NewFunOpen.h"
 #include "screens/expedition/mainpanel/Nowmappanel.h"
 
 namespace orl::game::test {

@@ -1,7 +1,7 @@
 #include "screens/expedition/guide/GuideMovie.h"
 
 #include "platform/packs/MovieClip.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/ExpeditionArt.h"
 
 namespace orl::game {
 

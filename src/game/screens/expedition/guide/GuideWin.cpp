@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/GuideSteps.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/display/TextField.h"
 #include "screens/expedition/guide/GuideMovie.h"
-#include "screens/expedition/guide/GuideSteps.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {

@@ -7,7 +7,7 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {

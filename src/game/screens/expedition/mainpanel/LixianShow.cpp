@@ -11,7 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 

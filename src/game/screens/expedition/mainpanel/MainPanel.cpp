@@ -5,9 +5,11 @@
 #include "foundation/date/DeployCapTable.h"
 #include "foundation/date/FeatureUnlockTable.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/ChatPieces.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
+#include "foundation/tools/GuideSteps.h"
 #include "foundation/tools/RoleDataer.h"
 #include "foundation/tools/ServiceLinks.h"
 #include "foundation/tools/SocketLink.h"
@@ -16,21 +18,16 @@
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/battle/NewFunOpen.h"
-#include "screens/expedition/guide/GuideSteps.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
 #include "screens/expedition/mainpanel/FireNumber.h"
 #include "screens/expedition/mainpanel/GuankaPanel.h"
 #include "screens/expedition/mainpanel/JuqingNewWin.h"
 #include "screens/expedition/mainpanel/LixianShow.h"
+#include "screens/expedition/mainpanel/NewFunOpen.h"
 #include "screens/expedition/mainpanel/PartnerLvupPanel.h"
 #include "screens/expedition/mainpanel/TitlePanel.h"
 #include "screens/expedition/mainpanel/WalkingPanel.h"
-#include "screens/services/chat/DanmuWin.h"
-#include "screens/services/chat/Qipao.h"
-#include "screens/services/chat/TalkingWin.h"
-#include "screens/services/chongzhi/RechargeClaims.h"
 #include "uicontrol/BottomBtn.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
@@ -105,7 +102,10 @@ MainPanel::MainPanel() {
     chooser_->visible = false;
     // The chat window lies under the bullet comments, which lie under the buttons.
     chatLayer_ = &add<Node>();
-    danmu_ = &add<DanmuWin>();
+    if (DialogFactories::makeDanmuWin) {
+        danmuNode_ = &addChild(DialogFactories::makeDanmuWin());
+        danmu_ = dynamic_cast<DanmuLayer*>(danmuNode_);
+    }
     controls_ = &add<Node>();
     overlays_ = &add<Node>();
     buildButtons();
@@ -163,8 +163,10 @@ void MainPanel::buildButtons() {
     bagBadge_ = addBadge(*bag_);
     mailBadge_ = addBadge(*mail_);
 
-    qipao_ = &controls_->add<Qipao>(whileAlive([this] { openTalk(); }));
-    qipao_->moveTo(kQipaoAt.x, kQipaoAt.y);
+    if (DialogFactories::makeQipao) {
+        qipao_ = &controls_->addChild(DialogFactories::makeQipao(whileAlive([this] { openTalk(); })));
+        qipao_->moveTo(kQipaoAt.x, kQipaoAt.y);
+    }
 
     power_ = &controls_->add<FireNumber>();
     power_->moveTo(kPowerAt.x, kPowerAt.y);
@@ -279,7 +281,7 @@ void MainPanel::openGuankaPanel() {
     for (auto* s : stories_) s->visible = false;
     power_->visible = false;
     setRowsShown(false);
-    danmu_->visible = false;
+    if (danmuNode_) danmuNode_->visible = false;
     chooser_->x = kChooserLeft;
     chooserButton_->touchable = false;
     chooserOpen_ = true;
@@ -295,7 +297,7 @@ void MainPanel::closeGuankanPanel() {
     chooserOpen_ = false;
     power_->visible = true;
     setRowsShown(true);
-    danmu_->visible = true;
+    if (danmuNode_) danmuNode_->visible = true;
     chooser_->x = kScreenW;
     chooser_->closeNowPage();
     chooser_->visible = false;
@@ -327,29 +329,30 @@ void MainPanel::showGonggao() {
 
 void MainPanel::setDanmuArr(const std::vector<std::string>& texts, const std::vector<int>& colours,
                             const std::vector<int>& types) {
-    danmu_->setTakingArr(texts, colours, types);
+    if (danmu_) danmu_->setTakingArr(texts, colours, types);
 }
 
 void MainPanel::addTalk() {
-    if (TalkingWin* talking = talking_.get()) talking->update();
+    if (auto* talking = dynamic_cast<ChatWindow*>(talking_.get())) talking->update();
 }
 
 void MainPanel::openTalk() {
-    if (talking_) return;
-    qipao_->hide();
+    if (talking_ || !DialogFactories::makeTalkingWin) return;
+    if (qipao_) qipao_->visible = false;
     setRowsShown(false);
     controls_->visible = false;
     if (MainWin* main = root()) main->closeBottomBtn();
-    talking_ = chatLayer_->add<TalkingWin>(whileAlive([this] { closeTalk(); })).handle<TalkingWin>();
+    talking_ =
+        chatLayer_->addChild(DialogFactories::makeTalkingWin(whileAlive([this] { closeTalk(); }))).handle<Node>();
 }
 
 void MainPanel::closeTalk() {
     controls_->visible = true;
     setRowsShown(true);
-    if (TalkingWin* talking = talking_.get()) talking->disPose();
+    if (Node* talking = talking_.get()) talking->disPose();
     talking_.reset();
     if (MainWin* main = root()) main->showBottomBtn();
-    qipao_->show();
+    if (qipao_) qipao_->visible = true;
 }
 
 void MainPanel::resetTitle() {
@@ -402,7 +405,8 @@ void MainPanel::checkChongzhi() {
             return;
         }
         // Another claim of this run still out, or refused, keeps the flag up.
-        if (p && RechargeClaims::mayLowerFlag()) p->setNeedResend(false);
+        const bool mayLower = !DialogFactories::rechargeMayLowerFlag || DialogFactories::rechargeMayLowerFlag();
+        if (p && mayLower) p->setNeedResend(false);
         const std::string gain = text::at(fields, 2);
         if (SocketData* data = model()) data->addPlayerZuanhi(text::toInt64(gain));
         if (MainWin* main = root()) main->showTishi("充值成功,获得：" + gain);

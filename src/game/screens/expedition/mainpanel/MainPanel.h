@@ -19,12 +19,9 @@ class Timer;
 
 namespace orl::game {
 
-class DanmuWin;
 class FireNumber;
 class GuankaPanel;
 class MyButton;
-class Qipao;
-class TalkingWin;
 class TitlePanel;
 class UIButton;
 class WalkingPanel;
@@ -52,15 +49,18 @@ public:
     void updateGoldAndZuanshi() override;
     void qiandaoOver() override;
     void showGonggao() override;
+    DanmuLayer* danmuLayer() override { return danmu_; }
 
     void closeGuankanPanel();
     void openGuankaPanel();
     // The chat window: the bubble opens it over the screen, its back button closes it.
     void openTalk();
     void closeTalk();
-    TalkingWin* talkingWin() const { return talking_.get(); }
-    DanmuWin* danmuWin() const { return danmu_; }
-    Qipao& qipao() { return *qipao_; }
+    // The chat pieces as the player services made them (a TalkingWin, a DanmuWin and a
+    // Qipao); the window is null while closed, all three when no maker is registered.
+    Node* talkingWin() const { return talking_.get(); }
+    Node* danmuWin() const { return danmuNode_; }
+    Node* qipao() const { return qipao_; }
 
     // The feature maps on which a mode opens, and the deploy cap by highest map.
 
@@ -100,9 +100,10 @@ private:
 
     Node* base_;
     Node* chatLayer_;
-    DanmuWin* danmu_;
-    Qipao* qipao_;
-    Handle<TalkingWin> talking_;
+    Node* danmuNode_ = nullptr;
+    DanmuLayer* danmu_ = nullptr;
+    Node* qipao_ = nullptr;
+    Handle<Node> talking_;
     Node* controls_;
     Node* overlays_;
     WalkingPanel* walking_;

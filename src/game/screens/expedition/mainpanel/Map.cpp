@@ -9,7 +9,7 @@
 #include "platform/core/Timer.h"
 #include "platform/io/Files.h"
 #include "platform/packs/Pictures.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/LoadingWin.h"
 
 namespace orl::game {

@@ -4,7 +4,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Timer.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {

@@ -5,8 +5,8 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
 #include "screens/expedition/mainpanel/IncomeText.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/NumberShower.h"
 #include "uicontrol/SharedTextures.h"
 

@@ -5,8 +5,8 @@
 #include "platform/core/Random.h"
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
 #include "screens/expedition/mainpanel/WalkingRole.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {

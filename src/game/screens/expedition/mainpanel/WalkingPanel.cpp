@@ -10,11 +10,11 @@
 #include "platform/core/Timer.h"
 #include "platform/io/Xml.h"
 #include "platform/packs/MovieClip.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
 #include "screens/expedition/mainpanel/Map.h"
 #include "screens/expedition/mainpanel/TitlePanel.h"
 #include "screens/expedition/mainpanel/WalkingMon.h"
 #include "screens/expedition/mainpanel/WalkingRole.h"
+#include "uicontrol/ExpeditionArt.h"
 
 namespace orl::game {
 

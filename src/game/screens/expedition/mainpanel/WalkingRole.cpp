@@ -1,7 +1,7 @@
 #include "screens/expedition/mainpanel/WalkingRole.h"
 
 #include "platform/core/Timer.h"
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {

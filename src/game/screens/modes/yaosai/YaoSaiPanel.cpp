@@ -2,12 +2,12 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/GuideSteps.h"
 #include "foundation/tools/MainWin.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
-#include "screens/expedition/guide/GuideSteps.h"
 #include "screens/modes/yaosai/ShuxingTishiDialog.h"
 #include "screens/modes/yaosai/YaosaiFunctionButton.h"
 #include "uicontrol/BottomBtn.h"

@@ -6,9 +6,9 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
+#include "foundation/tools/GuideSteps.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
-#include "screens/expedition/guide/GuideSteps.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/YaosaiLogo.h"
 

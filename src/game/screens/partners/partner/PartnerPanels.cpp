@@ -4,9 +4,9 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/GuideSteps.h"
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
-#include "screens/expedition/guide/GuideSteps.h"
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/JieguWin.h"
 #include "screens/partners/partner/NewBuzhen.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tools/ChatPieces.h"
 #include "platform/display/Node.h"
 
 namespace orl {
@@ -17,7 +18,7 @@ namespace orl::game {
 
 class DanmuBar;
 
-class DanmuWin : public Node {
+class DanmuWin : public Node, public DanmuLayer {
 public:
     static constexpr double kAddMs = 1000;
     static constexpr double kStep = 3;
@@ -27,9 +28,9 @@ public:
     DanmuWin();
 
     void setTakingArr(const std::vector<std::string>& texts, const std::vector<int>& colours,
-                      const std::vector<int>& types);
-    void setDanmuState();
-    bool isopen() const { return open_; }
+                      const std::vector<int>& types) override;
+    void setDanmuState() override;
+    bool isopen() const override { return open_; }
 
     // One tick of the add timer, and one frame of movement.
     void addTick();

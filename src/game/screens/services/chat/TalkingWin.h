@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/tools/ChatPieces.h"
 #include "platform/display/Node.h"
 #include "screens/services/chat/HiddenChatCommands.h"
 
@@ -20,7 +21,7 @@ namespace orl::game {
 class MyButton;
 class TalkingtxtSprite;
 
-class TalkingWin : public Node {
+class TalkingWin : public Node, public ChatWindow {
 public:
     static constexpr std::size_t kShownLines = 30;
     static constexpr double kSendGapMs = 5000;
@@ -31,7 +32,7 @@ public:
                         HiddenChatCommands commands = HiddenChatCommands::fromSettings());
 
     // Rebuilds the shown lines from the history.
-    void update();
+    void update() override;
     void send();
 
     int tab() const { return tab_; }

@@ -1,4 +1,4 @@
-#include "screens/battle/NewFunOpen.h"
+#include "screens/expedition/mainpanel/NewFunOpen.h"
 
 #include <exception>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "screens/expedition/guide/GuideSteps.h"
+#include "foundation/tools/GuideSteps.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "screens/expedition/mainpanel/ExpeditionArt.h"
+#include "uicontrol/ExpeditionArt.h"
 
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/Panels.h"

@@ -1,4 +1,4 @@
-#include "screens/farm/FarmArt.h"
+#include "uicontrol/ModeArt.h"
 
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/RoleDataer.h"

@@ -1,0 +1,3 @@
+#pragma once
+// A registry on the lowest game floor.
+#include "platform/core/Loop.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Farm art that the ladder wrongly borrows.
+#include "foundation/GameConst.h"

@@ -1,0 +1,4 @@
+#include <vector>
+#include "../../foundation/GameConst.h"
+#include "generated/Key.h"
+#include "screens/farm/FarmArt.h"

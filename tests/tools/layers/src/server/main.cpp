@@ -1,0 +1,2 @@
+#include "game/foundation/GameConst.h"
+#include "platform/core/Loop.h"
