@@ -22,7 +22,9 @@
 #include "screens/guild/NoGonghuiPanel.h"
 #include "screens/guild/ShenshouMain.h"
 #include "screens/guild/ShopMain.h"
+#include "screens/items/ItemsDialogs.h"
 #include "screens/items/functionpanels/Goodsinfowin.h"
+#include "screens/partners/PartnerDialogs.h"
 #include "screens/partners/partner/SmallPartner.h"
 #include "server/core/GameServer.h"
 #include "server/features/Seed.h"
@@ -65,6 +67,9 @@ struct GuildJourney : ExpeditionFixture {
 
     void SetUp() override {
         ExpeditionFixture::SetUp();
+        // The guard choice and the shop show the partner cell and the goods description through makers.
+        partners::registerDialogs();
+        items::registerDialogs();
         for (const char* n : {"flagup",
                               "flagdown",
                               "expbar",
@@ -264,10 +269,12 @@ TEST_F(GuildJourney, AGuildIsAppliedToCreatedWrittenGivenToAndGuardedAndItAllSta
     ASSERT_NE(choose, nullptr);
     ASSERT_TRUE(until([&] { return choose->built(); }));
     ASSERT_EQ(choose->cells().size(), 1u);
-    tap(*choose->cells()[0]);
-    EXPECT_TRUE(choose->cells()[0]->chosen());
+    auto* cell = dynamic_cast<SmallPartner*>(choose->cells()[0]);
+    ASSERT_NE(cell, nullptr);
+    tap(*cell);
+    EXPECT_TRUE(cell->chosen());
     EXPECT_TRUE(choose->deployButton().visible);
-    EXPECT_EQ(choose->nameText().text(), Partener(choose->cells()[0]->getPartnerid()).getPartnerName());
+    EXPECT_EQ(choose->nameText().text(), Partener(cell->getPartnerid()).getPartnerName());
     tap(choose->deployButton());
     settle();
     EXPECT_EQ(find<ChooseRoleDialog>("ChooseRoleDialog"), nullptr);
@@ -371,11 +378,13 @@ TEST_F(GuildJourney, TheLeaderAcceptsFeedsTheBeastsAndShopsWithoutARestart) {
     tap(*shop->slot(4).buyButton());
     EXPECT_EQ(root->notices.back(), "敬请期待");
     tap(*shop->slot(4).goodsButton());
-    EXPECT_TRUE(shop->tip().visible);
-    EXPECT_EQ(shop->tip().text().text(),
+    auto* tip = dynamic_cast<Goodsinfowin*>(shop->tip());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->visible);
+    EXPECT_EQ(tip->text().text(),
               "\t" + Goods(GonghuiGoodsShow::kGoods).getName() + "：\t" + Goods(GonghuiGoodsShow::kGoods).getInfo());
     steps(125);  // two seconds
-    EXPECT_FALSE(shop->tip().visible);
+    EXPECT_FALSE(tip->visible);
     // The bag opens over the shop through the one bag of the game.
     Node* bagOver = nullptr;
     DialogFactories::openPackagePanel = [&](Node& over) { bagOver = &over; };
@@ -409,8 +418,10 @@ TEST_F(GuildJourney, RefusalsLeaveTheStoredGuardAndBeastInFrontAndShortBeastList
     facade->send_Action2103([&] { read = true; });
     ASSERT_TRUE(until([&] { return read; }));
     world.db().run("UPDATE partner SET slot = -1 WHERE account_id = ?", {account});
-    tap(*choose->cells()[0]);
-    ASSERT_EQ(Partener(choose->cells()[0]->getPartnerid()).getBasicId(), 424);
+    auto* guardCell = dynamic_cast<SmallPartner*>(choose->cells()[0]);
+    ASSERT_NE(guardCell, nullptr);
+    tap(*guardCell);
+    ASSERT_EQ(Partener(guardCell->getPartnerid()).getBasicId(), 424);
     tap(choose->deployButton());
     settle();
     EXPECT_EQ(find<ChooseRoleDialog>("ChooseRoleDialog"), nullptr);

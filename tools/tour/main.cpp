@@ -13,6 +13,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/host/HeadlessHost.h"
+#include "screens/items/ItemsDialogs.h"
 #include "screens/partners/PartnerDialogs.h"
 #include "screens/services/ServiceDialogs.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     // Screens open other features' dialogs through makers; fill them as the game does.
     orl::game::services::registerDialogs();
     orl::game::partners::registerDialogs();
+    orl::game::items::registerDialogs();
 
     int failed = 0;
     int ran = 0;

@@ -9,6 +9,7 @@
 #include "screens/guild/GonghuiMain.h"
 #include "screens/guild/ShenshouMain.h"
 #include "screens/guild/ShopMain.h"
+#include "screens/items/ItemsDialogs.h"
 #include "screens/items/baoshizuofang/BaoshiPanel.h"
 #include "screens/items/functionpanels/ShopPanel.h"
 #include "screens/items/tuanduizhuang/TuanduiMainWin.h"
@@ -84,6 +85,7 @@ std::unique_ptr<Node> makeMainPanel() {
     // The main screen and the screens over it open other features' dialogs through makers.
     services::registerDialogs();
     partners::registerDialogs();
+    items::registerDialogs();
     return std::make_unique<MainPanel>();
 }
 

@@ -6,9 +6,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace orl {
 class Node;
+}
+
+namespace orl::game {
+class Partener;
 }
 
 namespace orl::game::DialogFactories {
@@ -36,6 +41,14 @@ inline std::function<bool()> rechargeMayLowerFlag;
 // The partner template card for a template id, placed by its caller; empty until
 // the partner screens register it.
 inline std::function<std::unique_ptr<Node>(int templateId)> makeBsicRoleShow;
+
+// The partner cell (a PartnerCell) for a partner id, whose tap hands the partner's
+// record on; empty until the partner screens register it.
+inline std::function<std::unique_ptr<Node>(const std::string& partnerId, std::function<void(const Partener&)> show)>
+    makeSmallPartner;
+
+// The goods description of the item screens (a GoodsTip); empty until they register it.
+inline std::function<std::unique_ptr<Node>()> makeGoodsinfowin;
 
 // The formation screen, opened from the ladder; empty until the partner screens register it.
 inline std::function<std::unique_ptr<Node>()> makeNewBuzhen;

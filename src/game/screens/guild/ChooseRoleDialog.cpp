@@ -6,10 +6,11 @@
 
 #include "foundation/date/Partener.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/SharedCells.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/GameSocket.h"
-#include "screens/partners/partner/SmallPartner.h"
 #include "uicontrol/MyButton.h"
 
 namespace orl::game {
@@ -75,7 +76,9 @@ void ChooseRoleDialog::build() {
         const Point place{(i % kColumns) * kPitch, (i / kColumns) * kPitch};
         auto& backdrop = guild::frame(*grid_, "partnermovbg", Rect{place.x, place.y, kPitch, kPitch});
         backdrop.touchable = false;
-        auto& cell = grid_->add<SmallPartner>(id, [this](const Partener& p) { showPartnerInfo(p); });
+        if (!DialogFactories::makeSmallPartner) break;
+        auto& cell =
+            grid_->addChild(DialogFactories::makeSmallPartner(id, [this](const Partener& p) { showPartnerInfo(p); }));
         cell.moveTo(place.x, place.y);
         partnerArr_.push_back(&cell);
         ++i;
@@ -86,8 +89,8 @@ void ChooseRoleDialog::showPartnerInfo(const Partener& partner) {
     deploy_->visible = true;
     nowChooseId_ = partner.getPartnerid();
     bid_ = partner.getBasicId();
-    for (auto* c : partnerArr_)
-        if (c->getPartnerid() != nowChooseId_) c->backtexture();
+    for (Node* node : partnerArr_)
+        if (auto* c = dynamic_cast<PartnerCell*>(node); c && c->getPartnerid() != nowChooseId_) c->backtexture();
     name_->setFormat([&] {
         TextFormat f = name_->format();
         f.color = Color::rgb(tierColour(bid_));

@@ -12,7 +12,6 @@ namespace orl::game {
 
 class MyButton;
 class Partener;
-class SmallPartner;
 
 class ChooseRoleDialog : public guild::GuildPopup {
 public:
@@ -24,7 +23,8 @@ public:
     void showPartnerInfo(const Partener& partner);
 
     bool built() const { return built_; }
-    const std::vector<SmallPartner*>& cells() const { return partnerArr_; }
+    // The partner cells (SmallPartner, as the partner screens make them).
+    const std::vector<Node*>& cells() const { return partnerArr_; }
     const std::string& nowChooseId() const { return nowChooseId_; }
     MyButton& deployButton() { return *deploy_; }
     TextField& nameText() { return *name_; }
@@ -41,7 +41,7 @@ private:
     std::function<void(int)> changeCallBack_;
     bool built_ = false;
     std::string myXiuxis_;
-    std::vector<SmallPartner*> partnerArr_;
+    std::vector<Node*> partnerArr_;
     std::string nowChooseId_;
     int bid_ = 0;
     Node* grid_ = nullptr;

@@ -4,8 +4,8 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/SharedCells.h"
 #include "screens/guild/GuildTitle.h"
-#include "screens/items/functionpanels/Goodsinfowin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -82,11 +82,16 @@ ShopMain::ShopMain() {
     veil.alpha = 0.5;
     veil.touchable = false;
     for (int i = 0; i < kSlots; ++i) {
-        auto& s = add<GonghuiGoodsShow>(1, i, i, whileAlive([this](int goods) { tip_->showGoods(goods); }));
+        auto& s = add<GonghuiGoodsShow>(1, i, i, whileAlive([this](int goods) {
+                                            if (tip_) tip_->showGoods(goods);
+                                        }));
         s.moveTo(kGridLeft + kPitchX * (i % 3), kGridTop + kPitchY * (i / 3));
         slots_[static_cast<std::size_t>(i)] = &s;
     }
-    tip_ = &add<Goodsinfowin>();
+    if (DialogFactories::makeGoodsinfowin) {
+        tipNode_ = &addChild(DialogFactories::makeGoodsinfowin());
+        tip_ = dynamic_cast<GoodsTip*>(tipNode_);
+    }
     setChildIndex(bag, numChildren() - 1);
     if (MainWin* main = GameConst::mainwin.get()) main->initOver(false);
 }

@@ -11,7 +11,7 @@
 
 namespace orl::game {
 
-class Goodsinfowin;
+class GoodsTip;
 class GuildTitle;
 class MyButton;
 
@@ -37,13 +37,15 @@ public:
     static constexpr int kSlots = 9;
     ShopMain();
     GonghuiGoodsShow& slot(int i) { return *slots_[static_cast<std::size_t>(i)]; }
-    Goodsinfowin& tip() { return *tip_; }
+    // The goods description (a Goodsinfowin, as the item screens make it); null without its maker.
+    Node* tip() { return tipNode_; }
     GuildTitle& title() { return *title_; }
 
 private:
     void back();
     std::array<GonghuiGoodsShow*, kSlots> slots_{};
-    Goodsinfowin* tip_ = nullptr;
+    Node* tipNode_ = nullptr;
+    GoodsTip* tip_ = nullptr;
     GuildTitle* title_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Hands the partner screens that other features open (the template card and the
-// formation) to the makers through which those features build them.
+// Hands the partner screens and cells that other features open (the template
+// card, the formation, the partner cell) to the makers through which they build them.
 
 namespace orl::game::partners {
 

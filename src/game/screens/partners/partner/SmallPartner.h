@@ -7,18 +7,19 @@
 #include <string>
 
 #include "foundation/date/Partener.h"
+#include "foundation/tools/SharedCells.h"
 #include "platform/display/Node.h"
 
 namespace orl::game {
 
-class SmallPartner : public Node {
+class SmallPartner : public Node, public PartnerCell {
 public:
     static constexpr double kSize = 75;
 
     SmallPartner(const std::string& pid, std::function<void(const Partener&)> showFun);
 
-    const std::string& getPartnerid() const { return partnerid_; }
-    void backtexture();
+    const std::string& getPartnerid() const override { return partnerid_; }
+    void backtexture() override;
     bool chosen() const;
 
 private:

@@ -1,0 +1,10 @@
+#pragma once
+// Hands the item screens' pieces that other features show (the goods
+// description) to the makers through which they build them.
+
+namespace orl::game::items {
+
+// Fills the makers; calling it again changes nothing.
+void registerDialogs();
+
+}  // namespace orl::game::items
