@@ -1,6 +1,7 @@
 #include "frame/LoginWin.h"
 
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/GameRoot.h"
 #include "foundation/tools/RoleDataer.h"
 #include "frame/FramePictures.h"
 #include "platform/core/Loop.h"
@@ -31,6 +32,7 @@ constexpr int kLabelColour = 0x4A2A12;
 constexpr int kFieldColour = 0x3A2410;
 constexpr int kButtonTextColour = 0xFFFEF1;
 constexpr double kPressedScale = 0.95;
+constexpr const char* kVeteranId = "veteran";
 
 TextFormat format(double size, int colour, TextFormat::Align align = TextFormat::Align::Center) {
     TextFormat f;
@@ -93,6 +95,12 @@ void LoginWin::build(std::vector<TexturePtr> textures) {
     if (RoleDataer* prefs = GameConst::roledater.get()) {
         id_->setText(prefs->getloginid());
         password_->setText(prefs->getloginPassword());
+    }
+    // Asked for the seeded veteran account: its credential comes filled in.
+    const GameLaunch& launch = GameLaunch::current();
+    if (launch.setting("veteran") == "true" && !launch.setting("veteran-credential").empty()) {
+        id_->setText(kVeteranId);
+        password_->setText(launch.setting("veteran-credential"));
     }
 
     register_ = &button(look, "registerButton", "注册", [this] { setMode(!registerMode_); });
