@@ -7,13 +7,23 @@
 #include <vector>
 
 #include "platform/core/Guard.h"
+#include "platform/core/LiveCounts.h"
 
 namespace orl {
 
 namespace detail {
+// A receiver counts as live from its connection until it is ended or freed.
 struct SlotBase {
     bool live = true;
-    virtual ~SlotBase() = default;
+    SlotBase() { live::added(live::Kind::Listener); }
+    SlotBase(const SlotBase&) = delete;
+    SlotBase& operator=(const SlotBase&) = delete;
+    virtual ~SlotBase() { end(); }
+    void end() {
+        if (!live) return;
+        live = false;
+        live::removed(live::Kind::Listener);
+    }
 };
 }  // namespace detail
 
@@ -35,7 +45,7 @@ public:
     ~Subscription() { reset(); }
 
     void reset() {
-        if (slot_) slot_->live = false;
+        if (slot_) slot_->end();
         slot_.reset();
     }
     bool connected() const { return slot_ && slot_->live; }

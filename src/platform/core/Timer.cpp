@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "platform/core/Guard.h"
+#include "platform/core/LiveCounts.h"
 #include "platform/core/Loop.h"
 
 namespace orl {
 
 Timer::Timer(double delayMs, int repeatCount, std::function<void()> onTick)
-    : delay_(std::max(delayMs, 0.0)), repeatCount_(repeatCount), onTick_(std::move(onTick)) {}
+    : delay_(std::max(delayMs, 0.0)), repeatCount_(repeatCount), onTick_(std::move(onTick)) {
+    live::added(live::Kind::Timer);
+}
 
 Timer::~Timer() {
     stop();
+    live::removed(live::Kind::Timer);
 }
 
 void Timer::start() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/LiveCounts.h"
 #include "platform/display/Stage.h"
 
 namespace orl {
@@ -11,11 +12,14 @@ Point TouchEvent::localTo(const Node& node) const {
     return node.globalToLocal(global);
 }
 
-Node::Node() = default;
+Node::Node() {
+    live::added(live::Kind::Node);
+}
 
 Node::~Node() {
     // Children go first, while this node's fields are still whole.
     children_.clear();
+    live::removed(live::Kind::Node);
 }
 
 Node& Node::addChild(std::unique_ptr<Node> child, int index) {

@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include "platform/core/LiveCounts.h"
+
 namespace orl {
 
 namespace {
@@ -9,10 +11,12 @@ void (*gpuRelease)(unsigned) = nullptr;
 Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, std::string name)
     : width_(width), height_(height), pixels_(std::move(pixels)), name_(std::move(name)) {
     pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    live::added(live::Kind::Texture);
 }
 
 Texture::~Texture() {
     if (gpuName && gpuRelease) gpuRelease(gpuName);
+    live::removed(live::Kind::Texture);
 }
 
 void Texture::replace(int width, int height, std::vector<std::uint8_t> pixels) {

@@ -27,7 +27,12 @@ Db::Db(const std::string& path) {
     }
     sqlite3_busy_timeout(db_, 5000);
     exec("PRAGMA foreign_keys = ON");
-    if (path != ":memory:") exec("PRAGMA journal_mode = WAL");
+    if (path == ":memory:") return;
+    // A commit is in the write-ahead log before the reply goes out, and each one is
+    // synced, so that neither a killed server nor a lost machine undoes an answer.
+    auto mode = one("PRAGMA journal_mode = WAL");
+    if (!mode || mode->s(0) != "wal") throw DbError("the database cannot keep a write-ahead log");
+    exec("PRAGMA synchronous = FULL");
 }
 
 Db::~Db() {
