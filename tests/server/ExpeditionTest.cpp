@@ -7,61 +7,14 @@
 #include <regex>
 #include <sstream>
 
-#include "server/core/World.h"
+#include "ServerFixture.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
 
 using namespace orl::server;
+using namespace orl::server::test;
 
 namespace {
-constexpr const char* kKey = "testkey";
-using Bytes = std::vector<std::uint8_t>;
-
-// The request text written out by hand, apart from both programs' code.
-std::string encode(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c)) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
-
-std::string payload(int action, const std::vector<std::pair<std::string, std::string>>& keys) {
-    std::string text = "MsgId=2&Sid=&Uid=0&St=&ActionId=" + std::to_string(action);
-    for (const auto& [k, v] : keys) text += "&" + k + "=" + encode(v);
-    text += "&sign=" + md5Hex(text + kKey);
-    return "?d=" + encode(text);
-}
-
-std::int32_t le(const Bytes& b, std::size_t at) {
-    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24);
-}
-
-struct Parsed {
-    std::int32_t result = 0;
-    Bytes body;
-    std::size_t at = 0;
-    std::int32_t i32() {
-        if (at + 4 > body.size()) throw std::runtime_error("short body");
-        const auto v = le(body, at);
-        at += 4;
-        return v;
-    }
-    std::string text() {
-        const auto n = static_cast<std::size_t>(i32());
-        if (at + n > body.size()) throw std::runtime_error("short text");
-        std::string s(body.begin() + static_cast<std::ptrdiff_t>(at),
-                      body.begin() + static_cast<std::ptrdiff_t>(at + n));
-        at += n;
-        return s;
-    }
-};
 
 // The fields of the role reply that the expedition writes.
 struct RoleReply {
@@ -69,29 +22,8 @@ struct RoleReply {
     std::string open;
 };
 
-struct Expedition : ::testing::Test {
-    ManualServerClock clock{1'700'000'000'000};
-    World world{":memory:", kKey, clock, WorldConfig{"127.0.0.1", 6389, ORL_CONTENT_DIR "/xml"}};
-    Session session;
-
-    Parsed ask(int action, const std::vector<std::pair<std::string, std::string>>& keys = {}) {
-        auto reply = world.process(session, payload(action, keys));
-        EXPECT_TRUE(reply) << action;
-        Parsed p;
-        if (!reply) return p;
-        p.result = le(*reply, 8);
-        const auto stLen = static_cast<std::size_t>(le(*reply, 24));
-        p.body.assign(reply->begin() + 28 + static_cast<std::ptrdiff_t>(stLen), reply->end());
-        return p;
-    }
-    void SetUp() override {
-        Parsed p = ask(1002, {{"DeviceID", "778899"}});
-        const std::string passport = p.text();
-        p.text();
-        const std::string secret = p.text();
-        ASSERT_EQ(ask(1004, {{"Pid", passport}, {"DeviceID", secret}}).result, 1005);
-        ASSERT_EQ(ask(1005, {{"UserName", "远行者"}, {"Role", "401"}}).result, 1008);
-    }
+struct Expedition : ServerFixture {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(logIn()); }
     RoleReply role() {
         Parsed p = ask(1008);
         RoleReply r;

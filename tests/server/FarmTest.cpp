@@ -2,11 +2,11 @@
 // clock, harvests, visits, raids and the raids suffered.
 #include <gtest/gtest.h>
 
-#include "ModeServer.h"
+#include "ModesFixture.h"
 #include "server/features/Roles.h"
 
 using namespace orl::server;
-using namespace orl::server::testing;
+using namespace orl::server::test;
 
 namespace {
 struct Plot {
@@ -39,7 +39,11 @@ struct OwnFarm {
     std::vector<Plot> plots;
 };
 
-struct Farm : ModeServer {
+struct Farm : ModesFixture {
+    void SetUp() override {
+        startInTheMorning();
+        ModesFixture::SetUp();
+    }
     OwnFarm own(const Keys& keys = {{"SoilID", "0"}}, std::int32_t expect = 0) {
         Parsed p = ask(2011, keys);
         EXPECT_EQ(p.result, expect);
@@ -123,7 +127,7 @@ TEST_F(Farm, AWonRaidTakesAQuarterOnceAndTheFarmIsThenGuarded) {
 
     Parsed p = ask(3002, {{"DrUserID", id}, {"SoilID", "1"}});
     ASSERT_EQ(p.result, 0);
-    ASSERT_TRUE(skipBattle(p));
+    ASSERT_TRUE(p.battle());
     const std::int32_t amount = p.i32();
     EXPECT_TRUE(p.done());
     EXPECT_EQ(amount, std::max(1, before.count / 4));
@@ -147,7 +151,7 @@ TEST_F(Farm, ALostRaidTakesNothingAndLeavesTheTreeToRaid) {
     const std::int64_t owner = neighbour();
     Parsed p = ask(3002, {{"DrUserID", std::to_string(owner)}, {"SoilID", "1"}});
     ASSERT_EQ(p.result, 0);
-    EXPECT_FALSE(skipBattle(p));
+    EXPECT_FALSE(p.battle());
     EXPECT_TRUE(p.done());
     EXPECT_EQ(visit(owner)[0].raided, 0);
 }

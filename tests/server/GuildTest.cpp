@@ -3,68 +3,15 @@
 // beasts (2104) and the applications with their acceptance (2106).
 #include <gtest/gtest.h>
 
-#include "server/core/World.h"
+#include "ServerFixture.h"
 #include "server/features/Guild.h"
 #include "server/features/Seed.h"
 
 using namespace orl::server;
+using namespace orl::server::test;
 
 namespace {
-constexpr const char* kKey = "testkey";
 constexpr std::int64_t kDayMs = 86'400'000;
-using Bytes = std::vector<std::uint8_t>;
-using Keys = std::vector<std::pair<std::string, std::string>>;
-
-// The request text written out by hand, apart from both programs' code.
-std::string encode(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c)) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
-
-std::string payload(int action, const Keys& keys) {
-    std::string text = "MsgId=2&Sid=&Uid=0&St=&ActionId=" + std::to_string(action);
-    for (const auto& [k, v] : keys) text += "&" + k + "=" + encode(v);
-    text += "&sign=" + md5Hex(text + kKey);
-    return "?d=" + encode(text);
-}
-
-std::int32_t le(const Bytes& b, std::size_t at) {
-    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24);
-}
-
-struct Parsed {
-    std::int32_t result = 0;
-    Bytes body;
-    std::size_t at = 0;
-    std::int32_t i32() {
-        if (at + 4 > body.size()) throw std::runtime_error("short body");
-        const auto v = le(body, at);
-        at += 4;
-        return v;
-    }
-    std::int64_t i64() {
-        const auto low = static_cast<std::uint32_t>(i32());
-        return static_cast<std::int64_t>(i32()) * 4'294'967'296LL + low;
-    }
-    std::string text() {
-        const auto n = static_cast<std::size_t>(i32());
-        if (at + n > body.size()) throw std::runtime_error("short text");
-        std::string s(body.begin() + static_cast<std::ptrdiff_t>(at),
-                      body.begin() + static_cast<std::ptrdiff_t>(at + n));
-        at += n;
-        return s;
-    }
-    bool done() const { return at == body.size(); }
-};
 
 struct GuildRow {
     std::int32_t id = 0, members = 0, level = 0, score = 0;
@@ -82,29 +29,11 @@ struct Beasts {
     std::int32_t chosen = 0;
 };
 
-struct Guilds : ::testing::Test {
-    ManualServerClock clock{1'700'000'000'000};
-    World world{":memory:", kKey, clock, WorldConfig{"127.0.0.1", 6389, ORL_CONTENT_DIR "/xml"}};
-
-    Parsed ask(Session& s, int action, const Keys& keys = {}) {
-        auto reply = world.process(s, payload(action, keys));
-        EXPECT_TRUE(reply) << action;
-        Parsed p;
-        if (!reply) return p;
-        p.result = le(*reply, 8);
-        const auto stLen = static_cast<std::size_t>(le(*reply, 24));
-        p.body.assign(reply->begin() + 28 + static_cast<std::ptrdiff_t>(stLen), reply->end());
-        return p;
-    }
+struct Guilds : ServerFixture {
     // A new player with a role, logged in on its own connection.
     Session player(const std::string& device, const std::string& name, int vip = 1, int diamonds = 500) {
         Session s;
-        Parsed p = ask(s, 1002, {{"DeviceID", device}});
-        const std::string passport = p.text();
-        p.text();
-        const std::string secret = p.text();
-        EXPECT_EQ(ask(s, 1004, {{"Pid", passport}, {"DeviceID", secret}}).result, 1005);
-        EXPECT_EQ(ask(s, 1005, {{"UserName", name}, {"Role", "401"}}).result, 1008);
+        EXPECT_NO_FATAL_FAILURE(test::logIn(world, s, device, name));
         world.db().run("UPDATE role SET vip = ?, diamonds = ? WHERE account_id = ?",
                        {std::int64_t{vip}, std::int64_t{diamonds}, s.account});
         return s;

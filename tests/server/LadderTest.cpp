@@ -5,12 +5,12 @@
 #include <set>
 
 #include <algorithm>
-#include "ModeServer.h"
+#include "ModesFixture.h"
 #include "server/features/Ranking.h"
 #include "server/features/Roles.h"
 
 using namespace orl::server;
-using namespace orl::server::testing;
+using namespace orl::server::test;
 
 namespace {
 struct LadderState {
@@ -38,7 +38,11 @@ struct Board {
     std::vector<Record> rows;
 };
 
-struct Ladder : ModeServer {
+struct Ladder : ModesFixture {
+    void SetUp() override {
+        startInTheMorning();
+        ModesFixture::SetUp();
+    }
     LadderState state(const Keys& keys = {}) {
         Parsed p = ask(3003, keys);
         EXPECT_EQ(p.result, 0);
@@ -122,7 +126,7 @@ TEST_F(Ladder, AWinAboveTakesThePlaceAndPaysAndTheLoserIsTold) {
     const int foeRank = std::stoi(s.ranks[2]);
     const std::int64_t diamonds = column("diamonds");
     Parsed p = ask(3003, {{"DRid", foe}, {"IsBattle", "true"}});
-    ASSERT_TRUE(skipBattle(p));
+    ASSERT_TRUE(p.battle());
     const std::int32_t bonus = p.i32();
     EXPECT_TRUE(p.done());
     EXPECT_EQ(bonus, (s.rank - foeRank) * 5);

@@ -3,66 +3,15 @@
 // stated deduction, dismissal and inheritance, all read back from the database.
 #include <gtest/gtest.h>
 
-#include "server/core/World.h"
+#include "ServerFixture.h"
 #include "server/features/Growth.h"
 #include "server/features/Roles.h"
 
 using namespace orl::server;
+using namespace orl::server::test;
 
 namespace {
-constexpr const char* kKey = "testkey";
 constexpr const char* kTables = ORL_CONTENT_DIR "/xml";
-using Bytes = std::vector<std::uint8_t>;
-using Keys = std::vector<std::pair<std::string, std::string>>;
-
-// The request text written out by hand, apart from both programs' code.
-std::string encode(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c)) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
-
-std::string payload(int action, const Keys& keys) {
-    std::string text = "MsgId=2&Sid=&Uid=0&St=&ActionId=" + std::to_string(action);
-    for (const auto& [k, v] : keys) text += "&" + k + "=" + encode(v);
-    text += "&sign=" + md5Hex(text + kKey);
-    return "?d=" + encode(text);
-}
-
-std::int64_t le(const Bytes& b, std::size_t at, int n) {
-    std::uint64_t v = 0;
-    for (int k = n - 1; k >= 0; --k) v = v << 8 | b[at + static_cast<std::size_t>(k)];
-    return n == 4 ? static_cast<std::int32_t>(v) : static_cast<std::int64_t>(v);
-}
-
-struct Parsed {
-    std::int32_t result = 0;
-    Bytes body;
-    std::size_t at = 0;
-    std::int64_t take(int n) {
-        if (at + static_cast<std::size_t>(n) > body.size()) throw std::runtime_error("short body");
-        const auto v = le(body, at, n);
-        at += static_cast<std::size_t>(n);
-        return v;
-    }
-    std::int32_t i32() { return static_cast<std::int32_t>(take(4)); }
-    std::string text() {
-        const auto n = static_cast<std::size_t>(i32());
-        if (at + n > body.size()) throw std::runtime_error("short text");
-        std::string s(body.begin() + static_cast<std::ptrdiff_t>(at),
-                      body.begin() + static_cast<std::ptrdiff_t>(at + n));
-        at += n;
-        return s;
-    }
-};
 
 struct Record {
     std::int32_t templateId = 0, power = 0, breach = 0, equipment = 0, level = 0, position = 0;
@@ -80,29 +29,11 @@ struct Roster {
     }
 };
 
-struct Partners : ::testing::Test {
-    ManualServerClock clock{1'700'000'000'000};
-    World world{":memory:", kKey, clock, WorldConfig{"127.0.0.1", 6389, kTables}};
-    Session session;
+struct Partners : ServerFixture {
     std::string first;  // the partner the role was created with
 
-    Parsed ask(int action, const Keys& keys = {}) {
-        auto reply = world.process(session, payload(action, keys));
-        EXPECT_TRUE(reply) << action;
-        Parsed p;
-        if (!reply) return p;
-        p.result = static_cast<std::int32_t>(le(*reply, 8, 4));
-        const auto stLen = static_cast<std::size_t>(le(*reply, 24, 4));
-        p.body.assign(reply->begin() + 28 + static_cast<std::ptrdiff_t>(stLen), reply->end());
-        return p;
-    }
     void SetUp() override {
-        Parsed p = ask(1002, {{"DeviceID", "778899"}});
-        const std::string passport = p.text();
-        p.text();
-        const std::string secret = p.text();
-        ASSERT_EQ(ask(1004, {{"Pid", passport}, {"DeviceID", secret}}).result, 1005);
-        ASSERT_EQ(ask(1005, {{"UserName", "远行者"}, {"Role", "401"}}).result, 1008);
+        ASSERT_NO_FATAL_FAILURE(logIn());
         first = std::to_string(world.db().one("SELECT id FROM partner")->i(0));
     }
     Roster roster(const Keys& keys = {}) {

@@ -3,65 +3,15 @@
 // replies say and in what the database keeps.
 #include <gtest/gtest.h>
 
-#include "server/core/World.h"
+#include "ServerFixture.h"
 #include "server/features/Roles.h"
 #include "server/features/Seed.h"
 
 using namespace orl::server;
+using namespace orl::server::test;
 
 namespace {
-constexpr const char* kKey = "testkey";
 constexpr std::int64_t kDayMs = 86'400'000;
-using Bytes = std::vector<std::uint8_t>;
-using Keys = std::vector<std::pair<std::string, std::string>>;
-
-// The request text written out by hand, apart from both programs' code.
-std::string encode(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c)) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
-
-std::string payload(int action, const Keys& keys) {
-    std::string text = "MsgId=2&Sid=&Uid=0&St=&ActionId=" + std::to_string(action);
-    for (const auto& [k, v] : keys) text += "&" + k + "=" + encode(v);
-    text += "&sign=" + md5Hex(text + kKey);
-    return "?d=" + encode(text);
-}
-
-std::int32_t le(const Bytes& b, std::size_t at) {
-    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24);
-}
-
-struct Parsed {
-    std::int32_t result = 0;
-    Bytes body;
-    std::size_t at = 0;
-    std::int32_t i32() {
-        if (at + 4 > body.size()) throw std::runtime_error("short body");
-        const auto v = le(body, at);
-        at += 4;
-        return v;
-    }
-    std::string text() {
-        const auto n = static_cast<std::size_t>(i32());
-        if (at + n > body.size()) throw std::runtime_error("short text");
-        std::string s(body.begin() + static_cast<std::ptrdiff_t>(at),
-                      body.begin() + static_cast<std::ptrdiff_t>(at + n));
-        at += n;
-        return s;
-    }
-    // A counted record: its length, then its fields.
-    void record() { i32(); }
-};
 
 struct ChatLine {
     std::int32_t type;
@@ -69,34 +19,20 @@ struct ChatLine {
 };
 
 struct Services : ::testing::Test {
-    ManualServerClock clock{1'700'000'000'000};
+    ManualServerClock clock{kTestStartMs};
     WorldConfig config() const {
         WorldConfig c{"127.0.0.1", 6389, ORL_CONTENT_DIR "/xml"};
         c.giftCodesFile = ORL_CONTENT_DIR "/server/giftcodes.xml";
         return c;
     }
-    std::unique_ptr<World> world = std::make_unique<World>(":memory:", kKey, clock, config());
+    std::unique_ptr<World> world = std::make_unique<World>(":memory:", kTestKey, clock, config());
     Session me, other;
 
-    Parsed ask(Session& s, int action, const Keys& keys = {}) {
-        auto reply = world->process(s, payload(action, keys));
-        EXPECT_TRUE(reply) << action;
-        Parsed p;
-        if (!reply) return p;
-        p.result = le(*reply, 8);
-        const auto stLen = static_cast<std::size_t>(le(*reply, 24));
-        p.body.assign(reply->begin() + 28 + static_cast<std::ptrdiff_t>(stLen), reply->end());
-        return p;
-    }
+    Parsed ask(Session& s, int action, const Keys& keys = {}) { return test::ask(*world, s, action, keys); }
     Parsed ask(int action, const Keys& keys = {}) { return ask(me, action, keys); }
 
     void join(Session& s, const std::string& device, const std::string& name) {
-        Parsed p = ask(s, 1002, {{"DeviceID", device}});
-        const std::string passport = p.text();
-        p.text();
-        const std::string secret = p.text();
-        ASSERT_EQ(ask(s, 1004, {{"Pid", passport}, {"DeviceID", secret}}).result, 1005);
-        ASSERT_EQ(ask(s, 1005, {{"UserName", name}, {"Role", "401"}}).result, 1008);
+        ASSERT_NO_FATAL_FAILURE(logIn(*world, s, device, name));
         ask(s, 1008);
     }
     void SetUp() override {
@@ -105,7 +41,7 @@ struct Services : ::testing::Test {
     }
     void restartWith(const WorldConfig& c) {
         // Same database rules, other settings: a fresh world for the one test.
-        world = std::make_unique<World>(":memory:", kKey, clock, c);
+        world = std::make_unique<World>(":memory:", kTestKey, clock, c);
         me = other = Session{};
         join(me, "778899", "远行者");
         join(other, "112233", "旁观者");
@@ -119,7 +55,7 @@ struct Services : ::testing::Test {
         std::vector<ChatLine> lines;
         const std::int32_t n = p.i32();
         for (std::int32_t k = 0; k < n; ++k) {
-            p.record();
+            p.i32();  // the record's length
             ChatLine l;
             l.type = p.i32();
             l.user = p.text();
@@ -211,7 +147,7 @@ TEST_F(Services, SignInCountsOnceADayAndCreditsTheDaysReward) {
 TEST_F(Services, TheWelcomeMailOpensAndItsGoodsAreClaimedOnce) {
     Parsed list = ask(9005);
     ASSERT_EQ(list.i32(), 2);  // the welcome mail, then the guide
-    list.record();
+    list.i32();                // the record's length
     const std::int32_t id = list.i32();
     list.text();
     EXPECT_EQ(list.i32(), 1);  // goods attached
@@ -219,7 +155,7 @@ TEST_F(Services, TheWelcomeMailOpensAndItsGoodsAreClaimedOnce) {
 
     Parsed open = ask(9005, {{"mailid", std::to_string(id)}});
     ASSERT_EQ(open.i32(), 1);
-    open.record();
+    open.i32();  // the record's length
     open.i32(), open.text(), open.i32(), open.text();
     EXPECT_FALSE(open.text().empty());
     EXPECT_EQ(open.text(), "1605,1606,1608");
