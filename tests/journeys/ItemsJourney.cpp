@@ -17,6 +17,7 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/InitAssetsManager.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
 #include "foundation/tools/Xmlgeter.h"
@@ -61,20 +62,6 @@ namespace orl::game::test {
 namespace {
 constexpr const char* kKey = "journey-key";
 constexpr std::int64_t kAccount = 1;
-
-class MemoryPrefs final : public PrefsBackend {
-public:
-    std::optional<std::string> get(const std::string& key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool set(const std::string& key, const std::string& value) override {
-        values[key] = value;
-        return true;
-    }
-    bool erase(const std::string& key) override { return values.erase(key) > 0; }
-    std::map<std::string, std::string> values;
-};
 
 // The game root as these screens ask it: one panel at a time, notices kept, the
 // goods announcement of the app frame.

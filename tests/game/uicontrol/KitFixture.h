@@ -12,6 +12,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Loop.h"
@@ -60,20 +61,6 @@ public:
     void LoadingQianghuaAssets(const std::string&, bool, int) override { calls.push_back("LoadingQianghuaAssets"); }
     void LoadingZhuanshengAssets() override { calls.push_back("LoadingZhuanshengAssets"); }
     void addBg() override { calls.push_back("addBg"); }
-};
-
-class MemoryPrefs : public PrefsBackend {
-public:
-    std::optional<std::string> get(const std::string& key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool set(const std::string& key, const std::string& value) override {
-        values[key] = value;
-        return true;
-    }
-    bool erase(const std::string& key) override { return values.erase(key) > 0; }
-    std::map<std::string, std::string> values;
 };
 
 struct KitFixture : ::testing::Test {

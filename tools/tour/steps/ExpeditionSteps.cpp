@@ -12,6 +12,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
@@ -25,6 +26,7 @@
 #include "screens/expedition/mainpanel/MainPanel.h"
 #include "screens/expedition/mainpanel/NewFunOpen.h"
 #include "screens/expedition/mainpanel/PartnerLvupPanel.h"
+#include "steps/StandInRoot.h"
 
 namespace fs = std::filesystem;
 using namespace orl;
@@ -34,47 +36,6 @@ namespace {
 
 constexpr int kLandscapes = 8;
 
-// The game root as far as these screens ask it: the main screen is shown.
-class TourRoot : public Node, public MainWin {
-public:
-    GuideHost* guide = nullptr;
-    void showTishi(const std::string&, std::function<void()> onClose) override {
-        if (onClose) onClose();
-    }
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return 0; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return guide; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
-};
-
-class MemoryPrefs : public PrefsBackend {
-public:
-    std::optional<std::string> get(const std::string& key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool set(const std::string& key, const std::string& value) override {
-        values[key] = value;
-        return true;
-    }
-    bool erase(const std::string& key) override { return values.erase(key) > 0; }
-    std::map<std::string, std::string> values;
-};
-
 fs::path assetsDir() {
     return fs::canonical("/proc/self/exe").parent_path() / ".." / "assets";
 }
@@ -83,7 +44,7 @@ fs::path assetsDir() {
 struct World {
     tour::Context& ctx;
     FixedCalendar calendar{1'800'000'000};
-    TourRoot* root;
+    tour::StandInRoot* root;
     std::unique_ptr<SocketData> data;
     std::unique_ptr<RoleDataer> prefs;
     fs::path scratch;
@@ -91,7 +52,7 @@ struct World {
     explicit World(tour::Context& c) : ctx(c) {
         const fs::path assets = assetsDir();
         fonts::registerFolder(assets / "fonts");
-        root = &c.host.stage().root().add<TourRoot>();
+        root = &c.host.stage().root().add<tour::StandInRoot>();
         GameConst::mainwin = Handle<MainWin>(root->life(), root);
         AssetLibrary::shared().init(c.host.stage().root());
         GameConst::roleassetsManager = std::make_shared<TextureManager>();

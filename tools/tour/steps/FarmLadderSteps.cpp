@@ -14,6 +14,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
@@ -33,6 +34,7 @@
 #include "server/features/Fights.h"
 #include "server/features/Ranking.h"
 #include "server/features/Seed.h"
+#include "steps/StandInRoot.h"
 
 namespace fs = std::filesystem;
 using namespace orl;
@@ -45,43 +47,9 @@ constexpr std::int64_t kHourMs = 3'600'000;
 constexpr std::int64_t kDayMs = 24 * kHourMs;
 
 // The game root as far as these screens ask it.
-class ModesRoot : public Node, public MainWin {
+class ModesRoot : public tour::StandInRoot {
 public:
-    void showTishi(const std::string&, std::function<void()> onClose) override {
-        if (onClose) onClose();
-    }
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return 8; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
-};
-
-class MemoryPrefs : public PrefsBackend {
-public:
-    std::optional<std::string> get(const std::string& key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool set(const std::string& key, const std::string& value) override {
-        values[key] = value;
-        return true;
-    }
-    bool erase(const std::string& key) override { return values.erase(key) > 0; }
-    std::map<std::string, std::string> values;
+    ModesRoot() { panel = 8; }
 };
 
 fs::path assetsDir() {

@@ -14,6 +14,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
@@ -33,6 +34,7 @@
 #include "screens/partners/partner/SmallPartner.h"
 #include "server/core/GameServer.h"
 #include "server/features/Seed.h"
+#include "steps/StandInRoot.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace fs = std::filesystem;
@@ -44,30 +46,9 @@ namespace {
 constexpr const char* kKey = "tour-key";
 
 // The game root as far as the guild asks it: its three panels over the shared backdrop.
-class GuildTourRoot : public Node, public MainWin {
+class GuildTourRoot : public tour::StandInRoot {
 public:
     Handle<Node> shown;
-    void showTishi(const std::string&, std::function<void()> onClose) override {
-        if (onClose) onClose();
-    }
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return panel_; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
     void LoadingGonghuiAssets() override { show(std::make_unique<GonghuiMain>(), 19); }
     void LoadingShenshouAssets() override { show(std::make_unique<ShenshouMain>(), 20); }
     void LoadingGonghuishopAssets() override { show(std::make_unique<ShopMain>(), 21); }
@@ -75,24 +56,9 @@ public:
 private:
     void show(std::unique_ptr<Node> screen, int number) {
         if (Node* old = shown.get()) old->disPose();
-        panel_ = number;
+        panel = number;
         shown = addChild(std::move(screen)).handle<Node>();
     }
-    int panel_ = 0;
-};
-
-class MemoryPrefs : public PrefsBackend {
-public:
-    std::optional<std::string> get(const std::string& key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool set(const std::string& key, const std::string& value) override {
-        values[key] = value;
-        return true;
-    }
-    bool erase(const std::string& key) override { return values.erase(key) > 0; }
-    std::map<std::string, std::string> values;
 };
 
 fs::path assetsDir() {

@@ -13,6 +13,7 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/InitAssetsManager.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
@@ -24,6 +25,7 @@
 #include "platform/packs/AssetLibrary.h"
 #include "platform/packs/PackManager.h"
 #include "platform/packs/TextureManager.h"
+#include "steps/StandInRoot.h"
 #include "uicontrol/PartnerBaidi.h"
 
 namespace fs = std::filesystem;
@@ -41,47 +43,6 @@ fs::path installedDir() {
     std::error_code ec;
     return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
 }
-
-class MemoryPrefs final : public PrefsBackend {
-public:
-    std::optional<std::string> get(const std::string& key) const override {
-        auto it = values_.find(key);
-        return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool set(const std::string& key, const std::string& value) override {
-        values_[key] = value;
-        return true;
-    }
-    bool erase(const std::string& key) override { return values_.erase(key) > 0; }
-
-private:
-    std::map<std::string, std::string> values_;
-};
-
-class StandInRoot final : public Owner, public MainWin {
-public:
-    void showTishi(const std::string&, std::function<void()> onClose) override {
-        if (onClose) onClose();
-    }
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return 0; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
-};
 
 // The announcement from the installed copy: the tour has no update host.
 struct LocalAnnouncement final : Xmlgeter {

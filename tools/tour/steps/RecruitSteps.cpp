@@ -18,6 +18,7 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/InitAssetsManager.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
 #include "foundation/tools/Xmlgeter.h"
@@ -48,6 +49,7 @@
 #include "server/core/GameServer.h"
 #include "server/core/World.h"
 #include "server/features/Roles.h"
+#include "steps/StandInRoot.h"
 #include "uicontrol/GoodsImage.h"
 #include "uicontrol/MyButton.h"
 
@@ -66,47 +68,12 @@ fs::path installedDir() {
     return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
 }
 
-class MemoryPrefs final : public PrefsBackend {
-public:
-    std::optional<std::string> get(const std::string& key) const override {
-        auto it = values_.find(key);
-        return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool set(const std::string& key, const std::string& value) override {
-        values_[key] = value;
-        return true;
-    }
-    bool erase(const std::string& key) override { return values_.erase(key) > 0; }
-
-private:
-    std::map<std::string, std::string> values_;
-};
-
 // The game root as these screens ask it: one panel at a time and the goods notice.
-class ItemsRoot final : public Node, public MainWin {
+class ItemsRoot final : public tour::StandInRoot {
 public:
-    int panel = Panels::MAIN;
+    ItemsRoot() { panel = Panels::MAIN; }
     Handle<Node> shown;
 
-    void showTishi(const std::string&, std::function<void()> onClose) override {
-        if (onClose) onClose();
-    }
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return panel; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingBattleAssets(int) override {}
     void LoadingBaozangAssets() override { open<Node>(Panels::YAOSAI); }
     void LoadingZhaomuAssets() override { open<ZhaomuPanel>(Panels::ZHAOMU); }
     void LoadingDuihuanAssets() override { open<DuihuanWin>(Panels::DUIHUAN); }

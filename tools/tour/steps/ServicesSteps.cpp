@@ -14,6 +14,7 @@
 #include "foundation/tools/AssetPaths.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
@@ -36,6 +37,7 @@
 #include "screens/services/youxiang/YouxiangMain.h"
 #include "server/core/GameServer.h"
 #include "server/features/Seed.h"
+#include "steps/StandInRoot.h"
 #include "uicontrol/MyButton.h"
 
 namespace fs = std::filesystem;
@@ -46,46 +48,6 @@ namespace {
 
 constexpr const char* kKey = "tour-key";
 
-class ServicesRoot : public Node, public MainWin {
-public:
-    int panel = 0;
-    void showTishi(const std::string&, std::function<void()> onClose) override {
-        if (onClose) onClose();
-    }
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return panel; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
-};
-
-class MemoryPrefs : public PrefsBackend {
-public:
-    std::optional<std::string> get(const std::string& key) const override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool set(const std::string& key, const std::string& value) override {
-        values[key] = value;
-        return true;
-    }
-    bool erase(const std::string& key) override { return values.erase(key) > 0; }
-    std::map<std::string, std::string> values;
-};
-
 fs::path assetsDir() {
     return fs::canonical("/proc/self/exe").parent_path() / ".." / "assets";
 }
@@ -93,7 +55,7 @@ fs::path assetsDir() {
 struct Services {
     tour::Context& ctx;
     FixedCalendar calendar{1'800'000'000};
-    ServicesRoot* root;
+    tour::StandInRoot* root;
     std::unique_ptr<SocketData> data;
     std::unique_ptr<RoleDataer> prefs;
     fs::path scratch;
@@ -108,7 +70,7 @@ struct Services {
     explicit Services(tour::Context& c) : ctx(c) {
         const fs::path assets = assetsDir();
         fonts::registerFolder(assets / "fonts");
-        root = &c.host.stage().root().add<ServicesRoot>();
+        root = &c.host.stage().root().add<tour::StandInRoot>();
         GameConst::mainwin = Handle<MainWin>(root->life(), root);
         AssetLibrary::shared().init(c.host.stage().root());
         GameConst::roleassetsManager = std::make_shared<TextureManager>();

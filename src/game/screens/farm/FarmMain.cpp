@@ -25,7 +25,6 @@ namespace orl::game {
 namespace {
 constexpr int kOpenStep = 16, kBackStep = 22;
 constexpr int kHelpCode = 4;
-constexpr int kMaxResends = 3;
 constexpr int kDiamondTree = 1, kWoodTree = 2;
 constexpr Point kPlotAt[farm::kShownPlots] = {{288, 320}, {398, 540}, {508, 760}};
 constexpr Rect kName{150, 150, 420, 50};
@@ -75,10 +74,10 @@ void FarmMain::entered() {
     GameSocket* socket = GameConst::socket.get();
     if (socket && socket->needResend()) {
         // Mend: a reply that could not be read stores nothing; it is asked for three times at most.
-        if (++resends_ <= kMaxResends) sendEnter();
+        if (resends_.again()) sendEnter();
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     isOther_ = false;
     if (SocketData* m = model()) othername_ = m->getRoleName();
     nowplayerid_ = GameConst::userid;

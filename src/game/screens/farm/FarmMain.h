@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class TextField;
@@ -52,7 +53,7 @@ private:
     bool raidedByReacts_ = false;
     bool helpOpen_ = false;
     bool walletAsked_ = false;
-    int resends_ = 0;
+    RepeatLimit resends_;
     FarmBg* bg_;
     TextField* name_;
     MyButton* raidedBy_;

@@ -27,11 +27,6 @@ PlotState plotState(std::int64_t plantedMs, std::int64_t serverMs) {
     return s;
 }
 
-std::string countdownText(int seconds) {
-    seconds = std::max(seconds, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 std::string pictureOf(int kind, bool ripe) {
     if (kind == 0) return "null";
     if (!ripe) return "small";

@@ -21,8 +21,6 @@ struct PlotState {
 
 // A planting time of 0 is an empty plot: never ripe, no countdown.
 PlotState plotState(std::int64_t plantedMs, std::int64_t serverMs);
-// hh:mm:ss, each part at least two digits; negative counts show as zero.
-std::string countdownText(int seconds);
 // The plot's picture: "null" empty, "small" growing, the kind's when ripe.
 std::string pictureOf(int kind, bool ripe);
 // The notice of a harvest of this kind and count.

@@ -9,6 +9,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/farm/FarmMain.h"
 #include "screens/farm/FarmRules.h"
+#include "uicontrol/ClockText.h"
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -82,12 +83,12 @@ void guoshiPlace::show() {
     }
     const bool growing = kind_ != 0 && !ripe_;
     frame_->visible = time_->visible = growing;
-    time_->setText(farm::countdownText(countdown_));
+    time_->setText(clockText(countdown_, true));
 }
 
 void guoshiPlace::tick() {
     if (countdown_ > 0) --countdown_;
-    time_->setText(farm::countdownText(countdown_));
+    time_->setText(clockText(countdown_, true));
     if (countdown_ > 0) return;
     // Mend: the refresh waits while another request (a raid's fight) is out.
     if (GameSocket* socket = GameConst::socket.get(); socket && socket->engine().outstanding() != 0) return;

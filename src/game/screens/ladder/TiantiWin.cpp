@@ -183,10 +183,10 @@ void TiantiWin::entered() {
     GameSocket* socket = link();
     if (socket && socket->needResend()) {
         // Mend: three tries at most, so that a reply never read cannot repeat without end.
-        if (++resends_ <= kStateTries) enter(nowSocketType_);
+        if (resends_.again()) enter(nowSocketType_);
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     if (nowSocketType_ == 0) {
         enter(1);
         return;

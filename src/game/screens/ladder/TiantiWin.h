@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class TextField;
@@ -60,7 +61,7 @@ private:
 
     int mySort_ = 0, nowCishu_ = 0;
     int nowSocketType_ = 0;
-    int resends_ = 0;
+    RepeatLimit resends_;
     bool needResend_ = false;
     bool helpOpen_ = false;
     FunctionNomaTop* top_;

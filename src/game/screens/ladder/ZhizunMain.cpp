@@ -19,7 +19,6 @@ namespace orl::game {
 
 namespace {
 constexpr int kTabs = 6;
-constexpr int kMaxResends = 3;
 constexpr double kTabStep = 120;
 constexpr Point kStripAt{65, 222};
 constexpr double kArrowScale = 0.6;
@@ -101,10 +100,10 @@ void ZhizunMain::firstReply() {
     GameSocket* socket = GameConst::socket.get();
     if (socket && socket->needResend()) {
         // Mend: three tries at most.
-        if (++resends_ <= kMaxResends) socket->send_Action2018(whileAlive([this] { firstReply(); }), "ZL");
+        if (resends_.again()) socket->send_Action2018(whileAlive([this] { firstReply(); }), "ZL");
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     drawBar();
     buildRows(0);
 }
@@ -159,10 +158,10 @@ void ZhizunMain::choose(int tab) {
         *answered = true;
         GameSocket* s = GameConst::socket.get();
         if (s && s->needResend()) {
-            if (++resends_ <= kMaxResends) choose(tab);
+            if (resends_.again()) choose(tab);
             return;
         }
-        resends_ = 0;
+        resends_.reset();
         buildRows(tab);
         drawBar();
     });

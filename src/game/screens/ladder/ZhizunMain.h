@@ -7,6 +7,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class TextField;
@@ -39,7 +40,7 @@ private:
     void buildRows(int tab);
 
     int nowChoose_ = 0;
-    int resends_ = 0;
+    RepeatLimit resends_;
     std::string sendS_ = "ZL";
     TextField* myRank_;
     Node* prizes_;

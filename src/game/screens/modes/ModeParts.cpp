@@ -18,7 +18,6 @@ namespace orl::game::ModeParts {
 
 namespace {
 constexpr double kBackScale = 0.75;
-constexpr int kSecondsPerHour = 3600, kSecondsPerMinute = 60;
 }  // namespace
 
 Image& backdrop(Node& into, const std::string& texture) {
@@ -68,12 +67,6 @@ std::unique_ptr<MovieClip> figure(int templateId) {
         clip->touchable = false;
     }
     return clip;
-}
-
-std::string clock(int seconds, bool padHours) {
-    const int s = std::max(0, seconds);
-    const int h = s / kSecondsPerHour, m = s % kSecondsPerHour / kSecondsPerMinute, r = s % kSecondsPerMinute;
-    return padHours ? fmt::format("{:02}:{:02}:{:02}", h, m, r) : fmt::format("{}:{:02}:{:02}", h, m, r);
 }
 
 bool lineFree() {

@@ -1,5 +1,5 @@
 // The rules of the farm and ladder screens that hold without a server: plot
-// states at the ripening edge, the texts of countdowns and raids, the drawer's
+// states at the ripening edge, the texts of pictures and raids, the drawer's
 // choice, the ladder's card order and note, and the boards' counts and drags.
 #include <gtest/gtest.h>
 
@@ -33,10 +33,7 @@ TEST(FarmRules, APlotRipensAtFourHoursOfServerTimeAndCountsDownBefore) {
     EXPECT_EQ(farm::plotState(0, planted).countdown, 0);
 }
 
-TEST(FarmRules, TextsOfCountdownsPicturesNoticesAndRaids) {
-    EXPECT_EQ(farm::countdownText(14'399), "03:59:59");
-    EXPECT_EQ(farm::countdownText(1), "00:00:01");
-    EXPECT_EQ(farm::countdownText(-3), "00:00:00");
+TEST(FarmRules, TextsOfPicturesNoticesAndRaids) {
     EXPECT_EQ(farm::pictureOf(0, false), "null");
     EXPECT_EQ(farm::pictureOf(2, false), "small");
     EXPECT_EQ(farm::pictureOf(3, true), "jingyan");

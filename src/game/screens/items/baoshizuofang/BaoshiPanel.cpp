@@ -135,12 +135,11 @@ BaoshiPanel::BaoshiPanel() {
 
 void BaoshiPanel::enterCheck() {
     GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_ < kResendLimit) {
-        ++resends_;
+    if (s && s->needResend() && resends_.again()) {
         s->send_Action2030_enter(whileAlive([this] { enterCheck(); }));
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     snapshot();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class Image;
@@ -22,7 +23,6 @@ class MyButton;
 class BaoshiPanel : public Node {
 public:
     static constexpr int kTargets = 4, kGrades = 5;
-    static constexpr int kResendLimit = 3;
 
     BaoshiPanel();
 
@@ -63,7 +63,7 @@ private:
     std::int64_t gold_ = 0;
     std::int64_t price_ = 0;
     int chosen_ = 0;
-    int resends_ = 0;
+    RepeatLimit resends_;
     bool live_ = false;
     bool watching_ = false;
 };

@@ -30,7 +30,6 @@ constexpr double kButtonsY = 1010;
 constexpr double kExpandX = 130, kUseAllX = 410;
 constexpr const char* kVipRefusal = "VIP等级到达1级就可以使用全部使用了";
 constexpr const char* kUseAllQuestion = "是否一键使用背包所有物品?";
-constexpr int kResendLimit = 3;
 
 MyButton& labelled(Node& parent, const char* label, std::function<void()> click, Node** labelOut = nullptr) {
     auto& b = parent.add<MyButton>("lingxingbtnup", std::move(click));
@@ -128,7 +127,7 @@ bool PackagePanel::isOpened() const {
 }
 
 void PackagePanel::resetPanel() {
-    resends_ = 0;
+    resends_.reset();
     if (GameSocket* s = items::socket()) s->send_Action3053_enter(whileAlive([this] { checkDate(); }));
 }
 
@@ -137,13 +136,12 @@ void PackagePanel::checkDate() {
     GameSocket* s = items::socket();
     const int c = m ? m->getNowopens() : 0;
     const bool suspect = (s && s->needResend()) || c <= 0 || c > kSuspectAbove;
-    if (suspect && c != oldNowOpen_ && resends_ < kResendLimit) {
+    if (suspect && c != oldNowOpen_ && resends_.again()) {
         oldNowOpen_ = c;
-        ++resends_;
         if (s) s->send_Action3053_enter(whileAlive([this] { checkDate(); }));
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     updateWin();
 }
 

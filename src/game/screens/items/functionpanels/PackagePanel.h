@@ -10,6 +10,7 @@
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl::game {
 
@@ -67,7 +68,7 @@ private:
     OpenShow* opener_ = nullptr;
     std::vector<GoodsImage*> cells_;
     int oldNowOpen_ = 0;
-    int resends_ = 0;
+    RepeatLimit resends_;
     bool isOpened_ = false;
 };
 

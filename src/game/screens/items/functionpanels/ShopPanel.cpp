@@ -13,6 +13,7 @@
 #include "screens/items/functionpanels/Goodsinfowin.h"
 #include "screens/items/functionpanels/PackagePanel.h"
 #include "screens/items/functionpanels/ShopGoodsShow.h"
+#include "uicontrol/ClockText.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/ShopBg.h"
@@ -23,14 +24,14 @@ namespace {
 constexpr double kTickMs = 1000;
 constexpr double kCardX = 30, kCardPitchX = 226, kCardY = 170, kCardPitchY = 410;
 constexpr Rect kCountdown{30, 100, 400, 56};
+constexpr const char* kCountdownLabel = "刷新时间:";
 constexpr double kButtonsY = 1030, kHeldScale = 0.95;
 constexpr double kFreshX = 70, kRechargeX = 300, kBagX = 540;
 constexpr int kColumns = 3, kRows = 2;
 }  // namespace
 
 std::string ShopPanel::timeText(int seconds) {
-    const int s = std::max(seconds, 0);
-    return fmt::format("刷新时间:{}:{:02}:{:02}", s / 3600, (s % 3600) / 60, s % 60);
+    return std::string(kCountdownLabel) + clockText(seconds, false);
 }
 
 ShopPanel::ShopPanel() {
@@ -53,12 +54,11 @@ void ShopPanel::onDispose() {
 
 void ShopPanel::checkDates() {
     GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_ < kResendLimit) {
-        ++resends_;
+    if (s && s->needResend() && resends_.again()) {
         s->send_Action2017(whileAlive([this] { checkDates(); }));
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     refreshGoods();
 }
 

@@ -9,6 +9,7 @@
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class TextField;
@@ -25,7 +26,6 @@ class ShopGoodsShow;
 class ShopPanel : public Node, public CounterHost {
 public:
     static constexpr int kWares = 6;
-    static constexpr int kResendLimit = 3;
     static constexpr const char* kSaleKinds = "1,1,1,1,1,0";
 
     ShopPanel();
@@ -72,7 +72,7 @@ private:
     Timer* timer_ = nullptr;
     int freshCost_ = 0;
     int leftTime_ = 0;
-    int resends_ = 0;
+    RepeatLimit resends_;
     int builds_ = 0;
 };
 

@@ -150,8 +150,7 @@ TuanduiMainWin::TuanduiMainWin() {
 
 void TuanduiMainWin::enterCheck() {
     GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_ < kResendLimit) {
-        ++resends_;
+    if (s && s->needResend() && resends_.again()) {
         s->send_Action2031(whileAlive([this] { enterCheck(); }), "ZL");
         return;
     }
@@ -164,15 +163,14 @@ void TuanduiMainWin::fill() {
     const int need = m->jewelneed();
     if (need < 0 || need > kMaxGemNeed) {
         // A damaged reply is asked again with the view request, never by repeating a level-up.
-        if (resends_ < kResendLimit) {
-            ++resends_;
+        if (resends_.again()) {
             if (GameSocket* s = items::socket())
                 s->send_Action2031(whileAlive([this] { fill(); }), kOptions[static_cast<std::size_t>(front_)]);
         }
         top_->resetPanel();
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     goldCost_->setText(costText(m->levelUpCost()));
     gemCost_->setText(std::to_string(need));
     const std::array<std::int32_t, 5> team = {m->userZL(), m->userXGL(), m->userHJZ(), m->userSBZ(), m->userBTZ()};
@@ -199,7 +197,7 @@ void TuanduiMainWin::fill() {
 }
 
 void TuanduiMainWin::view() {
-    resends_ = 0;
+    resends_.reset();
     if (GameSocket* s = items::socket())
         s->send_Action2031(whileAlive([this] { fill(); }), kOptions[static_cast<std::size_t>(front_)]);
 }
@@ -264,7 +262,7 @@ void TuanduiMainWin::levelUp() {
     ++suspended_;
     add<JieguSureWin>(kQuestion, whileAlive([this] {
                           tapBegan_ = false;
-                          resends_ = 0;
+                          resends_.reset();
                           if (GameSocket* s = items::socket())
                               s->send_Action2031(whileAlive([this] { fill(); }),
                                                  kOptions[static_cast<std::size_t>(front_)], true);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class Image;
@@ -21,7 +22,6 @@ class Tuanduibtn;
 class TuanduiMainWin : public Node {
 public:
     static constexpr int kStats = 5;
-    static constexpr int kResendLimit = 3;
     static constexpr int kMaxGemNeed = 50;
 
     TuanduiMainWin();
@@ -73,7 +73,7 @@ private:
     MyButton* turnLeft_ = nullptr;
     MyButton* turnRight_ = nullptr;
     int front_ = 0;
-    int resends_ = 0;
+    RepeatLimit resends_;
     int suspended_ = 0;
     bool tapBegan_ = false;
     bool built_ = false;

@@ -61,12 +61,11 @@ void DuihuanWin::onDispose() {
 
 void DuihuanWin::checkDate() {
     GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_ < kResendLimit) {
-        ++resends_;
+    if (s && s->needResend() && resends_.again()) {
         s->send_Action2008(whileAlive([this] { checkDate(); }));
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     update();
 }
 

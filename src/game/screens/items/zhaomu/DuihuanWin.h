@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class TextField;
@@ -18,8 +19,6 @@ class FunctionNomaTop;
 
 class DuihuanWin : public Node {
 public:
-    static constexpr int kResendLimit = 3;
-
     DuihuanWin();
 
     void update();
@@ -46,7 +45,7 @@ private:
     TextField* flash_ = nullptr;
     std::vector<DuihuanPartner*> cards_;
     Handle<Node> roleCard_;
-    int resends_ = 0;
+    RepeatLimit resends_;
 };
 
 }  // namespace orl::game

@@ -148,12 +148,11 @@ ZhaomuResultPanel* ZhaomuPanel::result() const {
 void ZhaomuPanel::enterDone() {
     GameSocket* s = items::socket();
     // A damaged reply is asked again, but not without end.
-    if (s && s->needResend() && resends_ < kResendLimit) {
-        ++resends_;
+    if (s && s->needResend() && resends_.again()) {
         s->send_Action2007(whileAlive([this] { enterDone(); }));
         return;
     }
-    resends_ = 0;
+    resends_.reset();
     fillCosts();
     top_->resetPanel();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class ColorRect;
@@ -27,7 +28,6 @@ public:
     // The draws, left to right.
     enum Draw { GOLD_ONE = 0, MEDAL_TEN, DIAMOND_ONE, DIAMOND_TEN };
     static constexpr int kDiamondOne = 100, kDiamondTen = 900;
-    static constexpr int kResendLimit = 3;
 
     ZhaomuPanel();
 
@@ -72,7 +72,7 @@ private:
     int addNum_ = 0;
     int addType_ = 0;
     int turn_ = 0;
-    int resends_ = 0;
+    RepeatLimit resends_;
     bool built_ = false;
     bool pulsing_ = true;
     bool fading_ = false;

@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
+#include "uicontrol/ClockText.h"
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
@@ -152,7 +153,7 @@ void HeilongMain::drawState() {
     totalNum_ = attemptCap(m->getViplv());
     guardPower_->setText(std::to_string(m->getHeilongRoleZhanli()));
     myPower_->setText(std::to_string(m->getzhanli()));
-    time_->setText(ModeParts::clock(leftNum_ < totalNum_ ? leftTime_ : 0, true));
+    time_->setText(clockText(leftNum_ < totalNum_ ? leftTime_ : 0, true));
     attempts_->setText(std::to_string(leftNum_) + "/" + std::to_string(totalNum_));
     TextFormat f = attempts_->format();
     f.color = Color::rgb(leftNum_ <= 0 ? kNoneLeft : kSomeLeft);
@@ -172,10 +173,10 @@ void HeilongMain::drawState() {
 void HeilongMain::tick() {
     --leftTime_;
     if (leftTime_ > 0) {
-        time_->setText(ModeParts::clock(leftNum_ < totalNum_ ? leftTime_ : 0, true));
+        time_->setText(clockText(leftNum_ < totalNum_ ? leftTime_ : 0, true));
         return;
     }
-    time_->setText(ModeParts::clock(0, true));
+    time_->setText(clockText(0, true));
     // The attempt that comes back is asked for once no other request is out.
     if (leftNum_ < totalNum_ && ModeParts::lineFree() && !fighting_) askState();
 }

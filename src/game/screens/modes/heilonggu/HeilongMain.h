@@ -6,6 +6,7 @@
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
 #include "screens/modes/ModeParts.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class TextField;
@@ -73,7 +74,7 @@ private:
     bool initOver_ = false;
     bool waiting_ = false;
     bool fighting_ = false;
-    ModeParts::Resends resends_;
+    RepeatLimit resends_;
 };
 
 }  // namespace orl::game

@@ -13,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
 #include "screens/modes/jingji/EnPanel.h"
+#include "uicontrol/ClockText.h"
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
@@ -175,7 +176,7 @@ void JingjiWin::drawCycle() {
     leftTimes_ = m->getCompetitiontimes();
     const int cap = fightCap(m->getViplv());
     fights_->setText(std::to_string(cap - leftTimes_) + "/" + std::to_string(cap));
-    countdown_->setText(ModeParts::clock(leftTime_, false));
+    countdown_->setText(clockText(leftTime_, false));
     if (!jingjiTimer_->running()) jingjiTimer_->start();
     for (std::size_t b = 0; b < boxes_.size(); ++b) {
         open_[b] = winTimes_ >= kBoxWins[b];
@@ -202,7 +203,7 @@ void JingjiWin::tick() {
         if (ModeParts::lineFree() && !fighting_) askState();
     }
     if (SocketData* m = GameConst::socketData.get()) m->setCompetitiontime(leftTime_);
-    countdown_->setText(ModeParts::clock(leftTime_, false));
+    countdown_->setText(clockText(leftTime_, false));
 }
 
 void JingjiWin::challenge(int k) {

@@ -10,6 +10,7 @@
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
 #include "screens/modes/ModeParts.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class Image;
@@ -82,7 +83,7 @@ private:
     bool initOver_ = false;
     bool waiting_ = false;
     bool fighting_ = false;
-    ModeParts::Resends resends_;
+    RepeatLimit resends_;
 };
 
 }  // namespace orl::game

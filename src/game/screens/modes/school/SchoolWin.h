@@ -10,6 +10,7 @@
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
 #include "screens/modes/ModeParts.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class Image;
@@ -86,7 +87,7 @@ private:
     bool watching_ = false;
     bool knocking_ = false;
     bool answered_ = true;
-    ModeParts::Resends resends_;
+    RepeatLimit resends_;
 };
 
 }  // namespace orl::game

@@ -9,6 +9,7 @@
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
 #include "screens/modes/ModeParts.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class Image;
@@ -84,7 +85,7 @@ private:
     bool busy_ = false;
     int climbFrame_ = -1;
     double savedHeight_ = 0, savedY_ = 0;
-    ModeParts::Resends resends_;
+    RepeatLimit resends_;
 };
 
 }  // namespace orl::game

@@ -87,8 +87,7 @@ void ActiveMain::ask() {
 void ActiveMain::statesBack() {
     GameSocket* s = GameConst::socket.get();
     // A request lost on the wire is asked again, a few times; then what is held is drawn.
-    if (s && s->needResend() && resends_ < kMaxResends) {
-        ++resends_;
+    if (s && s->needResend() && resends_.again()) {
         ask();
         return;
     }
@@ -100,7 +99,7 @@ void ActiveMain::statesBack() {
 }
 
 void ActiveMain::resetPanel() {
-    resends_ = 0;
+    resends_.reset();
     ask();
     if (MainWin* main = GameConst::mainwin.get()) main->closeBottomBtn();
 }

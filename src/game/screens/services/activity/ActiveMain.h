@@ -6,6 +6,7 @@
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl::game {
 
@@ -20,7 +21,6 @@ public:
     static constexpr int kPages = 9;
     static constexpr double kTabPitch = 122, kTabLeft = 62;
     static constexpr double kStripW = 596, kStripH = 172;
-    static constexpr int kMaxResends = 3;
 
     ActiveMain();
 
@@ -50,7 +50,7 @@ private:
     void placeStrip(double x);
 
     int page_ = 0;
-    int resends_ = 0;
+    RepeatLimit resends_;
     FunctionNomaTop* top_;
     Node* mask_;
     Node* strip_;
