@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/DragList.h"
 
 namespace orl::game {
 
@@ -92,14 +93,10 @@ void SeverChooseWin::drag(TouchEvent& e) {
         return;
     }
     if (e.phase != TouchEvent::Phase::Moved) return;
-    list_->y += e.global.y - lastY_;
-    lastY_ = e.global.y;
     const double height = list_->localBounds().bottom();
-    if (list_->y > 0) list_->y = 0;
-    if (height <= kWindowHeight)
-        list_->y = 0;
-    else if (list_->y < kWindowHeight - height)
-        list_->y = kWindowHeight - kBottomGap - height;
+    list_->y = dragOffset(list_->y + e.global.y - lastY_, height,
+                          DragBounds{kWindowHeight, kWindowHeight, kBottomGap, kWindowHeight});
+    lastY_ = e.global.y;
 }
 
 }  // namespace orl::game

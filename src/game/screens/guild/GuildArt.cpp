@@ -7,6 +7,7 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Log.h"
 #include "platform/packs/PackManager.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -140,9 +141,7 @@ void showRoleClip(Node& holder, int templateId, double scale) {
 }
 
 double boundOffset(double offset, double window, double length) {
-    if (offset > 0 || length <= window) return 0;
-    if (offset < window - length) return window - length - kListEndGap;
-    return offset;
+    return dragOffset(offset, length, DragBounds{window, window, kListEndGap, window});
 }
 
 VerticalDrag::VerticalDrag(Node& list, double window, std::function<double()> length)

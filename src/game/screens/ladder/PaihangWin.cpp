@@ -4,7 +4,7 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/display/TextField.h"
 #include "screens/ladder/BangdanPanel.h"
-#include "screens/ladder/DragList.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"

@@ -7,10 +7,10 @@
 
 #include "screens/farm/FarmRules.h"
 #include "screens/farm/ZhongzhiPanel.h"
-#include "screens/ladder/DragList.h"
 #include "screens/ladder/RankRow.h"
 #include "screens/ladder/TiantiWin.h"
 #include "screens/ladder/ZhizunParts.h"
+#include "uicontrol/DragList.h"
 
 using namespace orl::game;
 

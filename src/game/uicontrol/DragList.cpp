@@ -1,4 +1,4 @@
-#include "screens/ladder/DragList.h"
+#include "uicontrol/DragList.h"
 
 namespace orl::game {
 
