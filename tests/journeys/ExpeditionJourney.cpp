@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "LocalServerLink.h"
 #include "foundation/tools/RoleDataer.h"
 #include "game/screens/expedition/ExpeditionFixture.h"
 #include "protocol/Network/TcpTransport.h"
@@ -37,28 +38,16 @@ struct ExpeditionJourney : ExpeditionFixture {
         ExpeditionFixture::SetUp();
         // The baked tables of this build (the map files the chooser loads).
         if (const char* build = std::getenv("ORL_BUILD_DIR")) GameConst::installedDir = build;
-        server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
-        server->start();
+        server = journey::startServer(world);
         writer.setSigningKey(kKey);
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
         GameConst::UID = "journey-device";
-        bool connected = false;
-        facade = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, Handle<MainWin>(main->life(), main), [](const std::string&) {},
-            [&] { connected = true; });
-        GameConst::socket.set(*facade);
-        ASSERT_TRUE(until([&] { return connected; }));
+        const journey::Until wait = [this](const std::function<bool()>& done) { return until(done); };
+        ASSERT_TRUE(journey::connectFacade(facade, ProtocolRuntime{net, writer, reader},
+                                           Handle<MainWin>(main->life(), main), *server, wait));
         // A player with a team: passport, login, role, then an hour away.
-        bool passport = false;
-        facade->send_Action1002([&] { passport = true; });
-        ASSERT_TRUE(until([&] { return passport; }));
-        facade->send_Action1004();
-        ASSERT_TRUE(until([&] { return !facade->sid.empty(); }));
-        std::string created;
+        ASSERT_TRUE(journey::logIn(*facade, wait));
         facade->send_Action2120([] {});
-        facade->send_Action1005("远行者", 424, [&](const std::string& t) { created = t; });
-        ASSERT_TRUE(until([&] { return !created.empty(); }));
+        ASSERT_TRUE(journey::createRole(*facade, wait));
     }
     void TearDown() override {
         GameConst::socket.reset();
@@ -67,15 +56,7 @@ struct ExpeditionJourney : ExpeditionFixture {
         GameConst::installedDir.clear();
         ExpeditionFixture::TearDown();
     }
-    // Steps the loop until pred holds; the network is real, so the bound is wall time.
-    bool until(const std::function<bool()>& pred, int seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
-    }
+    bool until(const std::function<bool()>& pred, int seconds = 10) { return journey::stepUntil(loop, pred, seconds); }
     // The gold as the summary left it: the income tick may add to it while the
     // loop waits on the wall clock, and the server's clock stands still meanwhile.
     std::int32_t goldAtSummary = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "LocalServerLink.h"
 #include "foundation/tools/RoleDataer.h"
 #include "game/screens/expedition/ExpeditionFixture.h"
 #include "platform/display/TextField.h"
@@ -60,26 +61,14 @@ struct FarmLadderJourney : ExpeditionFixture {
         // Mornings: the ladder's nightly prize does not fall inside a journey.
         while (server::calendar::hour(serverClock.nowMs()) != 9) serverClock.advance(kHourMs);
         server::seedWorld(world, "");
-        server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
-        server->start();
+        server = journey::startServer(world);
         writer.setSigningKey(kKey);
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
         GameConst::UID = "journey-device";
-        bool connected = false;
-        facade = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, Handle<MainWin>(main->life(), main), [](const std::string&) {},
-            [&] { connected = true; });
-        GameConst::socket.set(*facade);
-        ASSERT_TRUE(until([&] { return connected; }));
-        bool passport = false;
-        facade->send_Action1002([&] { passport = true; });
-        ASSERT_TRUE(until([&] { return passport; }));
-        facade->send_Action1004();
-        ASSERT_TRUE(until([&] { return !facade->sid.empty(); }));
-        std::string created;
-        facade->send_Action1005("远行者", 424, [&](const std::string& t) { created = t; });
-        ASSERT_TRUE(until([&] { return !created.empty(); }));
+        const journey::Until wait = [this](const std::function<bool()>& done) { return until(done); };
+        ASSERT_TRUE(journey::connectFacade(facade, ProtocolRuntime{net, writer, reader},
+                                           Handle<MainWin>(main->life(), main), *server, wait));
+        ASSERT_TRUE(journey::logIn(*facade, wait));
+        ASSERT_TRUE(journey::createRole(*facade, wait));
         bool in = false;
         facade->send_Action1008([&] { in = true; });
         ASSERT_TRUE(until([&] { return in; }));
@@ -98,14 +87,7 @@ struct FarmLadderJourney : ExpeditionFixture {
         GameConst::nowBossGoodsNums.clear();
         ExpeditionFixture::TearDown();
     }
-    bool until(const std::function<bool()>& pred, int seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
-    }
+    bool until(const std::function<bool()>& pred, int seconds = 10) { return journey::stepUntil(loop, pred, seconds); }
     bool idle() {
         return until([&] { return facade->engine().outstanding() == 0; });
     }
@@ -300,7 +282,8 @@ TEST_F(FarmLadderJourney, WinABetterRankBuyAnAttemptAndOpenTheBoardAndPrizes) {
     EXPECT_FALSE(ladder.addShown());
     // The cards stand with the lowest placed on the left.
     std::vector<std::pair<double, int>> slots;
-    for (int k = 0; k < 3; ++k) slots.push_back({ladder.cardX(k), ladder.card(k)->mySort()});
+    slots.reserve(3);
+    for (int k = 0; k < 3; ++k) slots.emplace_back(ladder.cardX(k), ladder.card(k)->mySort());
     std::sort(slots.begin(), slots.end());
     EXPECT_GT(slots[0].second, slots[1].second);
     EXPECT_GT(slots[1].second, slots[2].second);

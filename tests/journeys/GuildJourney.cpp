@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "LocalServerLink.h"
 #include "foundation/date/Partener.h"
 #include "foundation/tools/DialogFactories.h"
 #include "game/screens/expedition/ExpeditionFixture.h"
@@ -124,26 +125,14 @@ struct GuildJourney : ExpeditionFixture {
         seedWorld(world, "");
         root = &stage.root().add<GuildRoot>();
         GameConst::mainwin = Handle<MainWin>(root->life(), root);
-        server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
-        server->start();
+        server = journey::startServer(world);
         writer.setSigningKey(kKey);
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
         GameConst::UID = "guild-journey";
-        bool connected = false;
-        facade = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, Handle<MainWin>(root->life(), root), [](const std::string&) {},
-            [&] { connected = true; });
-        GameConst::socket.set(*facade);
-        ASSERT_TRUE(until([&] { return connected; }));
-        bool passport = false;
-        facade->send_Action1002([&] { passport = true; });
-        ASSERT_TRUE(until([&] { return passport; }));
-        facade->send_Action1004();
-        ASSERT_TRUE(until([&] { return !facade->sid.empty(); }));
-        std::string created;
-        facade->send_Action1005("远行者", 424, [&](const std::string& t) { created = t; });
-        ASSERT_TRUE(until([&] { return !created.empty(); }));
+        const journey::Until wait = [this](const std::function<bool()>& done) { return until(done); };
+        ASSERT_TRUE(journey::connectFacade(facade, ProtocolRuntime{net, writer, reader},
+                                           Handle<MainWin>(root->life(), root), *server, wait));
+        ASSERT_TRUE(journey::logIn(*facade, wait));
+        ASSERT_TRUE(journey::createRole(*facade, wait));
         account = world.db().one("SELECT account_id FROM role WHERE name = '远行者'")->i(0);
         // A VIP with diamonds, gold and wood for the guild's costs.
         world.db().run("UPDATE role SET vip = 1, diamonds = 150, gold = 100000 WHERE account_id = ?", {account});
@@ -157,14 +146,7 @@ struct GuildJourney : ExpeditionFixture {
         server.reset();
         ExpeditionFixture::TearDown();
     }
-    bool until(const std::function<bool()>& pred, int seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
-    }
+    bool until(const std::function<bool()>& pred, int seconds = 10) { return journey::stepUntil(loop, pred, seconds); }
     void refresh() {
         bool in = false;
         facade->send_Action1008([&] { in = true; });

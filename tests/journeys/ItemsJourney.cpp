@@ -11,6 +11,7 @@
 #include <map>
 #include <thread>
 
+#include "LocalServerLink.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/AssetPaths.h"
 #include "foundation/tools/DialogFactories.h"
@@ -180,23 +181,13 @@ struct ItemsJourney : ::testing::Test {
             return card;
         };
 
-        server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
-        server->start();
+        server = journey::startServer(world);
         writer.setSigningKey(kKey);
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
         GameConst::UID = "journey-device";
-        bool connected = false;
-        facade = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, Handle<MainWin>(root->life(), root), [](const std::string&) {},
-            [&] { connected = true; });
-        GameConst::socket.set(*facade);
-        ASSERT_TRUE(until([&] { return connected; }));
-        bool passport = false;
-        facade->send_Action1002([&] { passport = true; });
-        ASSERT_TRUE(until([&] { return passport; }));
-        facade->send_Action1004();
-        ASSERT_TRUE(until([&] { return !facade->sid.empty(); }));
+        const journey::Until wait = [this](const std::function<bool()>& done) { return until(done); };
+        ASSERT_TRUE(journey::connectFacade(facade, ProtocolRuntime{net, writer, reader},
+                                           Handle<MainWin>(root->life(), root), *server, wait));
+        ASSERT_TRUE(journey::logIn(*facade, wait));
         std::string created;
         facade->send_Action2120([] {});
         facade->send_Action1005("酒馆常客", 424, [&](const std::string& t) { created = t; });
@@ -224,14 +215,7 @@ struct ItemsJourney : ::testing::Test {
         EXPECT_EQ(log::problemCount(), 0);
     }
 
-    bool until(const std::function<bool()>& pred, int seconds = 20) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
-    }
+    bool until(const std::function<bool()>& pred, int seconds = 20) { return journey::stepUntil(loop, pred, seconds); }
     bool idle() {
         return until([&] { return facade->sendOver(); });
     }

@@ -5,10 +5,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,8 +21,6 @@
 #include "platform/io/Store.h"
 #include "server/core/GameServer.h"
 #include "server/web/WebHosts.h"
-
-extern char** environ;
 
 namespace orl::game::test {
 

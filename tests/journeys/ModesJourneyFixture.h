@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "LocalServerLink.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
@@ -59,17 +60,17 @@ public:
         shown = nullptr;
     }
     void LoadingBaozangAssets() override {
-        calls.push_back("LoadingBaozangAssets");
+        calls.emplace_back("LoadingBaozangAssets");
         show<YaoSaiPanel>(Panels::YAOSAI);
     }
     void initAssets() override {
-        calls.push_back("initAssets");
+        calls.emplace_back("initAssets");
         clear();
         panel = Panels::MAIN;
         panels.push_back(panel);
     }
     void LoadingBattleAssets(int kind) override {
-        calls.push_back("LoadingBattleAssets");
+        calls.emplace_back("LoadingBattleAssets");
         if (kind != 0) return;
         clear();
         panel = Panels::BATTLE;
@@ -83,19 +84,19 @@ public:
         shown = battle;
     }
     void LoadingJingjiAssets() override {
-        calls.push_back("LoadingJingjiAssets");
+        calls.emplace_back("LoadingJingjiAssets");
         show<JingjiWin>(Panels::JINGJI);
     }
     void LoadingHeilongAssets() override {
-        calls.push_back("LoadingHeilongAssets");
+        calls.emplace_back("LoadingHeilongAssets");
         show<HeilongMain>(Panels::HEILONG);
     }
     void LoadingShilianAssets() override {
-        calls.push_back("LoadingShilianAssets");
+        calls.emplace_back("LoadingShilianAssets");
         show<ShiwlianMain>(Panels::SHILIAN);
     }
     void LoadingXunbaoAssets() override {
-        calls.push_back("LoadingXunbaoAssets");
+        calls.emplace_back("LoadingXunbaoAssets");
         show<SchoolWin>(Panels::XUNBAO);
     }
     // The goods notice credits diamonds and gold as the root's does.
@@ -112,7 +113,7 @@ public:
     std::vector<std::string> goodsShown;
     void reSetBottomWin(int section) override { marked = section; }
     void record(const char* call, int number) {
-        calls.push_back(call);
+        calls.emplace_back(call);
         clear();
         panel = number;
         panels.push_back(number);
@@ -181,26 +182,14 @@ struct ModesJourney : BattleFixture {
         GameConst::nowBossGoodsNums.clear();
         GameConst::isAfterShilainBattle = false;
 
-        server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
-        server->start();
+        server = journey::startServer(world);
         writer.setSigningKey(kKey);
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
         GameConst::UID = "journey-device";
-        bool connected = false;
-        facade = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, Handle<MainWin>(root->life(), root), [](const std::string&) {},
-            [&] { connected = true; });
-        GameConst::socket.set(*facade);
-        ASSERT_TRUE(until([&] { return connected; }));
-        bool passport = false;
-        facade->send_Action1002([&] { passport = true; });
-        ASSERT_TRUE(until([&] { return passport; }));
-        facade->send_Action1004();
-        ASSERT_TRUE(until([&] { return !facade->sid.empty(); }));
-        std::string created;
-        facade->send_Action1005("远行者", 424, [&](const std::string& t) { created = t; });
-        ASSERT_TRUE(until([&] { return !created.empty(); }));
+        const journey::Until wait = [this](const std::function<bool()>& done) { return until(done); };
+        ASSERT_TRUE(journey::connectFacade(facade, ProtocolRuntime{net, writer, reader},
+                                           Handle<MainWin>(root->life(), root), *server, wait));
+        ASSERT_TRUE(journey::logIn(*facade, wait));
+        ASSERT_TRUE(journey::createRole(*facade, wait));
         account = world.db().one("SELECT account_id FROM role WHERE name = ?", {std::string("远行者")})->i(0);
         summaryFromServer();
     }
@@ -214,15 +203,7 @@ struct ModesJourney : BattleFixture {
         GameConst::schoolpackassets.reset();
         BattleFixture::TearDown();
     }
-    // Steps the loop until pred holds; the network is real, so the bound is wall time.
-    bool until(const std::function<bool()>& pred, int seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
-    }
+    bool until(const std::function<bool()>& pred, int seconds = 10) { return journey::stepUntil(loop, pred, seconds); }
     // Steps until no request is out.
     bool settled() {
         loop.step();

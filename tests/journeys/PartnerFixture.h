@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "LocalServerLink.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/RoleDataer.h"
 #include "game/screens/expedition/ExpeditionFixture.h"
@@ -128,22 +129,14 @@ struct PartnerFixture : ExpeditionFixture {
         GameConst::goodsXml = table("goods/allgoods.xml");
         GameConst::languageXml = table("languagepack.xml");
 
-        server = std::make_unique<server::GameServer>(world, "127.0.0.1", 0);
-        server->start();
+        server = journey::startServer(world);
         writer.setSigningKey(kKey);
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
         GameConst::UID = "partner-journey";
-        bool connected = false;
-        facade = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, Handle<MainWin>(main->life(), main), [](const std::string&) {},
-            [&] { connected = true; });
-        GameConst::socket.set(*facade);
-        ASSERT_TRUE(until([&] { return connected; }));
+        const journey::Until wait = [this](const std::function<bool()>& done) { return until(done); };
+        ASSERT_TRUE(journey::connectFacade(facade, ProtocolRuntime{net, writer, reader},
+                                           Handle<MainWin>(main->life(), main), *server, wait));
         login();
-        std::string created;
-        facade->send_Action1005("远行者", 424, [&](const std::string& t) { created = t; });
-        ASSERT_TRUE(until([&] { return !created.empty(); }));
+        ASSERT_TRUE(journey::createRole(*facade, wait));
         account = world.db().one("SELECT account_id FROM role")->i(0);
         first = std::to_string(world.db().one("SELECT id FROM partner")->i(0));
     }
@@ -165,15 +158,7 @@ struct PartnerFixture : ExpeditionFixture {
         facade->send_Action1004();
         ASSERT_TRUE(until([&] { return !facade->sid.empty(); }));
     }
-    // Steps the loop until pred holds; the network is real, so the bound is wall time.
-    bool until(const std::function<bool()>& pred, int seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
-    }
+    bool until(const std::function<bool()>& pred, int seconds = 10) { return journey::stepUntil(loop, pred, seconds); }
     // Every request answered.
     // Every request answered, and none following for longer than a button
     // takes to take touches again after a click.

@@ -99,7 +99,7 @@ TEST_F(PartnerJourney, ARosterOfSeventyFiltersSortsScrollsDeploysAndLevels) {
 
     // Deploy until the cap; then the notice, and nothing sent.
     for (int k = 0; k < 3; ++k) {
-        PartnerPanel* row = roster.rows()[static_cast<std::size_t>(k + 1)];
+        PartnerPanel* row = roster.rows()[static_cast<std::size_t>(k) + 1];
         ASSERT_TRUE(row->deployButton()->visible);
         tap(row->deployButton()->button());
         ASSERT_TRUE(settled());

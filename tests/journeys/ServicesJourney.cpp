@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "LocalServerLink.h"
 #include "foundation/date/Lookups.h"
 #include "foundation/date/Partener.h"
 #include "foundation/tools/GameRoot.h"
@@ -46,6 +47,7 @@
 #include "screens/services/youxiang/Youjian.h"
 #include "screens/services/youxiang/YouxiangMain.h"
 #include "sdkdate/NomalSDK.h"
+#include "server/ServerFixture.h"
 #include "server/core/GameServer.h"
 #include "server/web/WebHosts.h"
 #include "uicontrol/MyButton.h"
@@ -146,24 +148,13 @@ struct ServicesJourney : ExpeditionFixture {
     }
     // A facade over TCP, logged in; the first time the role is made.
     void connect(bool create) {
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
         GameConst::gatewayHost = "127.0.0.1";
-        bool connected = false;
-        facade = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, Handle<MainWin>(main->life(), main), [](const std::string&) {},
-            [&] { connected = true; });
-        GameConst::socket.set(*facade);
-        ASSERT_TRUE(until([&] { return connected; }));
-        bool passport = false;
-        facade->send_Action1002([&] { passport = true; });
-        ASSERT_TRUE(until([&] { return passport; }));
-        facade->send_Action1004();
-        ASSERT_TRUE(until([&] { return !facade->sid.empty(); }));
+        const journey::Until wait = [this](const std::function<bool()>& done) { return until(done); };
+        ASSERT_TRUE(journey::connectFacade(facade, ProtocolRuntime{net, writer, reader},
+                                           Handle<MainWin>(main->life(), main), *server, wait));
+        ASSERT_TRUE(journey::logIn(*facade, wait));
         if (create) {
-            std::string created;
-            facade->send_Action1005("远行者", 424, [&](const std::string& t) { created = t; });
-            ASSERT_TRUE(until([&] { return !created.empty(); }));
+            ASSERT_TRUE(journey::createRole(*facade, wait));
         }
         summaryFromServer();
     }
@@ -173,14 +164,7 @@ struct ServicesJourney : ExpeditionFixture {
         facade.reset();
         connect(false);
     }
-    bool until(const std::function<bool()>& pred, int seconds = 15) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
-    }
+    bool until(const std::function<bool()>& pred, int seconds = 15) { return journey::stepUntil(loop, pred, seconds); }
     bool idle() { return facade->sendOver(); }
     // A button takes no press for half a second after its last one.
     void tap(Node& n) {
@@ -254,27 +238,6 @@ struct GrantsAllowed : ServicesJourney {
     GrantsAllowed() { allowGrants = true; }
 };
 
-std::string encode(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c)) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
-
-std::string payload(int action, const std::vector<std::pair<std::string, std::string>>& keys) {
-    std::string text = "MsgId=2&Sid=&Uid=0&St=&ActionId=" + std::to_string(action);
-    for (const auto& [k, v] : keys) text += "&" + k + "=" + encode(v);
-    text += "&sign=" + server::md5Hex(text + kKey);
-    return "?d=" + encode(text);
-}
-
 std::vector<std::string> ServicesJourney::otherPolls() {
     if (!other.loggedIn()) {
         // A second account on the same server.
@@ -283,24 +246,15 @@ std::vector<std::string> ServicesJourney::otherPolls() {
         world->db().run("INSERT INTO role(account_id, name, template, income_ms) VALUES (?, '旁观者', 101, 0)",
                         {other.account});
     }
-    auto reply = world->process(other, payload(9003, {{"Chattype", "1"}}));
+    auto reply = world->process(other, server::test::payload(9003, {{"Chattype", "1"}}, kKey));
     std::vector<std::string> contents;
     if (!reply) return contents;
-    // The frame: length, header (msg, result, action, sid text, time text), then the lines.
-    const auto& b = *reply;
-    auto le = [&](std::size_t at) {
-        return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24);
-    };
-    std::size_t at = 28 + static_cast<std::size_t>(le(24));
-    const std::int32_t n = le(at);
-    at += 4;
+    server::test::Parsed lines = server::test::unpack(*reply);
+    const std::int32_t n = lines.i32();
     for (std::int32_t k = 0; k < n; ++k) {
-        at += 4 + 4;  // the record's length and the type
-        at += 4 + static_cast<std::size_t>(le(at));
-        const auto len = static_cast<std::size_t>(le(at));
-        contents.emplace_back(b.begin() + static_cast<std::ptrdiff_t>(at + 4),
-                              b.begin() + static_cast<std::ptrdiff_t>(at + 4 + len));
-        at += 4 + len;
+        lines.i32(), lines.i32();  // the record's length and the type
+        lines.text();              // the speaker
+        contents.push_back(lines.text());
     }
     return contents;
 }
