@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -29,7 +30,7 @@ std::string veteranCredential(const std::filesystem::path& data) {
         std::getline(in, s);
         if (!s.empty()) return s;
     }
-    const std::string made = orl::server::Credentials::randomHex(12);
+    std::string made = orl::server::Credentials::randomHex(12);
     std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     std::ofstream(file) << made << "\n";
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
@@ -38,7 +39,7 @@ std::string veteranCredential(const std::filesystem::path& data) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{
         "The local Orlendia server: gateway, game server, update host and payment notices.\n"
         "The request-signing key comes from ORLENDIA_SIGNING_KEY or the settings file "
@@ -97,4 +98,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+} catch (const std::exception& e) {
+    // Whatever escapes the program ends it with its reason, not an abort.
+    std::fprintf(stderr, "orlendia-server: %s\n", e.what());
+    return 1;
+} catch (...) {
+    std::fprintf(stderr, "orlendia-server: stopped by an unknown error\n");
+    return 1;
 }

@@ -70,7 +70,7 @@ bool fitsGb2312(const std::string& utf8) {
 void collectTexts(const pugi::xml_node& node, std::vector<std::string>& texts) {
     for (pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            texts.push_back(child.value());
+            texts.emplace_back(child.value());
         else
             collectTexts(child, texts);
     }

@@ -319,6 +319,7 @@ TEST_F(Items, TheWorkshopCraftsFromFiveGemsAndGold) {
 
 std::vector<std::int32_t> gearFields(Parsed p) {
     std::vector<std::int32_t> f;
+    f.reserve(31);
     for (int k = 0; k < 31; ++k) f.push_back(p.i32());
     EXPECT_TRUE(p.done());
     return f;

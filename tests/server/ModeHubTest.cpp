@@ -42,6 +42,7 @@ TEST_F(ModeHub, PutsEachModesHintAtItsWirePlace) {
     for (int m = 0; m < 6; ++m) modes::setHint(m, [m](ActionContext&) { return 10 + m; });
     Parsed p = ask(2020);
     std::vector<std::int32_t> flags;
+    flags.reserve(6);
     for (int k = 0; k < 6; ++k) flags.push_back(p.i32());
     EXPECT_EQ(flags, (std::vector<std::int32_t>{10, 11, 13, 15, 14, 12}));
 }
@@ -50,6 +51,7 @@ TEST_F(ModeHub, TheFarmsDotWaitsForARipeTreeAndTheLaddersForAnAttempt) {
     auto flags = [&] {
         Parsed p = ask(2020);
         std::vector<std::int32_t> f;
+        f.reserve(6);
         for (int k = 0; k < 6; ++k) f.push_back(p.i32());
         return f;  // arena, farm, valley, ladder, tower, school
     };

@@ -10,8 +10,8 @@ TEST(RequestFuzzSeeds, TheServerSurvivesOddRequests) {
     const std::string seeds[] = {
         std::string("\x00?d=", 4),
         std::string("\x00?d=%", 5),
-        std::string("\x00?d=MsgId%3D2%26sign%3D", 24),
-        "\x01"
+        std::string("\x00?d=MsgId%3D2%26sign%3D", 23),
+        "\x01"  // NOLINT(bugprone-suspicious-missing-comma): split so that the escape ends here
         "ActionId=1002&DeviceID=abc",
         "\x01"
         "ActionId=1001&GameID=9",

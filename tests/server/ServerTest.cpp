@@ -93,7 +93,7 @@ struct WorldFixture : ::testing::Test {
         EXPECT_EQ(p.result, 0);
         const std::string passport = p.text();
         p.text();
-        const std::string secret = p.text();
+        std::string secret = p.text();
         Parsed l = ask(1004, {{"Pid", passport}, {"DeviceID", secret}, {"RetailID", "0003"}});
         EXPECT_TRUE(l.result == 1005 || l.result == 1008);
         return secret;

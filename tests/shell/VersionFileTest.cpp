@@ -60,6 +60,7 @@ TEST(VersionFileTest, TheWalkTakesNewerEntriesAndStopsAtTheTarget) {
 // document, numbers that are not numbers, a walk that never meets its target.
 TEST(VersionFileTest, TheFuzzingEntryTakesHostileFiles) {
     const std::vector<std::string> seeds = {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one document over three lines
         "<root><newverson>1.0.1</newverson><verson><nowverson>1.0.1</nowverson>"
         "<changename>../../etc/passwd</changename><changename>/abs</changename>"
         "<changename>a/./b</changename><changename>ok/file.xml</changename></verson></root>",

@@ -11,7 +11,7 @@
 
 namespace orl::bake {
 
-void AtlasPacker::add(std::string name, Image image) {
+void AtlasPacker::add(std::string name, const Image& image) {
     for (const auto& e : entries_) {
         if (e.name == name) throw BakeError(name + ": two pictures of the same name in one atlas");
     }

@@ -40,7 +40,7 @@ public:
     explicit AtlasPacker(AtlasOptions options = {}) : options_(options) {}
 
     // Names must be unique; a picture larger than a page is an error naming it.
-    void add(std::string name, Image image);
+    void add(std::string name, const Image& image);
     // Deterministic: the same pictures give the same pages whatever the order of add().
     std::vector<AtlasPage> pack() const;
 

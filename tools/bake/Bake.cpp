@@ -122,7 +122,7 @@ public:
             renderer_ = std::make_unique<SvgRenderer>(palette_);
             discover(jobs);
         } catch (const std::exception& e) {
-            report.errors.push_back(e.what());
+            report.errors.emplace_back(e.what());
             return report;
         }
         Stamp stamp(options_.assets / kStampFile);
@@ -143,7 +143,7 @@ public:
             try {
                 digest = digestOf(job, baker);
             } catch (const std::exception& e) {
-                report.errors.push_back(e.what());
+                report.errors.emplace_back(e.what());
                 continue;
             }
             if (!options_.force && stamp.upToDate(job.name, digest, options_.assets)) {
@@ -190,7 +190,7 @@ public:
         try {
             stamp.save();
         } catch (const std::exception& e) {
-            report.errors.push_back(e.what());
+            report.errors.emplace_back(e.what());
         }
         return report;
     }

@@ -125,7 +125,7 @@ std::map<std::string, fs::path> ownPictures(const fs::path& dir) {
 
 // A borrowed picture must lie inside content/.
 fs::path borrowed(const fs::path& dir, const fs::path& content, const std::string& file, const std::string& where) {
-    const fs::path full = fs::weakly_canonical(dir / file);
+    fs::path full = fs::weakly_canonical(dir / file);
     const fs::path root = fs::weakly_canonical(content);
     const auto rel = full.lexically_relative(root);
     if (file.empty() || rel.empty() || *rel.begin() == "..")
@@ -258,8 +258,9 @@ std::vector<std::string> MovieBaker::bake(const fs::path& assets) {
         for (std::size_t i = 0; i < c.layers.size(); ++i) instance[i] = counts[c.layers[i].object]++;
         nlohmann::ordered_json objCount = nlohmann::ordered_json::object();
         for (const auto& [object, n] : counts) {
-            const bool isClip = std::any_of(c.layers.begin(), c.layers.end(),
-                                            [&](const Layer& l) { return l.object == object && l.isClip; });
+            const bool isClip = std::any_of(c.layers.begin(), c.layers.end(), [&object = object](const Layer& l) {
+                return l.object == object && l.isClip;
+            });
             objCount[object] = {isClip ? "mc" : "img", n};
         }
         nlohmann::ordered_json frames = nlohmann::ordered_json::array();

@@ -143,7 +143,8 @@ std::string PackBaker::textureFor(const Box& box, double scale, const std::strin
             throw BakeError(
                 fmt::format("{}: part '{}' ({}) needs a colour for ${}", where, partName, part.source, var));
         }
-        if (std::find(used.begin(), used.end(), std::make_pair(var, value)) == used.end()) used.push_back({var, value});
+        if (std::find(used.begin(), used.end(), std::make_pair(var, value)) == used.end())
+            used.emplace_back(var, value);
         body += value;
         i = j;
     }
@@ -461,11 +462,12 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
 
     // Render every texture, a few at a time; the atlas sorts them itself.
     std::vector<std::pair<std::string, const TextureJob*>> work;
-    for (const auto& t : textures_) work.push_back({t.first, &t.second});
+    for (const auto& t : textures_) work.emplace_back(t.first, &t.second);
     std::vector<Image> images(work.size());
     std::vector<std::string> errors(work.size());
     {
         std::vector<std::thread> threads;
+        threads.reserve(kRenderThreads);
         for (int t = 0; t < kRenderThreads; ++t) {
             threads.emplace_back([&, t] {
                 for (std::size_t i = std::size_t(t); i < work.size(); i += kRenderThreads) {

@@ -100,10 +100,10 @@ private:
     void token(const std::string& t) {
         if (t == "|") return;
         if (t == "[") {
-            groups_.push_back({beat_, voice_.notes.size()});
+            groups_.emplace_back(beat_, voice_.notes.size());
             return;
         }
-        if (t.rfind("]", 0) == 0) {
+        if (t.rfind(']', 0) == 0) {
             if (groups_.empty()) at_.fail("']' without '['");
             int times = 1;
             if (t.size() > 1) {

@@ -5,10 +5,11 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 
 #include "Bake.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{"Bakes the game's content (SVG, rigs, scores, tables) into its assets."};
     orl::bake::BakeOptions options;
     std::string content, assets;
@@ -32,4 +33,11 @@ int main(int argc, char** argv) {
                    report.removed.empty() ? "" : fmt::format(", {} stale files removed", report.removed.size()));
     }
     return report.ok() ? 0 : 1;
+} catch (const std::exception& e) {
+    // Whatever escapes the program ends it with its reason, not an abort.
+    std::fprintf(stderr, "orlendia-bake: %s\n", e.what());
+    return 1;
+} catch (...) {
+    std::fprintf(stderr, "orlendia-bake: stopped by an unknown error\n");
+    return 1;
 }

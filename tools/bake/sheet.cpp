@@ -8,6 +8,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -42,7 +44,7 @@ std::string inflate(const std::string& in) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{"Draws a contact sheet of the clips of a baked pack."};
     std::string dir, pack, out, prefix;
     int frame = 1, columns = 10;
@@ -125,4 +127,11 @@ int main(int argc, char** argv) {
     for (auto* p : pages) cairo_surface_destroy(p);
     fmt::print("{} clips drawn into {}\n", names.size(), out);
     return 0;
+} catch (const std::exception& e) {
+    // Whatever escapes the program ends it with its reason, not an abort.
+    std::fprintf(stderr, "orlendia-sheet: %s\n", e.what());
+    return 1;
+} catch (...) {
+    std::fprintf(stderr, "orlendia-sheet: stopped by an unknown error\n");
+    return 1;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -31,7 +32,7 @@ long memoryKb(const char* key) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{"Plays every screen headless and writes a picture of each."};
     std::string outDir;
     std::string only;
@@ -96,4 +97,11 @@ int main(int argc, char** argv) {
     std::printf("tour: memory %ld MB with a bare GL context, %ld MB at the end, %ld MB at the peak\n", bareKb / 1024,
                 memoryKb("VmRSS:") / 1024, memoryKb("VmHWM:") / 1024);
     return failed == 0 ? 0 : 1;
+} catch (const std::exception& e) {
+    // Whatever escapes the program ends it with its reason, not an abort.
+    std::fprintf(stderr, "orlendia-tour: %s\n", e.what());
+    return 1;
+} catch (...) {
+    std::fprintf(stderr, "orlendia-tour: stopped by an unknown error\n");
+    return 1;
 }

@@ -36,7 +36,7 @@ std::string GoodsGetWin::lineText(int id, const std::string& count) {
 }
 
 GoodsGetWin::GoodsGetWin(const std::vector<std::string>& ids, const std::vector<std::string>& counts,
-                         std::function<void()> redraw) {
+                         const std::function<void()>& redraw) {
     name = "GoodsGetWin";
     touchable = false;
     const std::size_t n = std::min(ids.size(), counts.size());

@@ -23,7 +23,7 @@ public:
 
     // ids and counts run in parallel; redraw runs after each credit.
     GoodsGetWin(const std::vector<std::string>& ids, const std::vector<std::string>& counts,
-                std::function<void()> redraw = {});
+                const std::function<void()>& redraw = {});
 
     int lineCount() const { return static_cast<int>(lines_.size()); }
     const GoodsTxtShow& line(int i) const { return *lines_[static_cast<std::size_t>(i)]; }

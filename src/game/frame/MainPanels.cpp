@@ -39,7 +39,7 @@ void Main::showGame() {
     // stays, so that a later entry finds its loads done.
     if (loader_ && loader_->parent()) {
         auto held = loader_->removeFromParent();
-        held.release();  // loader_ still owns it
+        held.release();  // NOLINT(bugprone-unused-return-value): loader_ still owns it
     }
     clearPanel();
     nowPanel_ = Panels::MAIN;
@@ -77,13 +77,13 @@ void Main::putShown(std::unique_ptr<Node> screen) {
 void Main::clearPanel() {
     if (nowPanel_ == Panels::NONE) return;
     Node* shown = shown_.get();
-    if (nowPanel_ == Panels::MAIN) {
-        if (shown) shown->visible = false;
-    } else if (nowPanel_ == Panels::BATTLE && socketData_ && socketData_->isInites && shown == battlePanel_.get()) {
+    const bool keptBattle =
+        nowPanel_ == Panels::BATTLE && socketData_ && socketData_->isInites && shown == battlePanel_.get();
+    if (nowPanel_ == Panels::MAIN || keptBattle) {
         if (shown) shown->visible = false;
     } else if (nowPanel_ == Panels::PACKAGE) {
         // The bag is kept elsewhere: it leaves the layer without being released.
-        if (shown) shown->removeFromParent().release();
+        if (shown) shown->removeFromParent().release();  // NOLINT(bugprone-unused-return-value): owned elsewhere
     } else if (shown) {
         shown->disPose();
     }

@@ -75,7 +75,7 @@ LoadingWin::LoadingWin() {
     }));
 }
 
-void LoadingWin::pictureArrived(TexturePtr texture) {
+void LoadingWin::pictureArrived(const TexturePtr& texture) {
     picture_ = &add<Image>(texture ? TextureRegion::whole(texture) : TextureRegion{});
     picture_->setSize(kPictureArea.w, kPictureArea.h);
     picture_->moveTo(kPictureArea.x, kPictureArea.y);

@@ -34,7 +34,7 @@ public:
     const std::string& tip() const;
 
 private:
-    void pictureArrived(TexturePtr texture);
+    void pictureArrived(const TexturePtr& texture);
     void buildParts();
 
     Image* picture_ = nullptr;

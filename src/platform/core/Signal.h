@@ -70,7 +70,7 @@ public:
     // A copy shares the receivers but has a life of its own.
     Signal(const Signal& other) : slots_(other.slots_) {}
     Signal& operator=(const Signal& other) {
-        slots_ = other.slots_;
+        if (this != &other) slots_ = other.slots_;
         return *this;
     }
 

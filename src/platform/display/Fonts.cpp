@@ -258,7 +258,7 @@ Choice choose(const std::string& font, bool bold) {
 
 LineMetrics lineMetrics(Choice c, double size) {
     if (!c) return {size * 0.8, size * 0.2};
-    const FT_Face f = lib().faces[static_cast<std::size_t>(c.face)]->face;
+    FT_Face f = lib().faces[static_cast<std::size_t>(c.face)]->face;
     const double k = size / f->units_per_EM;
     return {f->ascender * k, -f->descender * k};
 }

@@ -247,8 +247,7 @@ void Node::render(Renderer& r, const Matrix& parentWorld, float parentAlpha, Ble
         r.pushClipMask([&drawing] { drawing.mask->render(*drawing.renderer, *drawing.world, 1, BlendMode::Normal); });
     }
     drawSelf(r, world, a, layered ? BlendMode::Normal : blend);
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        children_[i]->render(r, world, a, layered ? BlendMode::Normal : blend);
+    for (auto& i : children_) i->render(r, world, a, layered ? BlendMode::Normal : blend);
     if (mask_) r.popClip();
     if (clipRect_) r.popClip();
     if (layered) r.endLayer(filters, parentAlpha * static_cast<float>(std::clamp(alpha, 0.0, 1.0)), blend);

@@ -65,7 +65,7 @@ void TextInput::onDispose() {
     if (Stage* s = stage(); s && hasFocus_) s->setFocus(nullptr);
 }
 
-void TextInput::setText(std::string t) {
+void TextInput::setText(const std::string& t) {
     text_ = text::decodeUtf8(t);
     utf8_ = text::encodeUtf8(text_);
     caret_ = text_.size();

@@ -25,7 +25,7 @@ public:
     ~TextInput() override;
 
     // Sets the text as given (neither filtered nor cut); the caret goes to its end.
-    void setText(std::string text);
+    void setText(const std::string& text);
     const std::string& text() const { return utf8_; }
     // The caret, in characters from the start.
     std::size_t caret() const { return caret_; }
@@ -64,7 +64,7 @@ public:
     const TextField& field() const { return field_; }
 
     bool onKey(const KeyEvent& e) override;
-    void onFocusChanged(bool focused) override;
+    void onFocusChanged(bool now) override;
     Rect inputArea() const override;
 
     Rect contentBounds() const override { return {0, 0, w_, h_}; }

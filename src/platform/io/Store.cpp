@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -46,7 +47,7 @@ namespace store_detail {
 std::filesystem::path setAside(const std::filesystem::path& file) {
     std::error_code ec;
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        const std::filesystem::path aside = file.string() + fmt::format(".damaged-{}", n);
+        std::filesystem::path aside = file.string() + fmt::format(".damaged-{}", n);
         if (std::filesystem::exists(aside, ec)) continue;
         std::filesystem::rename(file, aside, ec);
         if (ec) break;
@@ -65,7 +66,7 @@ std::shared_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
     auto& slot = registry()[path];
     if (auto existing = slot.lock()) return existing;
 
-    auto store = std::shared_ptr<KeyValueStore>(new KeyValueStore());
+    auto store = std::make_shared<KeyValueStore>();
     store->path_ = path;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {

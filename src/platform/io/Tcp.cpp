@@ -76,23 +76,23 @@ struct TcpClient::Impl {
             if (ec || gen != generation || connected) return;
             fail(where + ": connect timed out", false);
         });
-        resolver.async_resolve(host, std::to_string(port),
-                               [this, gen, where](std::error_code ec, asio::ip::tcp::resolver::results_type results) {
-                                   if (gen != generation) return;
-                                   if (ec) return fail(where + ": " + ec.message(), false);
-                                   asio::async_connect(socket, results,
-                                                       [this, gen, where](std::error_code cec, const auto&) {
-                                                           if (gen != generation) return;
-                                                           if (cec) return fail(where + ": " + cec.message(), false);
-                                                           connectTimer.cancel();
-                                                           std::error_code ignored;
-                                                           socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-                                                           connected = true;
-                                                           push(Kind::Connected);
-                                                           readMore(gen);
-                                                           writeMore(gen);
-                                                       });
-                               });
+        resolver.async_resolve(
+            host, std::to_string(port),
+            [this, gen, where](std::error_code ec, const asio::ip::tcp::resolver::results_type& results) {
+                if (gen != generation) return;
+                if (ec) return fail(where + ": " + ec.message(), false);
+                asio::async_connect(socket, results, [this, gen, where](std::error_code cec, const auto&) {
+                    if (gen != generation) return;
+                    if (cec) return fail(where + ": " + cec.message(), false);
+                    connectTimer.cancel();
+                    std::error_code ignored;
+                    socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                    connected = true;
+                    push(Kind::Connected);
+                    readMore(gen);
+                    writeMore(gen);
+                });
+            });
     }
 
     void readMore(std::uint64_t gen) {
@@ -154,7 +154,12 @@ TcpClient::TcpClient() : impl_(std::make_unique<Impl>()) {}
 
 TcpClient::~TcpClient() {
     impl_->poller.reset();
-    impl_->reset();
+    // Cancelling the resolver or the timer may throw; a destructor must not.
+    try {
+        impl_->reset();
+    } catch (const std::exception& e) {
+        log::warn("tcp: closing the connection failed: {}", e.what());
+    }
 }
 
 void TcpClient::connect(const std::string& host, int port) {

@@ -259,7 +259,7 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
     const float v1 = static_cast<float>(h) / static_cast<float>(current->height());
     const float a = std::clamp(alpha, 0.0f, 1.0f);
     const std::uint32_t c = [&] {
-        const auto q = static_cast<std::uint32_t>(a * 255.0f + 0.5f);
+        const auto q = static_cast<std::uint32_t>(std::lround(a * 255.0f));
         return q | (q << 8) | (q << 16) | (q << 24);
     }();
     const Box box{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.right()),

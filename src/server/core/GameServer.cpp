@@ -18,7 +18,7 @@ std::vector<std::uint8_t> shortBody(std::vector<std::uint8_t> frame, std::size_t
     frame.resize(std::min(frame.size(), kHead + st + kept));
     const auto stream = static_cast<std::uint32_t>(frame.size() - 4);
     for (int k = 0; k < 4; ++k)
-        frame[static_cast<std::size_t>(k)] = frame[static_cast<std::size_t>(4 + k)] =
+        frame[static_cast<std::size_t>(k)] = frame[4 + static_cast<std::size_t>(k)] =
             static_cast<std::uint8_t>(stream >> (8 * k));
     return frame;
 }

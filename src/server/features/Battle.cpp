@@ -261,6 +261,7 @@ SkillBook SkillBook::load(const std::filesystem::path& xmlDir) {
     for (const auto& e : std::filesystem::directory_iterator(xmlDir / "role", ec))
         if (e.path().extension() == ".xml") files.push_back(e.path());
     std::sort(files.begin(), files.end());
+    roles.reserve(files.size());
     for (const auto& f : files) roles.push_back(read(f));
     return parse(read(xmlDir / "skill" / "skill.xml"), roles);
 }

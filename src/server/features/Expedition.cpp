@@ -125,7 +125,7 @@ void playStory(ActionContext& c) {
         if (entry->goods[i] == kGold)
             gold += entry->counts[i];
         else
-            items.push_back({entry->goods[i], entry->counts[i]});
+            items.emplace_back(entry->goods[i], entry->counts[i]);
     }
     items.resize(3);
     c.out.i32(static_cast<std::int32_t>(role::clampCounter(gold)));

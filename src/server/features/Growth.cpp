@@ -87,7 +87,7 @@ std::optional<Cost> strengthenCost(int equipment) {
     Cost c;
     c.gold = row[0];
     addNeed(c, kWood, row[1]);
-    for (int g = 0; g < 5; ++g) addNeed(c, kFirstGem + g, row[static_cast<std::size_t>(2 + g)]);
+    for (int g = 0; g < 5; ++g) addNeed(c, kFirstGem + g, row[2 + static_cast<std::size_t>(g)]);
     return c;
 }
 
@@ -99,7 +99,7 @@ std::optional<Cost> breachCost(int breach) {
     c.diamonds = row[3];
     addNeed(c, kSoulRing, row[0]);
     addNeed(c, kMedal, row[2]);
-    for (int g = 0; g < 5; ++g) addNeed(c, kFirstGem + g, row[static_cast<std::size_t>(4 + g)]);
+    for (int g = 0; g < 5; ++g) addNeed(c, kFirstGem + g, row[4 + static_cast<std::size_t>(g)]);
     return c;
 }
 

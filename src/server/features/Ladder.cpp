@@ -64,15 +64,16 @@ std::vector<std::int64_t> opponents(ActionContext& c, int rank) {
     std::vector<std::pair<int, std::int64_t>> chosen;  // distance, account
     while (!above.empty() && chosen.size() < kOpponents) {
         const std::size_t pick = static_cast<std::size_t>(random() % above.size());
-        chosen.push_back({rank - static_cast<int>(above[pick].i(1)), above[pick].i(0)});
+        chosen.emplace_back(rank - static_cast<int>(above[pick].i(1)), above[pick].i(0));
         above.erase(above.begin() + static_cast<std::ptrdiff_t>(pick));
     }
     if (chosen.size() < kOpponents)
         for (const Row& b : c.db.query("SELECT account_id, rank FROM ladder WHERE rank > ? ORDER BY rank LIMIT ?",
                                        {std::int64_t{rank}, static_cast<std::int64_t>(kOpponents - chosen.size())}))
-            chosen.push_back({static_cast<int>(b.i(1)) - rank, b.i(0)});
+            chosen.emplace_back(static_cast<int>(b.i(1)) - rank, b.i(0));
     std::stable_sort(chosen.begin(), chosen.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<std::int64_t> out;
+    out.reserve(chosen.size());
     for (auto& [d, acc] : chosen) out.push_back(acc);
     return out;
 }

@@ -161,7 +161,7 @@ void roster(ActionContext& c) {
 void deployToggle(ActionContext& c) {
     const std::string idText = c.request.get("UserRoleID");
     auto p = ownPartner(c, idText);
-    if (!p) {
+    if (!p) {  // NOLINT(bugprone-branch-clone): each refusal is a rule of its own
         c.result = kRefused;
     } else if (p->deployed()) {
         if (deployedCount(c) > 1)  // the team keeps one partner

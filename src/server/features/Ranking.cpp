@@ -84,6 +84,7 @@ std::vector<Entry> standings(Db& db, const std::string& board) {
             {board});
     }
     std::vector<Entry> out;
+    out.reserve(rows.size());
     for (const Row& r : rows) out.push_back({r.i(0), r.i(1)});
     return out;
 }

@@ -246,7 +246,7 @@ void exchangeReply(ActionContext& c, const Offers& o) {
     c.out.i32(static_cast<std::int32_t>(role::bagCount(c.db, acc, kHeroStone)))
         .i32(static_cast<std::int32_t>(role::bagCount(c.db, acc, kFlashStone)))
         .text(slots);
-    for (int row = 0; row < 4; ++row) c.out.text(joined(o.ids, static_cast<std::size_t>(row * kPerRow), kPerRow));
+    for (int row = 0; row < 4; ++row) c.out.text(joined(o.ids, static_cast<std::size_t>(row) * kPerRow, kPerRow));
     c.out.i32(o.commonUsed > 0 ? 0 : 1).i32(o.flashUsed > 0 ? 0 : 1);
 }
 

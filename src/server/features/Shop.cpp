@@ -50,6 +50,7 @@ std::string joined(const std::vector<int>& v) {
 // offer is refused.
 std::vector<int> slotIds(std::int64_t serial) {
     std::vector<int> out;
+    out.reserve(kWares);
     for (int k = 0; k < kWares; ++k) out.push_back(static_cast<int>((serial % 100000) * 10 + k + 1));
     return out;
 }

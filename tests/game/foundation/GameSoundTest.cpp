@@ -21,7 +21,7 @@ public:
     }
     void stopMusic() override {
         playing.clear();
-        log.push_back("stop");
+        log.emplace_back("stop");
     }
     void playEffect(const std::filesystem::path& f) override { log.push_back("effect " + f.filename().string()); }
     void setMusicVolume(double v) override { music = v; }

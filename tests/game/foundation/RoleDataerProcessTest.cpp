@@ -2,9 +2,9 @@
 // run killed in the middle of writing leaves a store that opens with the last
 // value that was written whole.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>

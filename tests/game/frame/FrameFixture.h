@@ -39,7 +39,7 @@ struct FakeLink : LoginLink, SocketLink, Owner {
     void later(std::function<void()> fn) { Loop::current().post(whileAlive(std::move(fn))); }
     Subscription onAnswer(std::function<void(int)> fn) override { return answers.connect(std::move(fn)); }
     void send_Action1002(std::function<void()> done) override {
-        sent.push_back("1002");
+        sent.emplace_back("1002");
         if (answerPassport)
             later([this, done] {
                 done();
@@ -47,7 +47,7 @@ struct FakeLink : LoginLink, SocketLink, Owner {
             });
     }
     void send_Action1001(std::function<void()> done) override {
-        sent.push_back("1001");
+        sent.emplace_back("1001");
         later([this, done] {
             GameConst::socketData->setServerData(servers);
             done();
@@ -58,7 +58,7 @@ struct FakeLink : LoginLink, SocketLink, Owner {
         later(std::move(done));
     }
     void send_Action1004() override {
-        sent.push_back("1004");
+        sent.emplace_back("1004");
         later([this] {
             GameConst::socketData->isInites = loginResult == 1008;
             if (loginResult == 1005) GameConst::socketData->setNowMap(1);
@@ -208,7 +208,7 @@ struct FrameFixture : ::testing::Test {
                 return std::make_unique<LocalAnnouncement>(std::move(d), std::move(f));
             });
         };
-        s.makeSocket = [this](LoginLink::Fail fail, std::function<void()> connected) {
+        s.makeSocket = [this](const LoginLink::Fail& fail, std::function<void()> connected) {
             auto link = std::make_shared<FakeLink>();
             link->servers = servers;
             links.push_back(link);

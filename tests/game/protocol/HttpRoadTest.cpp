@@ -63,7 +63,7 @@ TEST_F(RoadFixture, AnswersWaitForTheNextFrameInTheOrderTheyFinished) {
 TEST(FrameManagerTest, APumpOutlivingItsRequestDoesNothing) {
     VirtualClock clock;
     Loop loop{clock};
-    BulkLoader loader{"httpLoader", [](HttpRequest, std::function<void(const HttpResponse&)> done) {
+    BulkLoader loader{"httpLoader", [](const HttpRequest&, const std::function<void(const HttpResponse&)>& done) {
                           HttpResponse r;
                           r.status = 200;
                           done(r);

@@ -36,7 +36,7 @@ public:
     void buzhenpartner() override {}
     void qianghuapartner(int) override {}
     void topopartner(int) override {}
-    void xunbao(bool steel) override { events.push_back(steel ? "xunbao true" : "xunbao false"); }
+    void xunbao(bool steel) override { events.emplace_back(steel ? "xunbao true" : "xunbao false"); }
     std::vector<std::string> events;
 };
 

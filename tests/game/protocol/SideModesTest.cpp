@@ -27,7 +27,7 @@ public:
     void shiliantabattle(int floor, bool won) override {
         calls.push_back("shiliantabattle " + std::to_string(floor) + " " + std::to_string(won));
     }
-    void tiantibuy() override { calls.push_back("tiantibuy"); }
+    void tiantibuy() override { calls.emplace_back("tiantibuy"); }
     void tiantibattle(const std::string& o, int p) override {
         calls.push_back("tiantibattle " + o + " " + std::to_string(p));
     }

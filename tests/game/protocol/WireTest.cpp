@@ -75,7 +75,7 @@ TEST(ReplyReader, AcceptsOnlyAStreamWhoseSizeIsItsLength) {
     CNetWriter w;
     CNetReader r(w);
     std::vector<std::string> events;
-    auto sub = r.onError().connect([&](TcpEvent e) { events.push_back(eventType(e)); });
+    auto sub = r.onError().connect([&](TcpEvent e) { events.emplace_back(eventType(e)); });
 
     auto ok = ReplyBuilder(1008).build();
     EXPECT_TRUE(r.pushNetStream(ok));
@@ -223,7 +223,7 @@ TEST(ReplyFramer, ASizeOutOfRangeIsALengthErrorAndDropsTheBuffer) {
         bytes.resize(40, 0);
         int errors = 0, replies = 0;
         f.push(
-            bytes.data(), bytes.size(), [&](Bytes) { ++replies; }, [&] { ++errors; });
+            bytes.data(), bytes.size(), [&](const Bytes&) { ++replies; }, [&] { ++errors; });
         EXPECT_EQ(errors, 1) << size;
         EXPECT_EQ(replies, 0);
         EXPECT_EQ(f.buffered(), 0u);

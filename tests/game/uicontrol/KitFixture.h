@@ -34,33 +34,33 @@ public:
         notices.push_back(text);
         if (onClose) onClose();
     }
-    void showSocketWait() override { calls.push_back("showSocketWait"); }
-    void stopSocketWait() override { calls.push_back("stopSocketWait"); }
+    void showSocketWait() override { calls.emplace_back("showSocketWait"); }
+    void stopSocketWait() override { calls.emplace_back("stopSocketWait"); }
     void setTishiBar(const std::string&, bool) override {}
     // The goods-received notice: recorded, and handed to goodsGet when a test sets it.
     std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> goodsGet;
     void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts) override {
-        calls.push_back("showGoodsGet");
+        calls.emplace_back("showGoodsGet");
         if (goodsGet) goodsGet(ids, counts);
     }
-    void reStart() override { calls.push_back("reStart"); }
+    void reStart() override { calls.emplace_back("reStart"); }
     int nowPanel() const override { return panel; }
     bool isLoading() const override { return false; }
     void afterLogin() override {}
     void startGame() override {}
     void failload() override {}
     void initOver(bool) override {}
-    void closeBottomBtn() override { calls.push_back("closeBottomBtn"); }
-    void showBottomBtn() override { calls.push_back("showBottomBtn"); }
+    void closeBottomBtn() override { calls.emplace_back("closeBottomBtn"); }
+    void showBottomBtn() override { calls.emplace_back("showBottomBtn"); }
     GuideHost* guidewin() override { return guide; }
-    void initAssets() override { calls.push_back("initAssets"); }
-    void LoadingPartnerAssets() override { calls.push_back("LoadingPartnerAssets"); }
-    void LoadingZhaomuAssets() override { calls.push_back("LoadingZhaomuAssets"); }
-    void LoadingBaozangAssets() override { calls.push_back("LoadingBaozangAssets"); }
-    void LoadingBattleAssets(int) override { calls.push_back("LoadingBattleAssets"); }
-    void LoadingQianghuaAssets(const std::string&, bool, int) override { calls.push_back("LoadingQianghuaAssets"); }
-    void LoadingZhuanshengAssets() override { calls.push_back("LoadingZhuanshengAssets"); }
-    void addBg() override { calls.push_back("addBg"); }
+    void initAssets() override { calls.emplace_back("initAssets"); }
+    void LoadingPartnerAssets() override { calls.emplace_back("LoadingPartnerAssets"); }
+    void LoadingZhaomuAssets() override { calls.emplace_back("LoadingZhaomuAssets"); }
+    void LoadingBaozangAssets() override { calls.emplace_back("LoadingBaozangAssets"); }
+    void LoadingBattleAssets(int) override { calls.emplace_back("LoadingBattleAssets"); }
+    void LoadingQianghuaAssets(const std::string&, bool, int) override { calls.emplace_back("LoadingQianghuaAssets"); }
+    void LoadingZhuanshengAssets() override { calls.emplace_back("LoadingZhuanshengAssets"); }
+    void addBg() override { calls.emplace_back("addBg"); }
 };
 
 struct KitFixture : ::testing::Test {

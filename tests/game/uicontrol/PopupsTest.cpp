@@ -10,7 +10,7 @@ using PopupsTest = KitFixture;
 TEST_F(PopupsTest, ConfirmRunsCloseThenConfirm) {
     std::vector<std::string> order;
     auto& win = stage.root().add<JieguSureWin>(
-        "确定解雇吗？", [&] { order.push_back("confirm"); }, [&] { order.push_back("close"); });
+        "确定解雇吗？", [&] { order.emplace_back("confirm"); }, [&] { order.emplace_back("close"); });
     auto handle = win.handle<Node>();
     tap(*win.findByName("JieguSureWin.confirm"));
     EXPECT_EQ(order, (std::vector<std::string>{"close", "confirm"}));
@@ -18,7 +18,7 @@ TEST_F(PopupsTest, ConfirmRunsCloseThenConfirm) {
 
     order.clear();
     auto& other = stage.root().add<JieguSureWin>(
-        "?", [&] { order.push_back("confirm"); }, [&] { order.push_back("close"); });
+        "?", [&] { order.emplace_back("confirm"); }, [&] { order.emplace_back("close"); });
     tap(*other.findByName("JieguSureWin.close"));
     EXPECT_EQ(order, (std::vector<std::string>{"close"}));
 }

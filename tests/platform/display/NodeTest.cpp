@@ -64,8 +64,8 @@ TEST_F(NodeFixture, TouchIsCapturedAndBubbles) {
     child.moveTo(10, 10);
     std::vector<std::string> seen;
     child.listen(child.touch(),
-                 [&](TouchEvent& e) { seen.push_back(e.phase == TouchEvent::Phase::Moved ? "c-move" : "c"); });
-    parent.listen(parent.touch(), [&](TouchEvent&) { seen.push_back("p"); });
+                 [&](TouchEvent& e) { seen.emplace_back(e.phase == TouchEvent::Phase::Moved ? "c-move" : "c"); });
+    parent.listen(parent.touch(), [&](TouchEvent&) { seen.emplace_back("p"); });
     stage.touch(TouchEvent::Phase::Began, 1, {20, 20});
     stage.touch(TouchEvent::Phase::Moved, 1, {500, 900});  // off the child: still captured
     stage.touch(TouchEvent::Phase::Ended, 1, {500, 900});

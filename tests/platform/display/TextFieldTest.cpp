@@ -27,7 +27,7 @@ struct TextFieldTest : ::testing::Test {
     }
     void draw() { stage.render(renderer); }
 
-    TextField& add(double w, double h, std::string s, TextFormat f = {}) {
+    TextField& add(double w, double h, std::string s, const TextFormat& f = {}) {
         auto& field = stage.root().add<TextField>(w, h, std::move(s), f);
         field.moveTo(100, 200);
         return field;

@@ -15,7 +15,7 @@ constexpr Rect kBox{100, 200, 240, 60};
 struct TextPixelTest : test::PixelProbe {
     void SetUp() override { ASSERT_TRUE(test::registerSystemFonts()); }
 
-    TextField& field(const std::string& s, TextFormat f = {}) {
+    TextField& field(const std::string& s, const TextFormat& f = {}) {
         auto& t = root().add<TextField>(kBox.w, kBox.h, s, f);
         t.moveTo(kBox.x, kBox.y);
         return t;

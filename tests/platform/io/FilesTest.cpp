@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <csignal>
 
 #include "platform/io/Files.h"
 #include "platform/io/IoSupport.h"
@@ -57,7 +57,7 @@ TEST(Files, AtomicWriteReplacesWholeAndSetsTheMode) {
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"store.json"});
     std::string error;
     EXPECT_FALSE(files::writeAtomic(dir / "no/such/folder/x", "x", 0600, &error));
-    EXPECT_NE(error.find("x"), std::string::npos);
+    EXPECT_NE(error.find('x'), std::string::npos);
 }
 
 TEST(Files, FailedWriteLeavesTheOldFileAndNoPartialOne) {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/io/IoSupport.h"
 #include "platform/io/Net.h"
@@ -64,7 +65,7 @@ struct HttpFixture : ::testing::Test {
     std::shared_ptr<HttpCall> run(HttpRequest request, std::function<void(std::size_t, std::size_t)> progress = {}) {
         answer.reset();
         auto call = httpRequest(
-            std::move(request), [this](const HttpResponse& r) { answer = r; }, progress);
+            std::move(request), [this](const HttpResponse& r) { answer = r; }, std::move(progress));
         EXPECT_FALSE(answer) << "answered inside the call";
         return call;
     }

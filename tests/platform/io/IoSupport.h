@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the io tests: a private temporary folder and bounded stepping.
 
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ranges>
+
 #include "platform/io/Digest.h"
 #include "platform/io/Files.h"
 #include "platform/io/IoSupport.h"
@@ -31,11 +33,11 @@ public:
             unsetenv(name);
     }
     ~EnvOverride() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
+        for (auto& it : std::ranges::reverse_view(saved_)) {
+            if (it.second)
+                setenv(it.first.c_str(), it.second->c_str(), 1);
             else
-                unsetenv(it->first.c_str());
+                unsetenv(it.first.c_str());
         }
     }
 

@@ -6,7 +6,6 @@
 #include "platform/io/Store.h"
 
 using namespace orl;
-namespace fs = std::filesystem;
 
 TEST(Store, SavesEachChangeAndReopensWithTheSameValues) {
     test::TempDir dir;

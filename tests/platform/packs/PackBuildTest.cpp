@@ -14,7 +14,7 @@ namespace {
 struct PackBuildFixture : ::testing::Test, PackStage {
     PackManager pm{1, false, library};
 
-    void loadLayout(const json& layout, std::vector<std::string> textures = {"obj", "a", "b"}) {
+    void loadLayout(const json& layout, const std::vector<std::string>& textures = {"obj", "a", "b"}) {
         library.init(stage.root());
         const auto folder = dir / "p";
         std::filesystem::create_directories(folder);
@@ -27,7 +27,7 @@ struct PackBuildFixture : ::testing::Test, PackStage {
     }
 };
 
-json record(const std::string& name, const std::string& kind, json extra = json::array()) {
+json record(const std::string& name, const std::string& kind, const json& extra = json::array()) {
     json r = {name, kind, 10, 20, 2, 3, 30, 0, 0.5, "inst_" + name};
     for (auto& e : extra) r.push_back(e);
     return r;

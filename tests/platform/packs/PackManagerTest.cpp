@@ -14,7 +14,7 @@ struct PackManagerFixture : ::testing::Test, PackStage {
 
     // A pack folder: one atlas (two files) and the layout: three files.
     std::filesystem::path makePack(const std::string& name, const json& layout) {
-        const auto folder = dir / name;
+        auto folder = dir / name;
         std::filesystem::create_directories(folder);
         writeAtlas(folder, name + "_atlas", {"obj"});
         writeLayout(folder / (name + ".lay"), layout);

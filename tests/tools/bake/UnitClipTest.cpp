@@ -74,7 +74,7 @@ protected:
         double worst = 0;
         for (auto [u, v] : {std::pair{f.ox, f.oy}, std::pair{f.ox + f.w, f.oy}, std::pair{f.ox, f.oy + f.h},
                             std::pair{f.ox + f.w, f.oy + f.h}}) {
-            auto at = [&](const json& m) {
+            auto at = [&, u = u, v = v](const json& m) {
                 return std::pair{m[2].get<double>() * u + m[4].get<double>() * v + m[6].get<double>(),
                                  m[3].get<double>() * u + m[5].get<double>() * v + m[7].get<double>()};
             };

@@ -28,7 +28,6 @@ namespace {
 
 using namespace orl;
 using namespace orl::game;
-namespace fs = std::filesystem;
 
 // One step's game: the kit's stage with the battle's flags at their start.
 struct BattleGame {

@@ -155,6 +155,7 @@ void onEvents(Reply& r) {
     if (r.result() == 0) {
         auto applications = readList<EventData>(r.in(), readApplication);
         std::vector<std::vector<EventData>> events;
+        events.reserve(kEventLists);
         for (int k = 0; k < kEventLists; ++k) events.push_back(readList<EventData>(r.in(), readEvent));
         if (auto* m = model()) {
             m->setShenqingArr(std::move(applications));

@@ -11,7 +11,7 @@ double ArmyMotion::lungeSpeed(int units) {
     return 20;
 }
 
-void ArmyMotion::lunge(Node& acting, bool bottom, double speed, std::function<void()> onHit) {
+void ArmyMotion::lunge(Node& acting, bool bottom, double speed, const std::function<void()>& onHit) {
     Handle<Node> army = acting.handle<Node>();
     frames_ = Loop::current().enterFrame().connect(whileAlive([this, army, bottom, speed, onHit] {
         Node* a = army.get();

@@ -27,7 +27,7 @@ public:
     static Point home(bool bottom) { return {kHomeX, bottom ? kBottomHomeY : kTopHomeY}; }
 
     // Moves the acting army towards the other until it is there, snaps it home and calls onHit.
-    void lunge(Node& acting, bool bottom, double speed, std::function<void()> onHit);
+    void lunge(Node& acting, bool bottom, double speed, const std::function<void()>& onHit);
     // Moves the struck army away, then puts both armies home.
     void recoil(Node& struck, bool bottom, Node& other);
     // Ends a lunge or recoil where it is; a stopped lunge strikes nothing.

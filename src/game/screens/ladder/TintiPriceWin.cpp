@@ -39,7 +39,7 @@ TintiPriceWin::TintiPriceWin() {
     }
     const std::string prize = GameConst::socketData ? GameConst::socketData->myJiangli() : "";
     if (text::charLength(prize) < 2) {
-        for (int k = 0; k < 3; ++k) icons_[k]->visible = false;
+        for (auto& icon : icons_) icon->visible = false;
         counts_[0]->visible = counts_[1]->visible = false;
         counts_[2]->setSize(kBar.w, 40);
         TextFormat f = counts_[2]->format();

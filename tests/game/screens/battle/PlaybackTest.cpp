@@ -27,12 +27,12 @@ namespace {
 class ReturnMain : public BattleMain {
 public:
     std::vector<std::string> routes;
-    void LoadingShilianAssets() override { routes.push_back("shilian"); }
-    void LoadingNongchangAssets() override { routes.push_back("nongchang"); }
-    void LoadingJingjiAssets() override { routes.push_back("jingji"); }
-    void LoadingHeilongAssets() override { routes.push_back("heilong"); }
-    void LoadingTiantiAssets() override { routes.push_back("tianti"); }
-    void initAssets() override { routes.push_back("main"); }
+    void LoadingShilianAssets() override { routes.emplace_back("shilian"); }
+    void LoadingNongchangAssets() override { routes.emplace_back("nongchang"); }
+    void LoadingJingjiAssets() override { routes.emplace_back("jingji"); }
+    void LoadingHeilongAssets() override { routes.emplace_back("heilong"); }
+    void LoadingTiantiAssets() override { routes.emplace_back("tianti"); }
+    void initAssets() override { routes.emplace_back("main"); }
 };
 
 // Records the effects the sound player asks of the device.

@@ -32,24 +32,24 @@ public:
     int task3001 = 0;
 
     void send_Action1008(std::function<void()> done) override {
-        sent.push_back("1008");
+        sent.emplace_back("1008");
         done1008 = std::move(done);
     }
-    void send_Action2120(std::function<void()>) override { sent.push_back("2120"); }
+    void send_Action2120(std::function<void()>) override { sent.emplace_back("2120"); }
     void addLiaotian(std::function<void(std::vector<TalkingInfoData>&)>) override {}
     bool needResend() const override { return false; }
     void send_Action1010(int map, std::function<void()> done) override {
-        sent.push_back("1010");
+        sent.emplace_back("1010");
         map1010 = map;
         done1010 = std::move(done);
     }
     void send_Action3001(int taskId, std::function<void(bool)> done) override {
-        sent.push_back("3001");
+        sent.emplace_back("3001");
         task3001 = taskId;
         done3001 = std::move(done);
     }
     void send_Action9997_search(std::function<void(const std::string&)> done) override {
-        sent.push_back("9997");
+        sent.emplace_back("9997");
         done9997 = std::move(done);
     }
     int count(const std::string& action) const {

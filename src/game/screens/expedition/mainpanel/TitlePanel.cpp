@@ -42,7 +42,7 @@ TextFormat counterFormat(double size) {
     return f;
 }
 
-TextField& makeText(Node& parent, const Rect& box, const std::string& text, TextFormat f) {
+TextField& makeText(Node& parent, const Rect& box, const std::string& text, const TextFormat& f) {
     auto& t = parent.add<TextField>(box.w, box.h, text, f);
     t.moveTo(box.x, box.y);
     t.touchable = false;

@@ -38,7 +38,7 @@ public:
     void useallGoods();
 
     // Set while the bag is shown and filled; the school screen reads it.
-    bool isOpened() const;
+    bool isOpened() const override;
     bool isShow = false;
 
     int cellCount() const { return static_cast<int>(cells_.size()); }

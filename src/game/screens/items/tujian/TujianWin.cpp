@@ -169,7 +169,7 @@ void TujianWin::buildPage() {
     const int from = nowPage_ * kPerPage;
     const int count = std::min(kPerPage, static_cast<int>(list.size()) - from);
     for (int i = 0; i < count; ++i) {
-        auto& cell = grid_->add<RoleShow>(list[static_cast<std::size_t>(from + i)],
+        auto& cell = grid_->add<RoleShow>(list[static_cast<std::size_t>(from) + static_cast<std::size_t>(i)],
                                           whileAlive([this](int id) { showCard(id); }));
         cell.moveTo((i % kPerRow) * kCellPitchX, (i / kPerRow) * kCellPitchY);
         cells_.push_back(&cell);

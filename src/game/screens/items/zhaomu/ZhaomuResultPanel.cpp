@@ -15,7 +15,7 @@ constexpr Point kSingleAt{320, 550};
 constexpr Point kManyAt{25, 470};
 }  // namespace
 
-ZhaomuResultPanel::ZhaomuResultPanel(const std::vector<std::string>& ids, Tap touchFun, Flash showWhite)
+ZhaomuResultPanel::ZhaomuResultPanel(const std::vector<std::string>& ids, const Tap& touchFun, Flash showWhite)
     : showWhite_(std::move(showWhite)) {
     name = "ZhaomuResultPanel";
     mengban_ = &add<PartnerBaidi>(items::kScreenW, items::kScreenH, PartnerBaidi::MENGBAN);

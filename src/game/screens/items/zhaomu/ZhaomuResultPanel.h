@@ -25,7 +25,7 @@ public:
     using Flash = std::function<void(std::vector<std::function<void()>>)>;
     static constexpr double kPlaceMs = 100;
 
-    ZhaomuResultPanel(const std::vector<std::string>& ids, Tap touchFun, Flash showWhite);
+    ZhaomuResultPanel(const std::vector<std::string>& ids, const Tap& touchFun, Flash showWhite);
     ~ZhaomuResultPanel() override;
 
     void show();

@@ -80,7 +80,7 @@ void AllXiuxiPartnerShow::showPartnerInfo(const Partener& partner) {
     nowChooseId_ = partner.getPartnerid();
     bid_ = partner.getBasicId();
     grid_->markOnly(nowChooseId_);
-    Partener p = partner;
+    const Partener& p = partner;
     TextFormat f = name_->format();
     f.color = Color::rgb(static_cast<std::uint32_t>(partners::pickerColour(bid_)));
     name_->setFormat(f);

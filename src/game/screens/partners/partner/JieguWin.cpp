@@ -159,7 +159,7 @@ void JieguWin::addJieGupartner(const std::string& partnerId, const std::string& 
 }
 
 void JieguWin::showPartnerInfo(const Partener& partner) {
-    Partener p = partner;
+    const Partener& p = partner;
     const int id = p.getBasicId();
     static_cast<Image*>(frame_)->setTexture(sharedTexture(partners::tierFrame(id)));
     partners::replaceClip(*info_, figure_, partners::roleClip(GameConst::demoRole(id), 0.8), 12 + kInfoTile / 2,

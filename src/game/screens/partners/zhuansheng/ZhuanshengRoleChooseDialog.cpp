@@ -75,7 +75,7 @@ void ZhuanshengRoleChooseDialog::showPartnerInfo(const Partener& partner) {
     confirm_->visible = true;
     chosen_ = partner;
     grid_->markOnly(partner.getPartnerid());
-    Partener p = partner;
+    const Partener& p = partner;
     const int id = p.getBasicId();
     TextFormat f = name_->format();
     f.color = Color::rgb(static_cast<std::uint32_t>(partners::pickerColour(id)));

@@ -22,7 +22,7 @@ bool aggregatorChannel(const std::string& c) {
     return false;
 }
 
-void refreshed(int level, int tries, std::function<void()> redraw) {
+void refreshed(int level, int tries, const std::function<void()>& redraw) {
     SocketData* data = GameConst::socketData.get();
     GameSocket* s = GameConst::socket.get();
     // The server's level may lag the credit: ask again, a few times at most.
@@ -36,7 +36,7 @@ void refreshed(int level, int tries, std::function<void()> redraw) {
     if (redraw) redraw();
 }
 
-void result(const std::string& code, int retry, const std::string& reply, std::function<void()> redraw) {
+void result(const std::string& code, int retry, const std::string& reply, const std::function<void()>& redraw) {
     --out;
     const auto fields = text::split(reply, ",");
     RoleDataer* prefs = GameConst::roledater.get();
@@ -80,7 +80,7 @@ void reset() {
     out = refused = 0;
 }
 
-void claim(const std::string& code, std::function<void()> redraw) {
+void claim(const std::string& code, const std::function<void()>& redraw) {
     if (AnalyticsLink* a = GameConst::analyticsSend.host()) a->OnChargeSuccess(GameConst::nowOrderid);
     GameSocket* s = GameConst::socket.get();
     if (!s) return;
@@ -93,7 +93,7 @@ void claim(const std::string& code, std::function<void()> redraw) {
     s->send_Action9997(code, [code, redraw](const std::string& r) { result(code, 0, r, redraw); });
 }
 
-void purchase(int index, std::function<void()> redraw) {
+void purchase(int index, const std::function<void()>& redraw) {
     const int yuan = RechargeTiers::yuan(index);
     const std::string code = RechargeTiers::RechargeClaimCode(index);
     const std::string& channel = GameConst::nowQudao;

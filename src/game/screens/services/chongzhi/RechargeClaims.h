@@ -14,9 +14,9 @@ inline constexpr int kMaxRefreshes = 3;
 inline constexpr const char* kCredited = "充值成功,获得：";
 
 // Starts a purchase of a tier; redraw runs after the wallet refresh that follows a credit.
-void purchase(int index, std::function<void()> redraw);
+void purchase(int index, const std::function<void()>& redraw);
 // The paid purchase's claim (also what a channel without payment runs at once).
-void claim(const std::string& code, std::function<void()> redraw);
+void claim(const std::string& code, const std::function<void()>& redraw);
 // A credit may lower the pending flag only when no other claim of this run is out or was refused.
 bool mayLowerFlag();
 // Claims out and claims left refused in this run.
