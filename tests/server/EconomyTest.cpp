@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "server/ModeServer.h"
+#include "server/ModesFixture.h"
 #include "server/features/Roles.h"
 
 using namespace orl::server;
-using namespace orl::server::testing;
+using namespace orl::server::test;
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Partner {
     std::int64_t power() const { return (templateId / 100) * 50LL + level * 10LL; }
 };
 
-struct Economy : ModeServer {
+struct Economy : ModesFixture {
     std::vector<Partner> partners() {
         std::vector<Partner> out;
         for (const Row& r :
@@ -109,7 +109,7 @@ struct Economy : ModeServer {
         }
     }
 
-    void session() {
+    void visit() {
         ask(1008);  // the income of the time away, and the levels it brought
         ask(2016, {{"SignI", "1"}});
         recruit();
@@ -126,7 +126,7 @@ TEST_F(Economy, AFreePlayerReachesEveryModesUnlockMap) {
     int sessions = 0;
     for (; sessions < kMaxDays * kSessionsADay && column("max_map") < kLastUnlockMap; ++sessions) {
         clock.advance(kGapMs);
-        session();
+        visit();
         const double day = static_cast<double>(sessions + 1) / kSessionsADay;
         for (int m : kUnlockMaps)
             if (column("max_map") >= m && !reached.count(m)) reached[m] = day;

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "server/ModeServer.h"
+#include "server/ServerFixture.h"
 #include "server/core/Db.h"
 
 using namespace orl::server;
-using namespace orl::server::testing;
+using namespace orl::server::test;
 
 namespace {
 
@@ -49,7 +49,7 @@ public:
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::close(out[1]);
-            ::setenv("ORLENDIA_SIGNING_KEY", kKey, 1);
+            ::setenv("ORLENDIA_SIGNING_KEY", kTestKey, 1);
             ::setenv("ORLENDIA_SETTINGS", settings.c_str(), 1);
             ::execl(program.c_str(), program.c_str(), "--data", dataArg.c_str(), "--port", "0", "--http-port", "0",
                     "--pay-port", "0", "--tables", tables.c_str(), static_cast<char*>(nullptr));
