@@ -225,6 +225,18 @@ TEST_F(RecruitTest, MarkingAnExchangeOffer) {
     EXPECT_EQ(model.getLanids(), "301,305,309");
     EXPECT_EQ(model.getShanJinids(), "575,580,590");
     EXPECT_EQ(model.getJintypes(), "0,1,0");
+
+    // With a template twice in a row, the slot pressed is the one marked and reopened.
+    s.lanIds = "305,302,305";
+    s.lanTypes = "0,0,0";
+    model.duihuanString(s);
+    model.duihuan(3, 305, 3);
+    EXPECT_EQ(model.getLantypes(), "0,0,1");
+    model.duihuan(3, 305, 1);
+    model.unduihuan(305, 3);
+    EXPECT_EQ(model.getLantypes(), "1,0,0");
+    model.unduihuan(305, 2);  // a slot holding another template falls back to the row's first copy
+    EXPECT_EQ(model.getLantypes(), "0,0,0");
 }
 
 namespace {

@@ -196,6 +196,20 @@ TEST_F(ItemsFixture, TheExchangeFlagsEmptySlotsAsTaken) {
     EXPECT_EQ(data.getZitypes(), "0,1,0");
 }
 
+TEST_F(ItemsFixture, ARefusedExchangeReopensThePressedSlot) {
+    // A row holding one template twice: the second copy (slot 3) is taken, then refused.
+    ExchangeSummary offers;
+    offers.lanIds = "301,305,305";
+    offers.lanTypes = "0,1,0";
+    data.duihuanString(offers);
+    data.duihuan(3, 305, 3);
+    ASSERT_EQ(data.getLantypes(), "0,1,1");
+    s().send_Action2008_duihuan([] {}, 305, 3, 100);
+    reply(ReplyBuilder(2008).result(2006));
+    EXPECT_EQ(data.getLantypes(), "0,1,0");
+    EXPECT_EQ(data.getPlayerStone(), 100);
+}
+
 TEST_F(ItemsFixture, ShopAndWorkshopCodes) {
     int done = 0;
     s().send_Action2017([&] { ++done; });

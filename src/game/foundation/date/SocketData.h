@@ -186,9 +186,10 @@ public:
     const std::string& getJintypes() const { return exchange_.jinTypes; }
     const std::string& getShanJinids() const { return exchange_.shanJinIds; }
     const std::string& getShanJintypes() const { return exchange_.shanJinTypes; }
-    void duihuan(int tier, std::int32_t templateId);
+    // slot (1 to 12, 0 when unknown) picks the offer when a row holds one template twice.
+    void duihuan(int tier, std::int32_t templateId, int slot = 0);
     // Opens again the offer that a refused exchange had marked taken.
-    void unduihuan(std::int32_t templateId);
+    void unduihuan(std::int32_t templateId, int slot = 0);
 
     // ---- battle ---------------------------------------------------------------------
     void getbattleBackString(const BattleSummary& s);
@@ -400,7 +401,7 @@ public:
     static constexpr std::int32_t kFirstRechargeClaimed = 2;
 
 private:
-    void markOffer(int tier, std::int32_t templateId, const char* flag);
+    void markOffer(int tier, std::int32_t templateId, const char* flag, int slot);
     void onIncomeTick();
     void rebuildLists();
     const SocketPartner* findPartner(const std::string& id) const;

@@ -10,6 +10,7 @@ namespace orl::game {
 namespace {
 constexpr std::size_t kTenDraw = 10;
 constexpr std::size_t kOffersPerTier = 3;
+constexpr int kExchangeSlots = 12;
 constexpr int kExchangeBlue = 3, kExchangePurple = 4, kExchangeGold = 5;
 }  // namespace
 
@@ -44,16 +45,16 @@ void SocketData::duihuanString(const ExchangeSummary& s) {
     flashStones_ = s.flashStones;
 }
 
-void SocketData::duihuan(int tier, std::int32_t templateId) {
-    markOffer(tier, templateId, "1");
+void SocketData::duihuan(int tier, std::int32_t templateId, int slot) {
+    markOffer(tier, templateId, "1", slot);
 }
 
-void SocketData::unduihuan(std::int32_t templateId) {
+void SocketData::unduihuan(std::int32_t templateId, int slot) {
     const int tier = templateId / 100;
-    markOffer(tier, templateId, "0");
+    markOffer(tier, templateId, "0", slot);
 }
 
-void SocketData::markOffer(int tier, std::int32_t templateId, const char* flag) {
+void SocketData::markOffer(int tier, std::int32_t templateId, const char* flag, int slot) {
     const std::string* ids = nullptr;
     std::string* flags = nullptr;
     switch (tier) {
@@ -74,12 +75,15 @@ void SocketData::markOffer(int tier, std::int32_t templateId, const char* flag) 
     }
     const auto offerIds = text::split(*ids, ",");
     auto marks = text::split(*flags, ",");
-    for (std::size_t i = 0; i < offerIds.size(); ++i) {
-        if (text::toInt(offerIds[i]) == templateId) {
-            if (i < marks.size()) marks[i] = flag;
-            break;
-        }
+    // The pressed slot wins when it holds this template; otherwise the row's first offer of it.
+    std::size_t at = offerIds.size();
+    if (slot >= 1 && slot <= kExchangeSlots) {
+        const auto pressed = static_cast<std::size_t>(slot - 1) % kOffersPerTier;
+        if (pressed < offerIds.size() && text::toInt(offerIds[pressed]) == templateId) at = pressed;
     }
+    for (std::size_t i = 0; at == offerIds.size() && i < offerIds.size(); ++i)
+        if (text::toInt(offerIds[i]) == templateId) at = i;
+    if (at < marks.size()) marks[at] = flag;
     std::vector<std::string> firstThree;
     for (std::size_t i = 0; i < kOffersPerTier; ++i) firstThree.push_back(text::at(marks, i));
     *flags = text::join(firstThree, ",");

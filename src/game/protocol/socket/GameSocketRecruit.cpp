@@ -58,20 +58,20 @@ std::string takenFlags(const std::vector<std::string>& slots, std::size_t tier) 
 }
 
 // A refused exchange gives back the stones the screen took and opens its offer again.
-void giveBack(bool exchange, int templateId, int price) {
+void giveBack(bool exchange, int templateId, int slot, int price) {
     SocketData* m = model();
     if (!exchange || !m) return;
     if (templateId >= PartnerTier::kFirstFlashGold)
         m->addPlayerFlashStone(price);
     else
         m->addPlayerStone(price);
-    m->unduihuan(templateId);
+    m->unduihuan(templateId, slot);
 }
 
-void onExchange(Reply& r, bool exchange, int templateId, int price) {
+void onExchange(Reply& r, bool exchange, int templateId, int slot, int price) {
     if (r.result() == kRosterFull) {
         notice(r, kExchangeFullText);
-        giveBack(exchange, templateId, price);
+        giveBack(exchange, templateId, slot, price);
         return;
     }
     auto& in = r.in();
@@ -79,7 +79,7 @@ void onExchange(Reply& r, bool exchange, int templateId, int price) {
     s.heroStones = in.getInt();
     if (s.heroStones == kNoBody) {
         notice(r, kExchangeFullText);
-        giveBack(exchange, templateId, price);
+        giveBack(exchange, templateId, slot, price);
         return;
     }
     s.flashStones = in.getInt();
@@ -146,12 +146,12 @@ void GameSocket::send_Action2007_zhaomu(DoneText done, int coin, int gold, int p
 
 void GameSocket::send_Action2008(Done done) {
     ask(
-        2008, {}, [](Reply& r) { onExchange(r, false, 0, 0); }, {std::move(done)}, true);
+        2008, {}, [](Reply& r) { onExchange(r, false, 0, 0, 0); }, {std::move(done)}, true);
 }
 
 void GameSocket::send_Action2008_duihuan(Done done, int templateId, int slot, int price) {
     ask(2008, {{"ExchangeID", std::to_string(templateId)}, {"RoleBlueNum", std::to_string(slot)}},
-        [templateId, price](Reply& r) { onExchange(r, true, templateId, price); }, {std::move(done)});
+        [templateId, slot, price](Reply& r) { onExchange(r, true, templateId, slot, price); }, {std::move(done)});
 }
 
 }  // namespace orl::game

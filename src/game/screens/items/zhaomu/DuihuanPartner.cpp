@@ -107,7 +107,7 @@ void DuihuanPartner::duihuanrole() {
         m->addPlayerFlashStone(-cost);
     else
         m->addPlayerStone(-cost);
-    m->duihuan(tier_, templateId_);
+    m->duihuan(tier_, templateId_, slot_);
     if (GameSocket* s = items::socket()) s->send_Action2008_duihuan(afterReply_, templateId_, slot_, cost);
 }
 
