@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "server/core/World.h"
+#include "server/features/Catalog.h"
 #include "server/features/Guild.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
@@ -44,6 +46,16 @@ constexpr std::array<std::pair<int, int>, 20> kVeteranBag = {{
     {1612, 5},  {1617, 2000}, {1618, 5000}, {1627, 30}, {1628, 10}, {1605, 0},
 }};
 
+constexpr int kFlashFrom = 570;
+
+// The seeded teams name templates by tier; one the tables lack (and so has no
+// figure) becomes a real template of the same tier.
+int realTemplate(const std::string& tables, int id) {
+    const auto& tier = catalog::templates(tables, id >= kFlashFrom ? catalog::kFlashTier : id / 100);
+    if (tier.empty() || std::find(tier.begin(), tier.end(), id) != tier.end()) return id;
+    return tier[static_cast<std::size_t>(id) % tier.size()];
+}
+
 std::int64_t newAccount(World& w, const std::string& passport, const std::string& secretHash) {
     w.db().run("INSERT INTO account(passport, secret_hash, created_ms) VALUES (?, ?, 0)", {passport, secretHash});
     return w.db().lastId();
@@ -62,6 +74,7 @@ void newRole(World& w, std::int64_t account, const std::string& name, int templa
 
 void seedWorld(World& world, const std::string& veteranCredential) {
     Db& db = world.db();
+    const std::string& tables = world.config().tablesDir;
     Transaction tx(db);
     if (db.one("SELECT 1 FROM meta WHERE key = 'seeded'")) {
         // A world seeded before the guilds came gets them now.
@@ -74,10 +87,11 @@ void seedWorld(World& world, const std::string& veteranCredential) {
         // Nobody knows these secrets: the seeded players never log in.
         const std::int64_t acc =
             newAccount(world, fmt::format("S{}", Credentials::randomHex(6)), Credentials::randomHex(32));
-        newRole(world, acc, p.name, p.team[0], p.map, p.vip, 1000LL * p.map * p.map, 10LL * p.vip);
+        newRole(world, acc, p.name, realTemplate(tables, p.team[0]), p.map, p.vip, 1000LL * p.map * p.map,
+                10LL * p.vip);
         int slot = 0;
         for (int t : p.team)
-            if (t != 0) role::addPartner(db, acc, t, p.level, slot++);
+            if (t != 0) role::addPartner(db, acc, realTemplate(tables, t), p.level, slot++);
     }
 
     if (!veteranCredential.empty()) {
@@ -87,9 +101,9 @@ void seedWorld(World& world, const std::string& veteranCredential) {
         newRole(world, acc, "老兵", 424, kVeteranMap, kVeteranVip, kVeteranGold, kVeteranDiamonds);
         for (int k = 0; k < kVeteranDeployed; ++k) {
             const int templateId = 100 + (k * 97) % 500;  // across all tiers
-            role::addPartner(db, acc, templateId, 60 + k % 20, k);
+            role::addPartner(db, acc, realTemplate(tables, templateId), 60 + k % 20, k);
         }
-        for (int k = 0; k < 10; ++k) role::addPartner(db, acc, 150 + k * 40, 30, -1);  // resting
+        for (int k = 0; k < 10; ++k) role::addPartner(db, acc, realTemplate(tables, 150 + k * 40), 30, -1);  // resting
         for (auto [goods, count] : kVeteranBag)
             if (count > 0)
                 db.run("INSERT INTO bag(account_id, goods_id, count) VALUES (?, ?, ?)",
