@@ -34,7 +34,7 @@ TEST_F(HubJourney, ALockedModeTellsItsMapAndTheStripShowsTheServersTeam) {
     EXPECT_EQ(root->marked, BottomBtn::kModeHub);
     ASSERT_TRUE(until([&] { return !hub.statTexts()[4].empty(); }));
     const auto stats = server::modes::teamStats(world.db(), account);
-    const std::int64_t power = server::role::teamPower(world.db(), account);
+    const std::int64_t power = server::role::teamPower(world.db(), account, world.config().tablesDir);
     EXPECT_EQ(hub.statTexts(), (std::vector<std::string>{std::to_string(stats.initiative), std::to_string(stats.armour),
                                                          std::to_string(stats.dodge), std::to_string(stats.superArmour),
                                                          std::to_string(power), std::to_string(power * 10)}));

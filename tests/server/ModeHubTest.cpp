@@ -31,7 +31,7 @@ TEST_F(ModeHub, TellsTheWalletStatsPowerAndLifeOfTheStoredTeam) {
     EXPECT_EQ(p.i32(), stats.superArmour);
     EXPECT_GT(stats.initiative, 0);
     EXPECT_GT(stats.dodge, 0);
-    const std::int64_t power = role::teamPower(world.db(), account);
+    const std::int64_t power = role::teamPower(world.db(), account, world.config().tablesDir);
     EXPECT_EQ(p.i32(), power);
     EXPECT_EQ(p.i32(), power * modes::kLifePerPower);
     EXPECT_TRUE(p.done());

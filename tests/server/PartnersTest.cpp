@@ -3,6 +3,8 @@
 // stated deduction, dismissal and inheritance, all read back from the database.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "ServerFixture.h"
 #include "server/features/Growth.h"
 #include "server/features/Roles.h"
@@ -22,6 +24,7 @@ struct Roster {
     std::int32_t deployed = 0, cap = 0, power = 0, gold = 0, diamonds = 0;
     std::string items;
     std::vector<Record> records;
+    std::array<std::int32_t, 4> stats{};  // initiative, armour, dodge, super armour
     const Record* find(const std::string& id) const {
         for (const auto& r : records)
             if (r.id == id) return &r;
@@ -53,6 +56,7 @@ struct Partners : ServerFixture {
             rec.level = p.i32(), rec.position = p.i32();
             r.records.push_back(rec);
         }
+        for (auto& v : r.stats) v = p.i32();
         return r;
     }
     std::string add(int templateId, int level = 1) {
@@ -253,4 +257,41 @@ TEST(GrowthTables, PricesAndGainsFollowTheLists) {
     EXPECT_DOUBLE_EQ(growth::strengthenRatio(30), 0.90);
     EXPECT_EQ(growth::inheritCost(569), 300);
     EXPECT_EQ(growth::inheritCost(570), 600);
+}
+
+TEST_F(Partners, TheLoginRosterDeployAndEquipmentSendOneTeamPowerAndTheEquipmentsStats) {
+    world.db().run("UPDATE role SET max_map = 4");
+    const std::string grown = add(310, 12);
+    world.db().run("INSERT INTO partner_growth(partner_id, breach, equipment) VALUES (?, 1, 7)", {std::stoll(grown)});
+    ASSERT_EQ(ask(2001, {{"UserRoleID", grown}}).result, 0);
+    const Roster bare = roster();
+    world.db().run("INSERT OR REPLACE INTO team_gear(account_id, zl, xg, hj, sb, bt) VALUES (1, 2, 3, 4, 5, 6)");
+    const Roster geared = roster();
+
+    // The roster's own records make the figure, plus the equipment's power item.
+    std::int32_t sum = 0;
+    for (const auto& rec : geared.records)
+        if (rec.deployed) sum += rec.power;
+    ASSERT_GT(geared.find(grown)->power, 0);
+    EXPECT_EQ(geared.power, sum + 2 * 120);
+
+    Parsed login = ask(1008);
+    login.i32(), login.text(), login.i32(), login.i32(), login.i32(), login.text();
+    for (int k = 0; k < 5; ++k) login.i32();
+    login.text(), login.text(), login.text(), login.i32();
+    EXPECT_EQ(login.i32(), geared.power);
+    Parsed gear = ask(2031, {{"options", "ZL"}});
+    gear.i32(), gear.i32();
+    EXPECT_EQ(gear.i32(), geared.power);
+
+    // The four stats carry the equipment's bonuses, the same in the roster and a deploy.
+    const std::array<std::int32_t, 4> bonus = {3 * 3, 4 * 4, 5 * 2, 6 * 2};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(geared.stats[k] - bare.stats[k], bonus[k]) << k;
+    Parsed deploy = ask(2001, {{"UserRoleID", add(205)}});
+    deploy.i32(), deploy.i32();
+    EXPECT_EQ(deploy.i32(), roster().power);
+    deploy.text(), deploy.take(1);
+    std::array<std::int32_t, 4> after{};
+    for (auto& v : after) v = deploy.i32();
+    EXPECT_EQ(after, roster().stats);
 }

@@ -66,7 +66,7 @@ int fightCap(int vip) {
 
 void drawOpponents(ActionContext& c, std::int64_t startMs) {
     const std::int64_t acc = c.session.account;
-    const std::int64_t power = role::teamPower(c.db, acc);
+    const std::int64_t power = role::teamPower(c.db, acc, c.config.tablesDir);
     // Other players in an order that changes with each cycle.
     auto others =
         c.db.query("SELECT account_id, name FROM role WHERE account_id != ? ORDER BY (account_id * ? + ?) % 97",
@@ -145,7 +145,8 @@ void writeCycle(ActionContext& c, const Cycle& cy) {
         .text(rewards)
         .i32(static_cast<std::int32_t>(role::clampCounter(role::bagCount(c.db, c.session.account, kMedals))))
         .i32(static_cast<std::int32_t>(std::clamp<std::int64_t>(waited, 0, kCycleMs / 1000)))
-        .i32(static_cast<std::int32_t>(role::clampCounter(role::teamPower(c.db, c.session.account))))
+        .i32(
+            static_cast<std::int32_t>(role::clampCounter(role::teamPower(c.db, c.session.account, c.config.tablesDir))))
         .i32(refreshAllowed(c) ? 1 : 0);
 }
 

@@ -97,7 +97,7 @@ struct Progress {
     int firstRecharge = 0;
 };
 
-Progress progressOf(Db& db, std::int64_t acc, std::int64_t nowMs) {
+Progress progressOf(Db& db, std::int64_t acc, std::int64_t nowMs, const std::string& tablesDir) {
     Progress p;
     auto r = db.one("SELECT max_map, vip, first_recharge FROM role WHERE account_id = ?", {acc});
     if (!r) return p;
@@ -107,7 +107,7 @@ Progress progressOf(Db& db, std::int64_t acc, std::int64_t nowMs) {
     if (auto a = db.one("SELECT created_ms FROM account WHERE id = ?", {acc})) p.young = nowMs - a->i(0) < kSevenDaysMs;
     if (auto t = db.one("SELECT total_yuan FROM recharge_total WHERE account_id = ?", {acc})) p.rechargeYuan = t->i(0);
     p.loginDays = db.one("SELECT COUNT(*) FROM login_day WHERE account_id = ?", {acc})->i(0);
-    p.power = role::teamPower(db, acc);
+    p.power = role::teamPower(db, acc, tablesDir);
     auto parts = db.one(
         "SELECT COALESCE(SUM(template >= ? AND template < ?), 0), COALESCE(SUM(template >= ? AND template <= ?), 0), "
         "COALESCE(MAX(level), 0) FROM partner WHERE account_id = ?",
@@ -149,7 +149,7 @@ bool claimed(Db& db, std::int64_t acc, const std::string& code) {
 
 void states(ActionContext& c) {
     const std::int64_t acc = c.session.account;
-    const Progress p = progressOf(c.db, acc, c.clock.nowMs());
+    const Progress p = progressOf(c.db, acc, c.clock.nowMs(), c.config.tablesDir);
     std::string award, over;
     auto add = [](std::string& list, const std::string& code) { list += (list.empty() ? "" : ",") + code; };
     if (p.firstRecharge == kFirstRechargeOpen) add(award, kFirstRechargeCode);
@@ -173,7 +173,7 @@ std::string rewardText(const services::Goods& g) {
 void claim(ActionContext& c) {
     const std::int64_t acc = c.session.account;
     const std::string code = c.request.get("RewID");
-    const Progress p = progressOf(c.db, acc, c.clock.nowMs());
+    const Progress p = progressOf(c.db, acc, c.clock.nowMs(), c.config.tablesDir);
     services::Goods goods;
     if (code == kFirstRechargeCode) {
         if (p.firstRecharge != kFirstRechargeOpen) {
@@ -200,13 +200,13 @@ void claim(ActionContext& c) {
     }
     c.db.run("INSERT INTO event_claim(account_id, code, claimed_ms) VALUES (?, ?, ?)", {acc, code, c.clock.nowMs()});
     services::grant(c.db, acc, goods);
-    services::refreshMarks(c.db, acc, c.clock.nowMs());
+    services::refreshMarks(c.db, acc, c.clock.nowMs(), c.config.tablesDir);
     c.out.text(rewardText(goods)).i32(static_cast<std::int32_t>(acc));
 }
 }  // namespace
 
-bool services::anyTierClaimable(Db& db, std::int64_t account, std::int64_t nowMs) {
-    const Progress p = progressOf(db, account, nowMs);
+bool services::anyTierClaimable(Db& db, std::int64_t account, std::int64_t nowMs, const std::string& tablesDir) {
+    const Progress p = progressOf(db, account, nowMs, tablesDir);
     if (p.firstRecharge == kFirstRechargeOpen) return true;
     for (const Tier& t : tiers())
         if (reached(t, p) && !claimed(db, account, codeOf(t))) return true;

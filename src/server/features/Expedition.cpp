@@ -106,7 +106,7 @@ void playStory(ActionContext& c) {
 
     const bool boss = story::slotOf(task) == story::kBossSlot;
     const auto& book = skills(c.config.tablesDir);
-    const std::int64_t power = role::teamPower(c.db, acc);
+    const std::int64_t power = role::teamPower(c.db, acc, c.config.tablesDir);
     const std::int64_t foePower = std::max(
         boss ? kMinBossPower : kMinFoePower,
         static_cast<std::int64_t>(static_cast<double>(requiredPower(maps->map + 1)) * (boss ? kBossShare : kFoeShare)));

@@ -157,7 +157,7 @@ void writeOwnFarm(ActionContext& c) {
     for (const Row& t : targets) {
         ids.push_back(std::to_string(t.i(0)));
         roles.push_back(std::to_string(t.i(1)));
-        powers.push_back(std::to_string(role::teamPower(c.db, t.i(0))));
+        powers.push_back(std::to_string(role::teamPower(c.db, t.i(0), c.config.tablesDir)));
         names.push_back(t.s(2));
     }
     const auto joined = [](const std::vector<std::string>& v) {
@@ -174,7 +174,8 @@ void writeOwnFarm(ActionContext& c) {
                                    "WHERE victim = ? ORDER BY at_ms DESC, farm_raid.id DESC LIMIT ?",
                                    {acc, std::int64_t{kLogEntries}}))
         log += r.s(0) + "," + std::to_string(r.i(1)) + "," + std::to_string(r.i(3)) + "," + std::to_string(r.i(4)) +
-               "," + std::to_string(role::teamPower(c.db, r.i(2))) + "," + calendar::stamp(r.i(5)) + "=";
+               "," + std::to_string(role::teamPower(c.db, r.i(2), c.config.tablesDir)) + "," + calendar::stamp(r.i(5)) +
+               "=";
     c.out.text(log);
     writePlots(c, plotsOf(c.db, acc), true);
     c.out.text(calendar::stamp(now));

@@ -24,7 +24,7 @@ const battle::SkillBook& skills(const std::string& tablesDir) {
 }
 
 battle::Side teamOf(Db& db, const std::string& tablesDir, std::int64_t account) {
-    const std::int64_t power = role::teamPower(db, account);
+    const std::int64_t power = role::teamPower(db, account, tablesDir);
     return skills(tablesDir).side(role::deployedTemplates(db, account), power, power * kLifePerPower);
 }
 

@@ -232,7 +232,7 @@ void members(ActionContext& c) {
             .i32(clamp32(row.i(2)))
             .i32(clamp32(row.i(3)))
             .text(row.s(4))
-            .i32(clamp32(role::teamPower(c.db, row.i(1))))
+            .i32(clamp32(role::teamPower(c.db, row.i(1), c.config.tablesDir)))
             .text(timeText(row.i(5)))
             .end();
 }
@@ -249,7 +249,7 @@ void writeMyGuild(ActionContext& c, const Membership& m) {
     }
     std::int64_t guildPower = 0;
     for (const Row& r : c.db.query("SELECT account_id FROM guild_member WHERE guild_id = ?", {m.guild}))
-        guildPower += role::teamPower(c.db, r.i(0));
+        guildPower += role::teamPower(c.db, r.i(0), c.config.tablesDir);
     const std::int64_t today = c.clock.nowMs() / kMsPerDay;
     c.out.text(g->s(0))
         .i32(clamp32(guildPower))
@@ -259,7 +259,7 @@ void writeMyGuild(ActionContext& c, const Membership& m) {
         .i64(g->i(3))
         .text(g->s(4))
         .i32(clamp32(me->i(0)))
-        .i32(clamp32(role::teamPower(c.db, acc)))
+        .i32(clamp32(role::teamPower(c.db, acc, c.config.tablesDir)))
         .i32(clamp32(me->i(1)))
         .text(m.position)
         .i32(me->i(2) == today ? 0 : 1)
@@ -413,7 +413,7 @@ void writeEvents(ActionContext& c, std::int64_t guildId) {
             .i32(clamp32(a.i(0)))
             .i32(1)
             .text(a.s(2))
-            .text(std::to_string(role::teamPower(c.db, a.i(1))))
+            .text(std::to_string(role::teamPower(c.db, a.i(1), c.config.tablesDir)))
             .end();
     for (int list = 0; list < kEventLists; ++list) {
         auto rows = c.db.query(

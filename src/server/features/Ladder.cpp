@@ -89,7 +89,7 @@ void writeState(ActionContext& c, const Standing& s) {
         const std::string sep = first ? "" : ",";
         first = false;
         ids += sep + std::to_string(acc);
-        powers += sep + std::to_string(role::teamPower(c.db, acc));
+        powers += sep + std::to_string(role::teamPower(c.db, acc, c.config.tablesDir));
         roles += sep + std::to_string(r->i(1));
         ranks += sep + std::to_string(r->i(2));
         names += sep + r->s(0);

@@ -153,7 +153,7 @@ void roleState(ActionContext& c) {
     // A partner that the income took past its level is reported with this reply only.
     const role::LevelUp levelUp = role::levelUpDeployed(c.db, acc);
     // The welcome mail, the login day and the marks below.
-    services::roleSeen(c.db, acc, c.clock.nowMs());
+    services::roleSeen(c.db, acc, c.clock.nowMs(), c.config.tablesDir);
     auto r = c.db.one(
         "SELECT name, gold, diamonds, map, vip, vip_exp, tasks, max_map, signed_day, unread_mail, event_marker, "
         "first_recharge FROM role WHERE account_id = ?",
@@ -186,7 +186,7 @@ void roleState(ActionContext& c) {
         .text(openTasks)
         .text("")
         .i32(static_cast<std::int32_t>(r->i(7)))
-        .i32(static_cast<std::int32_t>(role::clampCounter(role::teamPower(c.db, acc))))
+        .i32(static_cast<std::int32_t>(role::clampCounter(role::teamPower(c.db, acc, c.config.tablesDir))))
         .i32(bagKinds && bagKinds->i(0) >= role::kBagCapacity ? 1 : 0)
         .i32(levelUp.templateId)
         .i32(levelUp.level)

@@ -97,7 +97,7 @@ void mail(ActionContext& c) {
         open(c, acc, std::atoll(c.request.get("mailid").c_str()));
     else
         list(c, acc);
-    services::refreshMarks(c.db, acc, c.clock.nowMs());
+    services::refreshMarks(c.db, acc, c.clock.nowMs(), c.config.tablesDir);
 }
 }  // namespace
 

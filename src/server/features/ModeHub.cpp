@@ -20,7 +20,7 @@ void hubState(ActionContext& c) {
     for (int mode : {modes::kArena, modes::kFarm, modes::kValley, modes::kLadder, modes::kTower, modes::kSchool})
         c.out.i32(modes::hint(mode, c));
     const battle::TeamStats stats = modes::teamStats(c.db, c.session.account);
-    const std::int64_t power = role::teamPower(c.db, c.session.account);
+    const std::int64_t power = role::teamPower(c.db, c.session.account, c.config.tablesDir);
     c.out.i32(static_cast<std::int32_t>(role::clampCounter(r->i(0))))
         .i32(static_cast<std::int32_t>(role::clampCounter(r->i(1))))
         .i32(stats.initiative)

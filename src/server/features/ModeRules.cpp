@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/features/Roles.h"
+#include "server/features/Workshop.h"
 
 namespace orl::server::modes {
 
@@ -38,8 +39,10 @@ const battle::SkillBook& skillBook(const std::string& tablesDir) {
 
 battle::TeamStats teamStats(Db& db, std::int64_t account) {
     // Each deployed partner lends its tier and a point for every five levels;
-    // the tiers weigh the four stats differently so that teams differ.
-    battle::TeamStats s;
+    // the tiers weigh the four stats differently so that teams differ. The team
+    // equipment adds its bonuses on top.
+    const workshop::GearBonus gear = workshop::gearBonus(db, account);
+    battle::TeamStats s{gear.initiative, gear.armour, gear.dodge, gear.superArmour};
     for (const Row& r : db.query("SELECT template, level FROM partner WHERE account_id = ? AND slot >= 0", {account})) {
         const auto tier = static_cast<std::int32_t>(r.i(0) / 100);
         const auto levels = static_cast<std::int32_t>(r.i(1) / kLevelsPerPoint);
@@ -52,7 +55,7 @@ battle::TeamStats teamStats(Db& db, std::int64_t account) {
 }
 
 battle::Side playerSide(ActionContext& c) {
-    const std::int64_t power = role::teamPower(c.db, c.session.account);
+    const std::int64_t power = role::teamPower(c.db, c.session.account, c.config.tablesDir);
     return skillBook(c.config.tablesDir)
         .side(role::deployedTemplates(c.db, c.session.account), power, power * kLifePerPower,
               teamStats(c.db, c.session.account));

@@ -12,6 +12,7 @@
 
 #include "server/core/Actions.h"
 #include "server/features/Growth.h"
+#include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
 
 namespace orl::server {
@@ -88,11 +89,7 @@ std::int64_t deployedCount(ActionContext& c) {
 }
 
 std::int64_t teamPower(ActionContext& c) {
-    std::int64_t sum = 0;
-    for (const Row& r :
-         c.db.query(std::string(kPartnerColumns) + "WHERE p.account_id = ? AND p.slot >= 0", {c.session.account}))
-        sum += power(c, fromRow(r));
-    return role::clampCounter(sum);
+    return role::teamPower(c.db, c.session.account, c.config.tablesDir);
 }
 
 // The lowest formation slot that no deployed partner holds.
@@ -107,7 +104,8 @@ std::int64_t lowestFreeSlot(ActionContext& c) {
 }
 
 void teamStats(ActionContext& c) {
-    c.out.i32(0).i32(0).i32(0).i32(0);
+    const battle::TeamStats s = modes::teamStats(c.db, c.session.account);
+    c.out.i32(s.initiative).i32(s.armour).i32(s.dodge).i32(s.superArmour);
 }
 
 std::int32_t i32(std::int64_t v) {

@@ -147,7 +147,8 @@ void board(ActionContext& c) {
     for (std::size_t i = 0; i < n; ++i) {
         auto r = c.db.one("SELECT name, template, vip FROM role WHERE account_id = ?", {all[i].account});
         // The ladder's rows show power, the other boards their own value.
-        const std::int64_t value = code == kLadder ? role::teamPower(c.db, all[i].account) : all[i].value;
+        const std::int64_t value =
+            code == kLadder ? role::teamPower(c.db, all[i].account, c.config.tablesDir) : all[i].value;
         c.out.begin()
             .text(r ? r->s(0) : "")
             .i32(r ? static_cast<std::int32_t>(r->i(1)) : 0)

@@ -107,7 +107,7 @@ std::int64_t credit(ActionContext& c, const Price& price, std::int64_t noticeId)
 
 void reply(ActionContext& c, bool credited, const std::string& record, std::int64_t diamonds) {
     c.out.text(credited ? "1" : "0").text(record).text(std::to_string(diamonds));
-    services::refreshMarks(c.db, c.session.account, c.clock.nowMs());
+    services::refreshMarks(c.db, c.session.account, c.clock.nowMs(), c.config.tablesDir);
 }
 
 // Notices with no payment behind them are numbered below zero, so none is used twice.

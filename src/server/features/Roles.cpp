@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "server/core/Db.h"
+#include "server/features/Growth.h"
+#include "server/features/Workshop.h"
 
 namespace orl::server::role {
 
@@ -42,17 +44,15 @@ std::int64_t levelExp(int level) {
     return 100LL * std::max(level, 1);
 }
 
-std::int64_t partnerPower(int templateId, int level, int breach, int equipment) {
-    return (templateId / 100) * 50LL + level * 10LL + breach * 40LL + equipment * 15LL;
-}
-
-// The same formula as partnerPower, summed over the deployed team.
-std::int64_t teamPower(Db& db, std::int64_t account) {
-    auto row = db.one(
-        "SELECT COALESCE(SUM((template / 100) * 50 + level * 10), 0) FROM partner "
-        "WHERE account_id = ? AND slot >= 0",
-        {account});
-    return row ? row->i(0) : 0;
+std::int64_t teamPower(Db& db, std::int64_t account, const std::string& tablesDir) {
+    std::int64_t sum = workshop::gearBonus(db, account).power;
+    for (const Row& r : db.query("SELECT p.template, p.level, COALESCE(g.breach, 0), COALESCE(g.equipment, 0) "
+                                 "FROM partner p LEFT JOIN partner_growth g ON g.partner_id = p.id "
+                                 "WHERE p.account_id = ? AND p.slot >= 0",
+                                 {account}))
+        sum += growth::partnerPower(tablesDir, static_cast<int>(r.i(0)), static_cast<int>(r.i(1)),
+                                    static_cast<int>(r.i(2)), static_cast<int>(r.i(3)));
+    return clampCounter(sum);
 }
 
 std::int64_t bagCount(Db& db, std::int64_t account, int goodsId) {

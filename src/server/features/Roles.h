@@ -19,7 +19,9 @@ inline constexpr std::int64_t kMaxCounter = 2'147'483'647LL;
 
 std::int64_t goldPerSecond(int map);
 std::int64_t expPerSecond(int map);
-std::int64_t teamPower(Db& db, std::int64_t account);
+// The deployed partners' powers, each as the roster shows it, plus the team
+// equipment's power item: the one team power that every reply sends.
+std::int64_t teamPower(Db& db, std::int64_t account, const std::string& tablesDir);
 // Template ids of the deployed partners in slot order.
 std::vector<int> deployedTemplates(Db& db, std::int64_t account);
 std::int64_t addPartner(Db& db, std::int64_t account, int templateId, int level, int slot);
@@ -40,7 +42,6 @@ LevelUp levelUpDeployed(Db& db, std::int64_t account);
 int deployCap(int maxMap);
 // Experience a partner needs to leave its level.
 std::int64_t levelExp(int level);
-std::int64_t partnerPower(int templateId, int level, int breach, int equipment);
 std::int64_t bagCount(Db& db, std::int64_t account, int goodsId);
 // Adds (or with a negative count takes) goods; false when there are too few.
 bool addGoods(Db& db, std::int64_t account, int goodsId, std::int64_t count);

@@ -101,21 +101,22 @@ int vipLevelOf(std::int64_t exp) {
     return level;
 }
 
-void roleSeen(Db& db, std::int64_t account, std::int64_t nowMs) {
+void roleSeen(Db& db, std::int64_t account, std::int64_t nowMs, const std::string& tablesDir) {
     deliverWelcomeMail(db, account, nowMs);
     db.run("INSERT OR IGNORE INTO login_day(account_id, day) VALUES (?, ?)", {account, dayOf(nowMs)});
-    refreshMarks(db, account, nowMs);
+    refreshMarks(db, account, nowMs, tablesDir);
 }
 
-void refreshMarks(Db& db, std::int64_t account, std::int64_t nowMs) {
+void refreshMarks(Db& db, std::int64_t account, std::int64_t nowMs, const std::string& tablesDir) {
     const bool unread =
         db.one(
               "SELECT 1 FROM mail WHERE account_id = ? AND (opened = 0 OR (items <> '' AND claimed = 0)) "
               "LIMIT 1",
               {account})
             .has_value();
-    db.run("UPDATE role SET unread_mail = ?, event_marker = ? WHERE account_id = ?",
-           {std::int64_t{unread ? 1 : 0}, std::int64_t{anyTierClaimable(db, account, nowMs) ? 1 : 0}, account});
+    db.run(
+        "UPDATE role SET unread_mail = ?, event_marker = ? WHERE account_id = ?",
+        {std::int64_t{unread ? 1 : 0}, std::int64_t{anyTierClaimable(db, account, nowMs, tablesDir) ? 1 : 0}, account});
 }
 
 }  // namespace orl::server::services

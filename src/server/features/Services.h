@@ -40,11 +40,11 @@ std::int64_t vipGoal(int level);
 int vipLevelOf(std::int64_t exp);
 
 // A returning player: the welcome mail, today's login day and the role marks.
-void roleSeen(Db& db, std::int64_t account, std::int64_t nowMs);
+void roleSeen(Db& db, std::int64_t account, std::int64_t nowMs, const std::string& tablesDir);
 // Recomputes the role reply's unread-mail and events marks.
-void refreshMarks(Db& db, std::int64_t account, std::int64_t nowMs);
+void refreshMarks(Db& db, std::int64_t account, std::int64_t nowMs, const std::string& tablesDir);
 // Whether any event tier waits to be claimed.
-bool anyTierClaimable(Db& db, std::int64_t account, std::int64_t nowMs);
+bool anyTierClaimable(Db& db, std::int64_t account, std::int64_t nowMs, const std::string& tablesDir);
 void deliverWelcomeMail(Db& db, std::int64_t account, std::int64_t nowMs);
 // A rare draw, announced to every player's chat as a system line.
 void announceRareDraw(Db& db, std::int64_t account, int templateId, std::int64_t nowMs);

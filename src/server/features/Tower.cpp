@@ -166,7 +166,7 @@ void registerTower(ActionRegistry& r) {
     r.add(2015, tower);
     modes::setHint(modes::kTower, [](ActionContext& c) {
         if (modes::maxMap(c) < 17) return 0;
-        return role::teamPower(c.db, c.session.account) >= guardianPower(current(c).now) ? 1 : 0;
+        return role::teamPower(c.db, c.session.account, c.config.tablesDir) >= guardianPower(current(c).now) ? 1 : 0;
     });
 }
 

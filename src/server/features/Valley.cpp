@@ -50,7 +50,7 @@ Guard drawGuard(ActionContext& c, std::uint64_t salt) {
     Guard g;
     g.role = kGuards[seed % kGuards.size()];
     const int share = kMinShare + static_cast<int>((seed >> 8) % kShareSpan);
-    g.power = std::max(kMinPower, role::teamPower(c.db, c.session.account) * share / 100);
+    g.power = std::max(kMinPower, role::teamPower(c.db, c.session.account, c.config.tablesDir) * share / 100);
     const battle::TeamStats mine = modes::teamStats(c.db, c.session.account);
     g.stats = {mine.initiative * share / 100, mine.armour * share / 100, mine.dodge * share / 100,
                mine.superArmour * share / 100};

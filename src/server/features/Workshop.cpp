@@ -6,6 +6,7 @@
 
 #include "server/core/Actions.h"
 #include "server/features/Roles.h"
+#include "server/features/Workshop.h"
 
 namespace orl::server {
 
@@ -97,7 +98,7 @@ void gearReply(ActionContext& c, const Gear& g, std::size_t stat) {
     const auto bonus = [&](std::size_t k, int level) { return kBonusPerLevel[k] * level; };
     c.out.i32(static_cast<std::int32_t>(money ? role::clampCounter(money->i(0)) : 0))
         .i32(static_cast<std::int32_t>(money ? role::clampCounter(money->i(1)) : 0))
-        .i32(static_cast<std::int32_t>(role::clampCounter(role::teamPower(c.db, acc) + bonus(0, g.level[0]))));
+        .i32(static_cast<std::int32_t>(role::teamPower(c.db, acc, c.config.tablesDir)));
     for (std::size_t k = 1; k < kStats; ++k) c.out.i32(bonus(k, g.level[k]));
     for (int grade = 1; grade <= kGrades; ++grade) c.out.i32(static_cast<std::int32_t>(gems(c, grade)));
     for (int lv : g.level) c.out.i32(lv);
@@ -144,6 +145,16 @@ void teamGear(ActionContext& c) {
     gearReply(c, g, stat);
 }
 }  // namespace
+
+workshop::GearBonus workshop::gearBonus(Db& db, std::int64_t account) {
+    GearBonus b;
+    auto r = db.one("SELECT zl, xg, hj, sb, bt FROM team_gear WHERE account_id = ?", {account});
+    if (!r) return b;
+    const auto at = [&](std::size_t k) { return static_cast<std::int32_t>(kBonusPerLevel[k] * r->i(k)); };
+    b.power = kBonusPerLevel[0] * r->i(0);
+    b.initiative = at(1), b.armour = at(2), b.dodge = at(3), b.superArmour = at(4);
+    return b;
+}
 
 void registerWorkshop(ActionRegistry& r) {
     r.addSchema(
