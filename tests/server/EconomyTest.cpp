@@ -132,7 +132,7 @@ TEST_F(Economy, AFreePlayerReachesEveryModesUnlockMap) {
             if (column("max_map") >= m && !reached.count(m)) reached[m] = day;
     }
     std::printf("economy: a free player, %d visits a day; power %lld, %zu partners\n", kSessionsADay,
-                static_cast<long long>(role::teamPower(world.db(), me())), partners().size());
+                static_cast<long long>(role::teamPower(world.db(), me(), world.config().tablesDir)), partners().size());
     std::printf("| unlock map | day |\n|---|---|\n");
     for (int m : kUnlockMaps) {
         if (reached.count(m))
