@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <set>
 
 #include "server/core/GameServer.h"
 #include "server/core/World.h"
+#include "server/features/Catalog.h"
 #include "server/features/Seed.h"
 
 using namespace orl::server;
@@ -243,6 +245,20 @@ TEST_F(WorldFixture, SeedingGivesPlayersAndAVeteranOnce) {
     r.i32(), r.i32(), r.i32();
     const std::string team = r.text();
     EXPECT_EQ(std::count(team.begin(), team.end(), ','), 35);
+}
+
+// A partner whose template the tables lack can be neither drawn nor levelled.
+TEST(Seeding, EverySeededPartnerAndRoleIsATemplateOfTheTables) {
+    ManualServerClock clock;
+    const WorldConfig config{"127.0.0.1", 6389, ORL_CONTENT_DIR "/xml"};
+    World world(":memory:", kKey, clock, config);
+    seedWorld(world, "veteran-secret");
+    std::set<std::int64_t> known;
+    for (int tier = 1; tier <= catalog::kFlashTier; ++tier)
+        for (int id : catalog::templates(config.tablesDir, tier)) known.insert(id);
+    const auto rows = world.db().query("SELECT template FROM partner UNION ALL SELECT template FROM role");
+    ASSERT_GT(rows.size(), 45u);  // the veteran's 45 and the players' teams
+    for (const auto& row : rows) EXPECT_TRUE(known.count(row.i(0))) << row.i(0);
 }
 
 TEST(ServerSockets, BrokenFramesCloseOnlyTheirConnectionAndRepliesComeInOrder) {

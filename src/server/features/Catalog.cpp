@@ -8,7 +8,6 @@
 namespace orl::server::catalog {
 
 namespace {
-constexpr int kFlashFrom = 570;
 constexpr int kBossId = 505;
 constexpr int kFirstCreature = 170, kLastCreature = 176;
 

@@ -23,6 +23,7 @@ const Goods* findGoods(const std::string& tablesDir, int id);
 // Templates by tier 1 (white) to 5 (gold), the hidden ones (creatures and the
 // prologue's boss) left out; tier 6 is flash gold (570 and up).
 inline constexpr int kFlashTier = 6;
+inline constexpr int kFlashFrom = 570;
 const std::vector<int>& templates(const std::string& tablesDir, int tier);
 
 // A small deterministic random source (splitmix64), seeded from persisted state.
