@@ -1,6 +1,6 @@
 // The monkey: the whole game against the real local server, played by a seeded
-// stream of random taps, drags, typing and back keys, as a new player and as a
-// returning one, with a healthy server and with one that splits, merges, delays,
+// stream of random taps, drags, typing and back keys, as a new player and as the
+// server's veteran (far on the maps, every mode open), with a healthy server and with one that splits, merges, delays,
 // cuts and drops its replies. Any crash or sanitizer report ends the process; an
 // error in the log, a content problem, an exception or a screen stuck under the
 // wait overlay fails the run. Every so many actions the monkey must find its way
@@ -39,6 +39,7 @@
 #include "platform/packs/PackManager.h"
 #include "platform/packs/TextureManager.h"
 #include "server/core/Faults.h"
+#include "server/features/Seed.h"
 
 namespace orl::game::test {
 
@@ -64,19 +65,21 @@ constexpr double kWayHomeSettleMs = 700;
 constexpr double kWayHomeWaitMs = 4000;
 constexpr int kWayHomeLoadSeconds = 60;
 
-struct Seeds {
-    int first = 1, last = 2;
-};
+// The fixed seeds that CI plays; seed 5 found the veteran's partners missing from the tables.
+constexpr const char* kFixedSeeds = "1-2,5";
 
-Seeds seedsFromEnvironment() {
-    Seeds s;
-    if (const char* env = std::getenv("ORL_MONKEY_SEEDS")) {
-        const std::string text = env;
-        const auto dash = text.find('-');
-        s.first = std::atoi(text.substr(0, dash).c_str());
-        s.last = dash == std::string::npos ? s.first : std::atoi(text.substr(dash + 1).c_str());
+// Seeds as "1-200" or "3,5,9-12".
+std::vector<int> seedsFromEnvironment() {
+    const char* env = std::getenv("ORL_MONKEY_SEEDS");
+    std::vector<int> seeds;
+    std::stringstream list(env ? env : kFixedSeeds);
+    for (std::string item; std::getline(list, item, ',');) {
+        const auto dash = item.find('-');
+        const int first = std::atoi(item.substr(0, dash).c_str());
+        const int last = dash == std::string::npos ? first : std::atoi(item.substr(dash + 1).c_str());
+        for (int seed = first; seed <= last; ++seed) seeds.push_back(seed);
     }
-    return s;
+    return seeds;
 }
 
 int actionsFromEnvironment() {
@@ -233,7 +236,10 @@ struct Monkey : GameFixture {
                                                           : uniform(1, kMostQuickFrames);
         for (int i = 0; i < frames; ++i) {
             host->step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // Under a loading cover the pictures decode in wall time: so does the game.
+            const bool loading = main && main->isLoading();
+            std::this_thread::sleep_for(loading ? std::chrono::microseconds(static_cast<int>(Loop::kStepMs * 1000))
+                                                : std::chrono::microseconds(200));
             letTheServerAnswer();
             trackWait();
         }
@@ -275,8 +281,11 @@ struct Monkey : GameFixture {
         for (double t = 0; t < atLeastMs || (main && main->isLoading()); t += Loop::kStepMs) {
             if (std::chrono::steady_clock::now() > end) return;
             host->step();
-            const bool loading = main && main->isLoading();
-            std::this_thread::sleep_for(loading ? std::chrono::microseconds(static_cast<int>(Loop::kStepMs * 1000))
+            // Loads and a server's delayed replies take wall time: while the game
+            // waits on them, its time keeps to the wall clock.
+            const SockeLoadingWin* wait = main ? main->socketWait() : nullptr;
+            const bool waiting = (main && main->isLoading()) || (wait && wait->onStage() && wait->blocking());
+            std::this_thread::sleep_for(waiting ? std::chrono::microseconds(static_cast<int>(Loop::kStepMs * 1000))
                                                 : std::chrono::microseconds(200));
             letTheServerAnswer();
             trackWait();
@@ -327,7 +336,7 @@ struct Monkey : GameFixture {
                            driver.describeScreen(30), tried, covered);
     }
 
-    void play(int seed, bool returning, bool faultyServer) {
+    void play(int seed, bool veteran, bool faultyServer) {
         rng.seed(static_cast<std::mt19937::result_type>(seed));
         faulty = faultyServer;
         errors.clear();
@@ -338,17 +347,18 @@ struct Monkey : GameFixture {
         });
         // The launcher registers the fonts before the game module starts.
         fonts::registerFolder(journey::buildDir() / "assets/fonts");
-        if (returning) {
-            createRole("老练远行团");
+        if (veteran) {
+            // This device is the veteran's credential; the other players and the guilds come along.
+            server::seedWorld(world, kDevice);
             storeGuideStep(RoleDataer::kGuideOver);
         }
         start();
         const int actions = actionsFromEnvironment();
-        const std::string run = fmt::format("seed {} ({}, {} server)", seed, returning ? "returning" : "new player",
+        const std::string run = fmt::format("seed {} ({}, {} server)", seed, veteran ? "veteran" : "new player",
                                             faultyServer ? "faulty" : "healthy");
         const std::string repeat =
             fmt::format("; repeat with ORL_MONKEY_SEEDS={} --gtest_filter='*{}{}Seed{}'", seed,
-                        returning ? "Returning" : "NewPlayer", faultyServer ? "FaultyServer" : "HealthyServer", seed);
+                        veteran ? "Veteran" : "NewPlayer", faultyServer ? "FaultyServer" : "HealthyServer", seed);
         tally = {};
         for (int i = 0; i < actions; ++i) {
             tally.actions = i;
@@ -416,16 +426,15 @@ TEST_P(MonkeyRun, PlaysWithoutCrashErrorOrDeadEnd) {
     // process would not get past the title, and its run would prove nothing.
     static int gamesInThisProcess = 0;
     if (++gamesInThisProcess > 1) GTEST_SKIP() << "one game to a process: choose it with --gtest_filter";
-    const auto [returning, faultyServer, seed] = GetParam();
-    play(seed, returning, faultyServer);
+    const auto [veteran, faultyServer, seed] = GetParam();
+    play(seed, veteran, faultyServer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyRun,
                          ::testing::Combine(::testing::Bool(), ::testing::Bool(),
-                                            ::testing::Range(seedsFromEnvironment().first,
-                                                             seedsFromEnvironment().last + 1)),
+                                            ::testing::ValuesIn(seedsFromEnvironment())),
                          [](const auto& param) {
-                             return std::string(std::get<0>(param.param) ? "Returning" : "NewPlayer") +
+                             return std::string(std::get<0>(param.param) ? "Veteran" : "NewPlayer") +
                                     (std::get<1>(param.param) ? "FaultyServer" : "HealthyServer") + "Seed" +
                                     std::to_string(std::get<2>(param.param));
                          });
