@@ -39,6 +39,8 @@ TEST_F(LoginForm, TheVeteranSettingFillsInTheSeededAccount) {
     for (const Case& c : cases) {
         GameLaunch::current().settings = c.settings;
         LoginWin& win = form();
+        for (int frame = 0; frame < 600 && !win.built(); ++frame) host->step();
+        ASSERT_TRUE(win.built());
         EXPECT_EQ(win.idField().text(), c.id);
         EXPECT_EQ(win.passwordField().text(), c.password);
         win.disPose();
