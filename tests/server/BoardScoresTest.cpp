@@ -50,6 +50,9 @@ TEST_F(BoardScores, AWinInEachModePutsThePlayerOnItsBoard) {
     ask(2013);  // the valley's guard is drawn at the starting power
     strongTeam();
     world.db().run("UPDATE valley SET guard_power = 10 WHERE account_id = ?", {account});
+    // The arena's cards are drawn at the first look; weak ones make every fight a win.
+    ask(2012);
+    world.db().run("UPDATE arena_opponent SET power = 10 WHERE account_id = ?", {account});
 
     // The arena's first card, twice as many points after a second win.
     win(2012, {{"JJCNum", "1"}}, 0);
