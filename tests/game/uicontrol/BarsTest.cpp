@@ -1,4 +1,5 @@
 #include "KitFixture.h"
+#include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/ScreenHosts.h"
 #include "uicontrol/BottomBtn.h"
@@ -94,6 +95,24 @@ TEST_F(BarsTest, TopBarPowerAndDeployedWaitForResetPanelWhileMoneyFollowsAlone) 
     top.resetPanel();
     EXPECT_EQ(top.powerText(), "250");
     EXPECT_EQ(top.deployedText(), "2/4");
+}
+
+TEST_F(BarsTest, EachRechargeTapLaysANewDialogOverTheRoot) {
+    int built = 0;
+    DialogFactories::makeChongzhiMain = [&] {
+        auto dialog = std::make_unique<Node>();
+        dialog->name = "recharge" + std::to_string(++built);
+        return dialog;
+    };
+    auto& top = stage.root().add<YaoSaiTop>();
+    tap(*top.findByName("YaoSaiTop.recharge"));
+    loop.runFor(600);
+    tap(*top.findByName("YaoSaiTop.recharge"));
+    EXPECT_EQ(built, 2);
+    EXPECT_NE(main->findByName("recharge1"), nullptr);
+    EXPECT_NE(main->findByName("recharge2"), nullptr);
+    EXPECT_EQ(top.findByName("recharge1"), nullptr);  // laid over the root, not kept in the bar
+    DialogFactories::makeChongzhiMain = nullptr;
 }
 
 TEST_F(BarsTest, BottomBarOpensSectionsAndFinishesPointedSteps) {
