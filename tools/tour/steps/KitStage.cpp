@@ -1,3 +1,4 @@
+#include "foundation/tools/StandInRoot.h"
 #include "steps/KitStage.h"
 
 #include <unistd.h>
@@ -25,7 +26,6 @@
 #include "platform/packs/AssetLibrary.h"
 #include "platform/packs/PackManager.h"
 #include "platform/packs/TextureManager.h"
-#include "steps/StandInRoot.h"
 #include "uicontrol/PartnerBaidi.h"
 
 namespace fs = std::filesystem;
