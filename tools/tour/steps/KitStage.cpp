@@ -1,4 +1,3 @@
-#include "foundation/tools/StandInRoot.h"
 #include "steps/KitStage.h"
 
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "foundation/tools/MainWin.h"
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Image.h"
