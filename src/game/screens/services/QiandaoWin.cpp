@@ -1,14 +1,12 @@
 #include "screens/services/QiandaoWin.h"
 
-#include <map>
-
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
-#include "platform/display/QuadBatch.h"
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
+#include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
 #include "uicontrol/SharedTextures.h"
 
@@ -22,27 +20,7 @@ constexpr double kCellSize = 140, kPictureSize = 100, kPictureInset = 20;
 constexpr double kCountSize = 22, kBadgeW = 70, kBadgeH = 32;
 constexpr double kGlowScale = 2;
 constexpr int kColumns = 3;
-}  // namespace
 
-// The pictures of one layer of cells, one quad batch for each texture they come
-// from: pictures that share an atlas are drawn in one call.
-class QiandaoWin::PictureLayer : public Node {
-public:
-    void addPicture(const TextureRegion& region, const Rect& dst) {
-        if (!region) return;
-        QuadBatch*& batch = batches_[region.texture.get()];
-        if (!batch) {
-            batch = &add<QuadBatch>(region.texture);
-            batch->touchable = false;
-        }
-        batch->addQuad(region, dst);
-    }
-
-private:
-    std::map<const Texture*, QuadBatch*> batches_;
-};
-
-namespace {
 GameSocket* socket() {
     return GameConst::socket.get();
 }
@@ -89,12 +67,12 @@ void QiandaoWin::build() {
     // The cells are drawn layer by layer, each layer's pictures batched, from the
     // glow beneath today's cell up to the covers and badges.
     auto& glowLayer = add<Node>();
-    auto& backgrounds = add<PictureLayer>();
-    auto& frames = add<PictureLayer>();
-    auto& pictures = add<PictureLayer>();
+    auto& backgrounds = add<services::PictureLayer>();
+    auto& frames = add<services::PictureLayer>();
+    auto& pictures = add<services::PictureLayer>();
     auto& counts = add<Node>();
-    stamps_ = &add<PictureLayer>();
-    auto& covers = add<PictureLayer>();
+    stamps_ = &add<services::PictureLayer>();
+    auto& covers = add<services::PictureLayer>();
     for (Node* layer :
          {&glowLayer, static_cast<Node*>(&backgrounds), static_cast<Node*>(&frames), static_cast<Node*>(&pictures),
           &counts, static_cast<Node*>(stamps_), static_cast<Node*>(&covers)})

@@ -13,6 +13,10 @@ class TextField;
 
 namespace orl::game {
 
+namespace services {
+class PictureLayer;
+}
+
 class QiandaoWin : public Node {
 public:
     static constexpr int kCells = 15;
@@ -51,8 +55,6 @@ public:
     const std::string& tipText() const;
 
 private:
-    class PictureLayer;
-
     void ask();
     void build();
     void onTouch(TouchEvent& e);
@@ -66,7 +68,7 @@ private:
     int stampCount_ = 0;
     int today_ = -1;
     Rect todayRect_{};
-    PictureLayer* stamps_ = nullptr;
+    services::PictureLayer* stamps_ = nullptr;
     Node* glow_ = nullptr;
     TextField* tip_ = nullptr;
 };
