@@ -222,6 +222,7 @@ unsigned GlRenderer::upload(const Texture& texture) {
         fresh = true;
     }
     Uploaded& u = uploaded_[texture.gpuName];
+    texture.loadPixels();
     ++textureUploads_;
     glBindTexture(GL_TEXTURE_2D, texture.gpuName);  // unit 0 is the active one outside flush
     boundTextures_[0] = texture.gpuName;
@@ -236,6 +237,8 @@ unsigned GlRenderer::upload(const Texture& texture) {
                         texture.pixels().data());
     }
     texture.gpuVersion = texture.version();
+    // The GPU has its own copy now; one that a source can give again is not kept twice.
+    texture.dropPixels();
     u.serial = ++uploadSerial_;
     int wx = 0, wy = 0;
     if (findWhiteBlock(texture.pixels(), texture.width(), texture.height(), wx, wy)) {
