@@ -21,7 +21,7 @@ constexpr double kSpread = 3.0;
 
 // Idle layer surfaces kept for later frames.
 constexpr std::size_t kKeptFree = 12;
-// Filtered layers kept for the next frame, at most.
+// Filtered layers kept for the next frame on surfaces of their own, at most.
 constexpr std::size_t kKeptLayers = 48;
 
 // FNV-1a over the bytes of what a layer draws.
@@ -277,24 +277,49 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
         releaseBuffer(current);
         current = next;
     }
-    // A new picture to keep goes to the shared surface when it fits there.
-    const bool keep = kept == kept_.end() && key && kept_.size() < kKeptLayers;
-    if (keep && placeShared(w, h, shared)) {
-        pass(programs_.plain, *current, *shared_, w, h, BlendMode::None, 0, 0, false, shared.x, shared.y);
+    // Only the part that can show is put in place and kept: what was drawn, grown
+    // by the filter's reach (a text field's box is mostly empty).
+    PixelRect used{0, 0, w, h};
+    if (!t.hasContent) {
+        used = {};
+    } else if (filters.size() <= 1) {
+        const Box& c = t.content;
+        used = toPixels(t, Filter::expand(Rect{c.left, c.top, c.right - c.left, c.bottom - c.top}, filters), true);
+    }
+    if (used.w <= 0 || used.h <= 0) {
+        if (kept == kept_.end()) releaseBuffer(current);
+        return;
+    }
+    // The part's rows in its surface, which run bottom up.
+    const PixelRect rows{used.x, h - used.y - used.h, used.w, used.h};
+
+    // A new picture to keep goes to the shared surface when it fits there. The
+    // shared surface bounds how many of those it holds; surfaces of their own are
+    // bounded by count.
+    bool keep = kept == kept_.end() && key;
+    if (keep && placeShared(used.w, used.h, shared)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, current->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shared_->framebuffer());
+        boundTarget_ = kNoTarget;
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(rows.x, rows.y, rows.x + rows.w, rows.y + rows.h, shared.x, shared.y, shared.x + shared.w,
+                          shared.y + shared.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         releaseBuffer(current);
         current = nullptr;
+    } else if (keep) {
+        keep = std::count_if(kept_.begin(), kept_.end(), [](const KeptLayer& k) { return k.buffer != nullptr; }) <
+               static_cast<std::ptrdiff_t>(kKeptLayers);
     }
 
     // Composite into the parent, pixel for pixel.
     const Target& parent = targets_.back();
     const Rect d = parent.map.toDesign(
-        Rect{double(t.layer.area.x), double(t.layer.area.y), double(t.layer.area.w), double(t.layer.area.h)});
-    // A layer's rows run bottom up in its texture.
+        Rect{double(t.layer.area.x + used.x), double(t.layer.area.y + used.y), double(used.w), double(used.h)});
     GlFramebuffer& from = current ? *current : *shared_;
+    const PixelRect src = current ? rows : shared;
     const float fw = static_cast<float>(from.width()), fh = static_cast<float>(from.height());
-    const int sx = current ? 0 : shared.x, sy = current ? 0 : shared.y;
-    const float u0 = static_cast<float>(sx) / fw, u1 = static_cast<float>(sx + w) / fw;
-    const float v0 = static_cast<float>(sy) / fh, v1 = static_cast<float>(sy + h) / fh;
+    const float u0 = static_cast<float>(src.x) / fw, u1 = static_cast<float>(src.x + src.w) / fw;
+    const float v0 = static_cast<float>(src.y) / fh, v1 = static_cast<float>(src.y + src.h) / fh;
     const float a = std::clamp(alpha, 0.0f, 1.0f);
     const std::uint32_t c = [&] {
         const auto q = static_cast<std::uint32_t>(std::lround(a * 255.0f));
@@ -307,6 +332,7 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
     batch->boxes.push_back(box);
     batch->bounds.unite(box);
     batch->tinted |= c != ~0u;
+    noteContent(box);
     const auto slot = static_cast<float>(slotIndex);
     const auto x0 = box.left, y0 = box.top, x1 = box.right, y1 = box.bottom;
     for (const Vertex& v : {Vertex{x0, y0, u0, v1, c, slot}, Vertex{x1, y0, u1, v1, c, slot},

@@ -550,6 +550,17 @@ GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool s
     return {&b, b.slotFor(texture, smooth, slots_)};
 }
 
+void GlRenderer::noteContent(const Box& box) {
+    // A mask draws into the stencil only, but a layer inside it into its colours.
+    if (masking_ && maskTarget_ == targets_.size() - 1) return;
+    Target& t = targets_.back();
+    if (t.hasContent)
+        t.content.unite(box);
+    else
+        t.content = box;
+    t.hasContent = true;
+}
+
 bool GlRenderer::whiteTexel(unsigned name, float& u, float& v) const {
     if (name == white_) {
         u = v = 0.5f;
@@ -600,6 +611,7 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         const auto [batch, slotIndex] = place(name, mode, smooth, n, box);
         batch->boxes.push_back(box);
         batch->bounds.unite(box);
+        noteContent(box);
         const auto slot = static_cast<float>(slotIndex);
         // Solid colour reads one white texel of whatever texture its batch samples there.
         float whiteU = 0.5f, whiteV = 0.5f;

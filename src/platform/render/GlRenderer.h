@@ -83,6 +83,14 @@ private:
         GlFramebuffer* buffer = nullptr;
         PixelRect area;  // in the parent target
     };
+    // An axis-aligned box in design space; touching edges do not overlap.
+    struct Box {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool overlaps(const Box& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+        void unite(const Box& o);
+    };
     // A surface being drawn into: the window, a picture, or a filter layer.
     struct Target {
         unsigned framebuffer = 0;
@@ -97,16 +105,11 @@ private:
         // A layer is bound and cleared when first drawn into, not when begun.
         bool realized = true;
         std::size_t firstPending = 0;  // the layer's own batches start there
+        // What has been drawn into it, in design space.
+        bool hasContent = false;
+        Box content;
     };
     enum class Batch { Quads, Mask };
-    // An axis-aligned box in design space; touching edges do not overlap.
-    struct Box {
-        float left = 0, top = 0, right = 0, bottom = 0;
-        bool overlaps(const Box& o) const {
-            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-        }
-        void unite(const Box& o);
-    };
     // A batch waiting to be drawn. The batches of one run (until the target,
     // clip or a texture's pixels change) wait for the run's end.
     struct Pending {
@@ -146,6 +149,7 @@ private:
     Placement place(unsigned texture, BlendMode mode, bool smooth, std::size_t count, const Box& box);
     bool inBatch(unsigned texture) const;
     void noteMaskCorner(const Point& p);
+    void noteContent(const Box& box);
     void applyBlend(BlendMode mode);
     void useProgram(const GlProgram& p);
     void setProjection(const GlProgram& p, const Letterbox& map, int width, int height);

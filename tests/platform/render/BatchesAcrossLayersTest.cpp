@@ -3,9 +3,12 @@
 // batches around them nor need a texture each. The pixels are the same as when
 // everything is drawn afresh.
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/display/TestFonts.h"
+#include "platform/display/TextField.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PixelProbe.h"
 
@@ -149,4 +152,34 @@ TEST_F(Batches, ALayerThatDrawsWhatWaitsBeforeItsOwnStillShows) {
         EXPECT_TRUE(near(at(230, 230), kRed)) << frame;
         EXPECT_GT(at(197, 230).b, 60) << frame;
     }
+}
+
+// A filtered text field puts in place only what its glyphs and their glow cover,
+// not its whole box: a picture beside the glyphs, inside the box, leaves the
+// kept pictures of both fields in one batch.
+TEST_F(Batches, AKeptLayerCoversOnlyWhatItsContentAndFilterReach) {
+    ASSERT_TRUE(registerSystemFonts());
+    auto red = solidTexture(4, 4, kRed);
+    TextFormat f;
+    f.size = 20;
+    f.color = Color::rgb(0xFFFFFF);
+    f.wrap = false;
+    auto field = [&](double x) {
+        auto& t = root().add<TextField>(240, 30, "I", f);
+        t.moveTo(x, 100);
+        t.filters = {Filter::glow(Color::rgb(0x0000FF), 3, 3, 4)};
+    };
+    field(0);
+    picture(red, 120, 100, 30);
+    field(160);
+    draw();
+    const std::vector<std::uint8_t> fresh = pixels;
+    draw();
+    EXPECT_EQ(calls(), 2);
+    EXPECT_TRUE(pixels == fresh) << "a kept frame differs from the fresh one";
+    EXPECT_TRUE(near(at(135, 115), kRed));
+    int brightest = 0;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 100; y < 130; ++y) brightest = std::max(brightest, at(x, y).g);
+    EXPECT_GT(brightest, 200) << "the white glyph shows";
 }
