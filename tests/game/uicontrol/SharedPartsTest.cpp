@@ -3,6 +3,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/Paging.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/RewardList.h"
 #include "uicontrol/TileCount.h"
 
 namespace orl::game::test {
@@ -14,6 +15,44 @@ TEST(TileCount, CutsToWholeThousandsAndMillions) {
         {1'000'000, "1M"}, {2'500'000, "2M"}, {3'000'000'000, "3000M"},
     };
     for (const auto& [n, shown] : cases) EXPECT_EQ(tileCount(n), shown) << n;
+}
+
+TEST(RewardList, PairsIdsWithTheirCounts) {
+    struct Case {
+        const char* ids;
+        const char* counts;
+        std::vector<std::pair<std::string, std::int64_t>> rewards;
+    } cases[] = {
+        {"1601,1627", "5,2", {{"1601", 5}, {"1627", 2}}},
+        {"", "5", {}},                                                     // no ids: no rewards
+        {"1601,1627,1613", "5", {{"1601", 5}, {"1627", 0}, {"1613", 0}}},  // missing counts read 0
+        {"1601", "x", {{"1601", 0}}},
+        {"1601,,1627", "1,2,3", {{"1601", 1}, {"", 2}, {"1627", 3}}},  // an empty id keeps its place
+        {"1601", "3000000000", {{"1601", 3'000'000'000}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::int64_t>> got;
+        for (const Reward& r : rewardsOf(c.ids, c.counts)) got.emplace_back(r.id, r.count);
+        EXPECT_EQ(got, c.rewards) << c.ids << " / " << c.counts;
+    }
+    ASSERT_EQ(rewardsOf("1|2", "3|4", "|").size(), 2u);
+    EXPECT_EQ(rewardsOf("1|2", "3|4", "|")[1].count, 4);
+}
+
+TEST(RewardList, GridPlacesFillARowThenStartTheNext) {
+    const Point first{100, 740};
+    const std::pair<std::size_t, Point> cases[] = {
+        {0, {100, 740}},
+        {3, {505, 740}},
+        {4, {100, 870}},
+        {9, {235, 1000}},
+    };
+    for (const auto& [index, at] : cases) {
+        const Point p = gridPlace(index, first, 135, 4, 130);
+        EXPECT_DOUBLE_EQ(p.x, at.x) << index;
+        EXPECT_DOUBLE_EQ(p.y, at.y) << index;
+    }
+    EXPECT_DOUBLE_EQ(gridPlace(2, first, 90, 0, 50).y, 840);  // no row length: one tile a row
 }
 
 TEST(Paging, StopsAtTheEndsOrWrapsRound) {

@@ -12,6 +12,7 @@
 #include "platform/display/Image.h"
 #include "screens/battle/BattleNumber.h"
 #include "screens/battle/GoodsSprtie.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/YaosaiLogo.h"
@@ -66,7 +67,7 @@ ResultPanel::ResultPanel(bool won, std::function<void()> onClose, std::int64_t g
                          const std::vector<std::string>& goodsIds, const std::vector<std::string>& goodsNums)
     : won_(won), onClose_(std::move(onClose)) {
     name = "ResultPanel";
-    dim_ = &add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
+    dim_ = &dialog::addDim(*this, 1, dialog::DimTouches::Pass);
     winTitle_ = &picture(*this, "zhandoushengli", kTitleScale);
     rewardLabel_ = &picture(*this, "goods");
     loseTitle_ = &picture(*this, "zhandoushibai", kTitleScale);

@@ -18,6 +18,7 @@
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/YaosaiLogo.h"
@@ -65,8 +66,7 @@ NewFunOpen::NewFunOpen(int highestMap, bool limitRose) : mode_(modeOpenedAt(high
 
 // Builds the dimming layer, the mode's logo and the limit part, all hidden.
 void NewFunOpen::initImage(bool limitRose) {
-    dim_ = &add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
-    dim_->alpha = kDimAlpha;
+    dim_ = &dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
     group_ = &add<Node>();
     group_->moveTo(kCentreX, kCentreY);
     group_->touchable = false;
