@@ -129,7 +129,12 @@ void LoadingWin::playLoading(std::function<void()> init, bool isOver, std::funct
 }
 
 void LoadingWin::stopLoading(bool showBottom) {
-    if (built_) picture_->visible = tipLine_->visible = loadingLine_->visible = false;
+    if (built_) {
+        picture_->visible = tipLine_->visible = loadingLine_->visible = false;
+        // The partner of this showing goes with the layer rather than dancing on over the screen.
+        animHolder_->removeChildren();
+    }
+    visible = false;
     shown_ = false;
     MainWin* main = GameConst::mainwin.get();
     if (!isOver_ && main && main->nowPanel() == Panels::MAIN)

@@ -11,10 +11,13 @@ namespace orl::game {
 
 namespace {
 constexpr Rect kOuter{30, 210, 660, 860};
-constexpr Rect kInner{kOuter.x + 30, kOuter.y + 90, 600, 720};
+// The inner frame sits in the middle of the outer one.
+constexpr Rect kInner{kOuter.x + (kOuter.w - 600) / 2, kOuter.y + (kOuter.h - 720) / 2, 600, 720};
 constexpr Rect kClear{kInner.x + 15, kInner.y + 15, 570, 690};
 constexpr double kCloseScale = 1.5;
 constexpr double kCloseShrink = 0.98;
+// The see-through base only shades the cream frame, so the dark rules text keeps its contrast.
+constexpr double kClearShade = 0.35;
 }  // namespace
 
 WanfaHelpWin::WanfaHelpWin(std::function<void()> onClose, int helpCode)
@@ -23,7 +26,9 @@ WanfaHelpWin::WanfaHelpWin(std::function<void()> onClose, int helpCode)
     name = "WanfaHelpWin";
     add<PartnerBaidi>(kOuter.w, kOuter.h, "popwinbg").moveTo(kOuter.x, kOuter.y);
     add<PartnerBaidi>(kInner.w, kInner.h, "baidi").moveTo(kInner.x, kInner.y);
-    add<PartnerBaidi>(kClear.w, kClear.h, "toumingdi").moveTo(kClear.x, kClear.y);
+    auto& clear = add<PartnerBaidi>(kClear.w, kClear.h, "toumingdi");
+    clear.moveTo(kClear.x, kClear.y);
+    clear.alpha = kClearShade;
 
     TextFormat f;
     f.font = "main";

@@ -38,8 +38,11 @@ TEST_F(PopupsTest, LoadingWatchdogRestartsOnlyWhenNotStopped) {
     win.stopLoading(true);  // the first hiding
     EXPECT_FALSE(win.shown());
 
+    EXPECT_FALSE(win.visible);  // hidden whole, not only its picture and lines
+
     int inits = 0;
     win.playLoading([&] { ++inits; });
+    EXPECT_TRUE(win.visible);
     EXPECT_EQ(inits, 1);
     EXPECT_NE(win.tip().rfind("tips:", 0), std::string::npos);
     loop.runFor(5000);

@@ -17,6 +17,8 @@ namespace orl::game {
 
 namespace {
 constexpr Point kDimAt{-80, -280};
+// The holders stand the card 40 px higher or 20 px lower than (80, 280): the dim reaches past the screen's edges.
+constexpr double kDimSlack = 100;
 constexpr Rect kStrip{37, 74, 495, 124};
 constexpr Rect kPortrait{50, 86, 100, 100};
 constexpr double kFigureScale = 0.8;
@@ -32,7 +34,7 @@ constexpr int kCardTutorial = 31;
 
 BsicRoleShow::BsicRoleShow(int templateId) {
     name = "BsicRoleShow";
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).moveTo(kDimAt.x, kDimAt.y);
+    add<PartnerBaidi>(720, 1280 + 2 * kDimSlack, PartnerBaidi::MENGBAN).moveTo(kDimAt.x, kDimAt.y - kDimSlack);
     add<PartnerBaidi>(kWidth, kHeight, "popwinbg");
     Partener partner(std::to_string(templateId), true);
     add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi").moveTo(kStrip.x, kStrip.y);

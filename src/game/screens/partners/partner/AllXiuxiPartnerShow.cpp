@@ -52,9 +52,10 @@ AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     box_->add<PartnerBaidi>(kBox.w, kBox.h, "baidi1");
     auto& ground = partners::picture(*box_, "partnermovbg", 8, 8);
     ground.setSize(84, 84);
-    name_ = &partners::label(*box_, {100, 6, 320, 32}, "", partners::format(26, 0x5B3620, true));
-    level_ = &partners::label(*box_, {100, 38, 320, 28}, "", partners::format(20, 0x3A2418));
-    skill_ = &partners::label(*box_, {100, 66, 320, 28}, "", partners::format(18, 0x3A2418));
+    // Name, level and power, then two lines for the skill, which is often longer than the box is wide.
+    name_ = &partners::label(*box_, {100, 4, 320, 30}, "", partners::format(24, 0x5B3620, true));
+    level_ = &partners::label(*box_, {100, 33, 320, 24}, "", partners::format(18, 0x3A2418));
+    skill_ = &partners::label(*box_, {100, 57, 322, 40}, "", partners::format(16, 0x3A2418));
     deploy_ = &add<MyButton>("chuzhanbtn", [this] { chuzhanPartner(); });
     deploy_->name = "AllXiuxiPartnerShow.deploy";
     deploy_->setScale(0.75);  // inside the frame, beside the details

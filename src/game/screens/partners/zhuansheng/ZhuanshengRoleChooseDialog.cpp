@@ -50,9 +50,10 @@ void ZhuanshengRoleChooseDialog::build() {
     strip_->add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi1");
     auto& tile = partners::picture(*strip_, "partnermovbg", 12, 12);
     tile.setSize(106, 106);
-    name_ = &partners::label(*strip_, {132, 10, 330, 34}, "", partners::format(28, 0x5B3620, true));
-    level_ = &partners::label(*strip_, {132, 50, 330, 30}, "", partners::format(22, 0x3A2418));
-    skill_ = &partners::label(*strip_, {132, 84, 330, 40}, "", partners::format(18, 0x3A2418));
+    // Name, level and power, then two lines for the skill, all clear of the confirm button.
+    name_ = &partners::label(*strip_, {132, 8, 330, 34}, "", partners::format(28, 0x5B3620, true));
+    level_ = &partners::label(*strip_, {132, 44, 330, 28}, "", partners::format(20, 0x3A2418));
+    skill_ = &partners::label(*strip_, {132, 74, 340, 46}, "", partners::format(17, 0x3A2418));
     confirm_ = &add<MyButton>("surebtn", [this] { confirm(); });
     confirm_->name = "ZhuanshengRoleChooseDialog.confirm";
     confirm_->moveTo(kStrip.x + kStrip.w - confirm_->width() - 10, kStrip.y + (kStrip.h - confirm_->height()) / 2);
