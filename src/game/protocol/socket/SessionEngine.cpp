@@ -56,6 +56,7 @@ SessionEngine::SessionEngine(Transport& transport, CNetWriter& writer, CNetReade
     port_ = config_.port;
     ipString_ = host_ + ":" + std::to_string(port_);
     listen(transport_.onConnect(), [this] {
+        log::debug("socket :: connect!!!");
         framer_.clear();
         pending_.clear();
         if (reconnecting_) {
