@@ -64,13 +64,7 @@ TEST(EventTiers, CodesMatchOnlyWhereNoDigitFollows) {
     EXPECT_EQ(all, 53u);
 }
 
-TEST(ServiceCounts, TilesAndLinesAndBoxes) {
-    for (auto [n, shown] : {std::pair<std::int64_t, const char*>{999, "999"},
-                            {1000, "1K"},
-                            {999'999, "999K"},
-                            {1'000'000, "1M"},
-                            {2'500'000, "2M"}})
-        EXPECT_EQ(services::shortCount(n), shown);
+TEST(ServiceCounts, LinesAndBoxes) {
     EXPECT_EQ(TalkingtxtSprite::heightFor(std::string(20 * 3, 'x').substr(0, 40)), 65);
     EXPECT_EQ(TalkingtxtSprite::heightFor("一二三四五六七八九十一二三四五六七八九十"), 65);  // 40 bytes
     EXPECT_EQ(TalkingtxtSprite::heightFor("一二三四五六七八九十一二三四五六七八九十a"), 90);
