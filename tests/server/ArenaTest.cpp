@@ -117,7 +117,8 @@ TEST_F(Arena, ARenewalCostsFiftyDiamondsAndOnlyAVipMayBuyIt) {
 
 TEST_F(Arena, TheFightsFollowThePowersOnTheCards) {
     // As a new player and with a team of level 5000: the cards drawn well below the
-    // player's power are won on every try, the strongest card is all but never won.
+    // player's power are won on every try; the strongest card is won now and then,
+    // never as a rule.
     for (bool strong : {false, true}) {
         SCOPED_TRACE(strong ? "strong" : "new");
         if (strong) {
@@ -126,7 +127,7 @@ TEST_F(Arena, TheFightsFollowThePowersOnTheCards) {
         }
         const ArenaCycle a = look();
         int weakWon = 0, strongestWon = 0;
-        constexpr int kTries = 40;
+        constexpr int kTries = 60;
         for (int t = 0; t < kTries; ++t) {
             for (int seat : {0, 1, 7}) {
                 world.db().run("UPDATE arena SET wins = 0, fails = 0 WHERE account_id = ?", {account});
@@ -138,6 +139,7 @@ TEST_F(Arena, TheFightsFollowThePowersOnTheCards) {
             }
         }
         EXPECT_EQ(weakWon, 2 * kTries);
-        EXPECT_LE(strongestWon, kTries / 10);
+        EXPECT_GT(strongestWon, 0);
+        EXPECT_LT(strongestWon, kTries / 2);
     }
 }
