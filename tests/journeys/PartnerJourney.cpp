@@ -22,6 +22,7 @@
 #include "screens/partners/zhuansheng/ZhuanshengPartnerDi.h"
 #include "screens/partners/zhuansheng/ZhuanshengRoleChooseDialog.h"
 #include "screens/partners/zhuansheng/ZhuanshengWin.h"
+#include "server/core/Faults.h"
 #include "server/features/Growth.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
@@ -255,6 +256,20 @@ TEST_F(PartnerJourney, StrengtheningBreakThroughAndInheritanceKeepTheWalletInSte
     EXPECT_EQ(std::to_string(data->getPartnerZhanli(heir)), preview);
     EXPECT_EQ(data->getPartnerTupoLv(heir), 2);
     expectWalletAgrees();
+}
+
+TEST_F(PartnerJourney, AChooserWhoseListIsLostLeavesTheRebirthScreensBackInReach) {
+    auto& z = stage.root().add<ZhuanshengWin>();
+    ASSERT_TRUE(z.need2000());  // the first chooser asks the server for the roster
+    server->faults().add({server::Fault::Kind::Drop, 0});
+    tap(z.chooseGiver());
+    auto* chooser = find<ZhuanshengRoleChooseDialog>("ZhuanshengRoleChooseDialog");
+    ASSERT_NE(chooser, nullptr);
+    until([] { return false; }, 1);
+    ASSERT_FALSE(chooser->built());
+    const Rect b = z.backButton().boundsIn(nullptr);
+    Node* hit = stage.hitTest({b.x + b.w / 2, b.y + b.h / 2});
+    EXPECT_TRUE(hit && z.backButton().contains(hit)) << "covered by " << (hit ? hit->name : std::string("nothing"));
 }
 
 TEST_F(PartnerJourney, DismissalAndTheRefusalsLeaveTheModelAsTheServerHasIt) {

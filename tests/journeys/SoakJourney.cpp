@@ -53,6 +53,8 @@ constexpr int kServerSecondsPerHour = 3600;
 constexpr double kSettleMs = 1500;
 // Taps it may take to leave a screen through its own controls.
 constexpr int kMostTapsOut = 6;
+// A monster comes every three to four seconds and is struck within about six.
+constexpr int kMostMonstersOnTheMap = 6;
 // Where a touch beside the open map chooser lands: above the chat bubble.
 constexpr double kBesideTheChooserY = 400;
 
@@ -129,6 +131,8 @@ struct Soak : GameFixture {
             if (Node* n = driver.find(name)) countScene(*n, scene);
         c.nodes -= scene.nodes;
         c.listeners -= scene.monsters;
+        // The scene itself stays within what it plays: a monster goes when it has been struck.
+        EXPECT_LE(scene.monsters, kMostMonstersOnTheMap) << "the walking scene keeps its monsters";
         return c;
     }
 

@@ -64,6 +64,11 @@ constexpr double kWayHomeSettleMs = 700;
 // With nothing to tap, a battle or a clip may still be playing: wait longer.
 constexpr double kWayHomeWaitMs = 4000;
 constexpr int kWayHomeLoadSeconds = 60;
+// The longest the wait overlay stays without a reply: its delay, its count to
+// 99 a frame at a time, and its give-up, with a second to spare.
+constexpr double kOverlayGoesByItselfMs = SockeLoadingWin::kDelayMs +
+                                          SockeLoadingWin::kCountTop / SockeLoadingWin::kCountStep * Loop::kStepMs +
+                                          SockeLoadingWin::kGiveUpMs + 1000;
 
 // The fixed seeds that CI plays; seed 5 found the veteran's partners missing from the tables.
 constexpr const char* kFixedSeeds = "1-2,5";
@@ -292,12 +297,26 @@ struct Monkey : GameFixture {
         }
     }
 
+    bool underTheWaitOverlay() {
+        const SockeLoadingWin* wait = main ? main->socketWait() : nullptr;
+        return wait && wait->onStage() && wait->blocking();
+    }
+
+    // The server-wait overlay goes with its reply or by itself: a try spent
+    // under it proves nothing. One that never goes fails as stuck under it.
+    void waitOutTheWaitOverlay() {
+        for (double t = 0; t < kOverlayGoesByItselfMs && underTheWaitOverlay(); t += kWayHomeSettleMs)
+            settleOnTheWay(kWayHomeSettleMs);
+    }
+
     // Tries to get home from wherever the monkey is; empty when it got there,
     // else what it saw on the screen it could not leave.
     std::string wayHome() {
         ++tally.homeTrips;
         std::string tried;
         for (int attempt = 0; attempt < kWayHomeTries; ++attempt) {
+            if (atHomeOrExempt()) return {};
+            waitOutTheWaitOverlay();
             if (atHomeOrExempt()) return {};
             std::vector<Node*> targets;
             touchTargets(host->stage().root(), targets);

@@ -34,7 +34,6 @@ ZhuanshengRoleChooseDialog::ZhuanshengRoleChooseDialog(std::function<void(const 
     : callback_(std::move(callback)), exceptId_(exceptId) {
     name = "ZhuanshengRoleChooseDialog";
     moveTo(kAt.x, kAt.y);
-    dialog::addDim(*this, 1, dialog::DimTouches::Pass).moveTo(-kAt.x, -kAt.y);
     GameSocket* socket = GameConst::socket.get();
     if (need2000 && socket)
         socket->send_Action2000(whileAlive([this] { build(); }));
@@ -44,6 +43,9 @@ ZhuanshengRoleChooseDialog::ZhuanshengRoleChooseDialog(std::function<void(const 
 
 void ZhuanshengRoleChooseDialog::build() {
     if (grid_) return;
+    // The dim comes with the close button: a list whose reply is lost must not
+    // leave the screen beneath covered with no way out.
+    dialog::addDim(*this, 1, dialog::DimTouches::Pass).moveTo(-kAt.x, -kAt.y);
     dialog::addPanel(*this, kFrame);
     partners::label(*this, {0, 24, kFrame.w, 40}, "选择伙伴",
                     partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
