@@ -4,6 +4,7 @@
 // server keeps it.
 
 #include "PartnerFixture.h"
+#include "platform/core/Log.h"
 #include "screens/partners/BsicRoleShow.h"
 #include "screens/partners/partner/AllXiuxiPartnerShow.h"
 #include "screens/partners/partner/ChuzhanPartner.h"
@@ -270,6 +271,20 @@ TEST_F(PartnerJourney, AChooserWhoseListIsLostLeavesTheRebirthScreensBackInReach
     const Rect b = z.backButton().boundsIn(nullptr);
     Node* hit = stage.hitTest({b.x + b.w / 2, b.y + b.h / 2});
     EXPECT_TRUE(hit && z.backButton().contains(hit)) << "covered by " << (hit ? hit->name : std::string("nothing"));
+}
+
+TEST_F(PartnerJourney, AStrengthenScreenWhoseRosterIsLostDrawsNoFigureForNoPartner) {
+    std::vector<std::string> missingClips;
+    log::setTap([&](log::Level, std::string_view text) {
+        if (text.find("clip") != std::string_view::npos) missingClips.emplace_back(text);
+    });
+    server->faults().add({server::Fault::Kind::Drop, 0});  // the entry's roster
+    auto& win = stage.root().add<QiangTuMainWin>(first, true, 0);
+    until([] { return false; }, 1);
+    tap(win.toggleButton());
+    EXPECT_TRUE(settled());
+    log::setTap({});
+    EXPECT_TRUE(missingClips.empty()) << missingClips.front();
 }
 
 TEST_F(PartnerJourney, DismissalAndTheRefusalsLeaveTheModelAsTheServerHasIt) {

@@ -248,7 +248,9 @@ void QiangTuMainWin::redraw() {
             name = t->getName();
         }
     SocketData& m = model();
-    partners::replaceClip(*this, figure_, partners::roleClip(templateId_, kFigureScale), kFigureAt.x, kFigureAt.y);
+    // Until the roster is in (its reply may be lost) no partner is chosen, and none is drawn.
+    partners::replaceClip(*this, figure_, templateId_ != 0 ? partners::roleClip(templateId_, kFigureScale) : nullptr,
+                          kFigureAt.x, kFigureAt.y);
     if (Node* f = figure_.get()) setChildIndex(*f, childIndex(*figureArea_));
     name_->setText(name);
     TextFormat nf = name_->format();
