@@ -4,6 +4,7 @@
 
 #include "foundation/date/Lookups.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -24,7 +25,7 @@ WanfaHelpWin::WanfaHelpWin(std::function<void()> onClose, int helpCode)
     : onClose_(std::move(onClose)),
       rules_(GetLanguageText::gettext(fmt::format("VANTREL_KVRP_HELPCODE_{}", helpCode))) {
     name = "WanfaHelpWin";
-    add<PartnerBaidi>(kOuter.w, kOuter.h, "popwinbg").moveTo(kOuter.x, kOuter.y);
+    dialog::addPanel(*this, kOuter);
     add<PartnerBaidi>(kInner.w, kInner.h, "baidi").moveTo(kInner.x, kInner.y);
     auto& clear = add<PartnerBaidi>(kClear.w, kClear.h, "toumingdi");
     clear.moveTo(kClear.x, kClear.y);
@@ -37,14 +38,14 @@ WanfaHelpWin::WanfaHelpWin(std::function<void()> onClose, int helpCode)
     auto& text = add<TextField>(kClear.w - 20, kClear.h - 20, rules_, f);
     text.moveTo(kClear.x + 10, kClear.y + 10);
 
-    auto& closeButton = add<MyButton>("closebtn", [this] {
-        auto closed = onClose_;
-        disPose();
-        if (closed) closed();
-    });
-    closeButton.name = "WanfaHelpWin.close";
-    closeButton.setScale(kCloseScale);
-    closeButton.setScaleWhenDown(kCloseShrink);
+    auto& closeButton = dialog::addCloseButton(
+        *this,
+        [this] {
+            auto closed = onClose_;
+            disPose();
+            if (closed) closed();
+        },
+        "WanfaHelpWin.close", kCloseScale, kCloseShrink);
     closeButton.moveTo(kOuter.right() - closeButton.width() * 0.7, kOuter.y - closeButton.height() * 0.3);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/display/TextField.h"
 #include "screens/partners/PartnerArt.h"
 #include "uicontrol/Backdrops.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
@@ -35,7 +36,7 @@ constexpr int kCardTutorial = 31;
 BsicRoleShow::BsicRoleShow(int templateId) {
     name = "BsicRoleShow";
     add<PartnerBaidi>(720, 1280 + 2 * kDimSlack, PartnerBaidi::MENGBAN).moveTo(kDimAt.x, kDimAt.y - kDimSlack);
-    add<PartnerBaidi>(kWidth, kHeight, "popwinbg");
+    dialog::addPanel(*this, Rect{0, 0, kWidth, kHeight});
     Partener partner(std::to_string(templateId), true);
     add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi").moveTo(kStrip.x, kStrip.y);
     partners::label(*this, {0, 22, kWidth, 40}, GetLanguageText::gettext("VANTREL_KVRP_CODE_18"),

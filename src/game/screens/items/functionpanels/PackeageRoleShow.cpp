@@ -8,6 +8,7 @@
 #include "platform/packs/PackManager.h"
 #include "screens/items/ItemsKit.h"
 #include "screens/items/zhaomu/RevealBurst.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 
@@ -36,8 +37,7 @@ PackeageRoleShow::PackeageRoleShow(const std::string& ids) {
     std::string list = ids;
     if (!list.empty()) list.pop_back();
     for (const auto& id : text::split(list, ",")) ids_.push_back(text::toInt(id));
-    auto& dim = add<PartnerBaidi>(items::kScreenW, items::kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = kDimAlpha;
+    auto& dim = dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
     dim.touchable = false;
     if (auto fx = items::clip(GameConst::mainpackassets.get(), "mc_texiao_opennew")) {
         fx->setLoop(false);

@@ -10,6 +10,7 @@
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/NewBuzhen.h"
 #include "screens/partners/partner/PartnerGrid.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -17,6 +18,7 @@ namespace orl::game {
 
 namespace {
 constexpr Rect kFrame{60, 170, 600, 930};
+constexpr double kCloseOut = 8;
 constexpr Rect kBox{85, 240, 430, 100};
 constexpr Point kGridAt{90, 380};
 // Groups from the highest tier down: each holds the template ids from its floor.
@@ -44,7 +46,7 @@ std::string AllXiuxiPartnerShow::getXiuxiPartners() {
 AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     name = "AllXiuxiPartnerShow";
     add<PartnerBaidi>(720, 1280, "allblackbg").alpha = 0.75;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, "popwinbg").moveTo(kFrame.x, kFrame.y);
+    dialog::addPanel(*this, kFrame);
     partners::label(*this, {kFrame.x, kFrame.y + 24, kFrame.w, 40}, "休息中的伙伴",
                     partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
     box_ = &add<Node>();
@@ -67,9 +69,9 @@ AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     const auto ids = partners::ids(getXiuxiPartners());
     grid_->layTiles(static_cast<int>(ids.size()));
     grid_->setCells(ids);
-    close_ = &add<MyButton>("closebtn", [this] { closeThis(); });
-    close_->name = "AllXiuxiPartnerShow.close";
-    close_->moveTo(kFrame.x + kFrame.w - close_->width() + 8, kFrame.y - 8);
+    close_ = &dialog::addCloseButton(
+        *this, [this] { closeThis(); }, "AllXiuxiPartnerShow.close");
+    dialog::placeAtCorner(*close_, kFrame, kCloseOut, kCloseOut);
 }
 
 const std::string& AllXiuxiPartnerShow::infoName() const {

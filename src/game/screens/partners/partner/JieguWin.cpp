@@ -14,6 +14,7 @@
 #include "screens/partners/partner/PartnerPanels.h"
 #include "screens/partners/partner/XiuxiPartner.h"
 #include "uicontrol/Backdrops.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/Infobgs.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -55,7 +56,7 @@ JieguWin::JieguWin() {
         adopt(*bg, 0);
     else  // no shared background yet: the dusk picture keeps the screen beneath hidden
         add<Image>(sharedTexture("bg_dusk")).setSize(720, 1280);
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.35;
+    dialog::addDim(*this, 0.35, dialog::DimTouches::Pass);
     auto& band = partners::picture(*this, "bgjianbian", kBand.x, kBand.y);
     band.setSize(kBand.w, kBand.h);
     TextFormat bandText = partners::format(28, 0xFFF3D0, true, TextFormat::Align::Center);

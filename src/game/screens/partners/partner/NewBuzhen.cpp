@@ -18,6 +18,7 @@
 #include "screens/partners/partner/ChuzhanPartner.h"
 #include "screens/partners/partner/PartnerPanels.h"
 #include "uicontrol/Backdrops.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/Infobgs.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -58,7 +59,7 @@ NewBuzhen::NewBuzhen() {
     else  // no shared background yet: the dusk picture keeps the screen beneath hidden
         add<Image>(sharedTexture("bg_dusk")).setSize(720, 1280);
     // The dim behind the panels keeps the roster beneath from taking touches.
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.35;
+    dialog::addDim(*this, 0.35, dialog::DimTouches::Pass);
 
     top_ = &add<YaoSaiTop>();
     top_->hideDi();
