@@ -5,6 +5,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TileCount.h"
 
 namespace orl::game {
 
@@ -38,7 +39,7 @@ GoodsSprtie::GoodsSprtie(std::int32_t goodsId, std::int64_t count) : id_(goodsId
     f.bold = true;
     f.align = TextFormat::Align::Right;
     f.wrap = false;
-    auto& text = add<TextField>(kCountWidth, kCountHeight, std::to_string(count), f);
+    auto& text = add<TextField>(kCountWidth, kCountHeight, tileCount(count), f);
     text.moveTo(side - kCountWidth - kCountInset, side - kCountHeight - kCountInset);
     text.filters.push_back(Filter::glow(Color::rgb(kOutline), 3, 3, 2));
 }
