@@ -332,6 +332,7 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
     batch->boxes.push_back(box);
     batch->bounds.unite(box);
     batch->tinted |= c != ~0u;
+    batch->opaque = false;
     noteContent(box);
     const auto slot = static_cast<float>(slotIndex);
     const auto x0 = box.left, y0 = box.top, x1 = box.right, y1 = box.bottom;

@@ -59,6 +59,29 @@ bool findWhiteBlock(const std::vector<std::uint8_t>& pixels, int w, int h, int& 
     return false;
 }
 
+bool allOpaque(const std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 0xFF) return false;
+    return true;
+}
+
+// Whether a quad puts each texel on one target pixel, texel centre on pixel
+// centre (upright or mirrored, unscaled, on whole pixels): sampled smoothly or
+// not, it shows the same.
+bool texelOnPixel(const Quad& q, const Letterbox& map) {
+    constexpr double kEps = 1e-3;
+    const Point& a = q.corner[0];
+    const Point& b = q.corner[1];
+    const Point& c = q.corner[2];
+    const Point& d = q.corner[3];
+    if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x) return false;
+    auto whole = [](double v) { return std::fabs(v - std::round(v)) < kEps; };
+    const double w = (b.x - a.x) * map.scale, h = (c.y - a.y) * map.scale;
+    return std::fabs(std::fabs(w) - q.uv.w) < kEps && std::fabs(std::fabs(h) - q.uv.h) < kEps &&
+           whole(a.x * map.scale + map.x) && whole(a.y * map.scale + map.y) && whole(q.uv.x) && whole(q.uv.y) &&
+           whole(q.uv.w) && whole(q.uv.h);
+}
+
 std::uint32_t packColor(const Color& c) {
     auto q = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return q(c.r) | (q(c.g) << 8) | (q(c.b) << 16) | (q(c.a) << 24);
@@ -259,6 +282,8 @@ unsigned GlRenderer::upload(const Texture& texture) {
     // The GPU has its own copy now; one that a source can give again is not kept twice.
     texture.dropPixels();
     u.serial = ++uploadSerial_;
+    // A picture that changes (the glyph atlas) is never taken as opaque.
+    u.opaque = texture.version() == 1 && allOpaque(texture.pixels());
     int wx = 0, wy = 0;
     if (findWhiteBlock(texture.pixels(), texture.width(), texture.height(), wx, wy)) {
         u.whiteU = (static_cast<float>(wx) + 0.5f) / static_cast<float>(texture.width());
@@ -475,6 +500,7 @@ int GlRenderer::Pending::slotFor(unsigned texture, bool smoothly, int most) {
     const auto k = static_cast<std::size_t>(slots);
     textures[k] = texture;
     smooth[k] = smoothly;
+    needsSmooth[k] = false;
     return slots++;
 }
 
@@ -521,7 +547,8 @@ void GlRenderer::drawBatch(const Pending& b) {
     const GlProgram& p = b.kind == Batch::Mask ? programs_.mask : b.tinted ? programs_.quad : programs_.plain;
     useProgram(p);
     setProjection(p, t.map, t.width, t.height);
-    if (b.kind == Batch::Quads) applyBlend(b.mode);
+    // Opaque over anything is the picture itself: no need to read what is under it.
+    if (b.kind == Batch::Quads) applyBlend(b.opaque && b.mode == BlendMode::Normal ? BlendMode::None : b.mode);
     bool switched = false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(b.slots); ++i) {
         if (boundTextures_[i] != b.textures[i]) {
@@ -530,7 +557,7 @@ void GlRenderer::drawBatch(const Pending& b) {
             glBindTexture(GL_TEXTURE_2D, b.textures[i]);
             boundTextures_[i] = b.textures[i];
         }
-        const unsigned sampler = samplers_[b.smooth[i] ? 1 : 0];
+        const unsigned sampler = samplers_[b.smooth[i] && b.needsSmooth[i] ? 1 : 0];
         if (boundSamplers_[i] != sampler) {
             glBindSampler(static_cast<GLuint>(i), sampler);
             boundSamplers_[i] = sampler;
@@ -574,6 +601,7 @@ GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool s
     b.kind = kind;
     b.target = target;
     b.tinted = false;
+    b.opaque = true;
     return {&b, b.slotFor(texture, smooth, slots_)};
 }
 
@@ -586,6 +614,12 @@ void GlRenderer::noteContent(const Box& box) {
     else
         t.content = box;
     t.hasContent = true;
+}
+
+bool GlRenderer::opaqueTexture(unsigned name) const {
+    if (name == white_) return true;
+    auto it = uploaded_.find(name);
+    return it != uploaded_.end() && it->second.opaque;
 }
 
 bool GlRenderer::whiteTexel(unsigned name, float& u, float& v) const {
@@ -647,10 +681,14 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         const std::size_t base = batch->vertices.size();
         batch->vertices.resize(base + n * 4);
         Vertex* v = batch->vertices.data() + base;
-        bool tinted = false;
+        bool tinted = false, clear = false;
+        const auto k = static_cast<std::size_t>(slotIndex);
+        bool aligned = !batch->needsSmooth[k];
         for (const Quad& q : part) {
             const std::uint32_t c = packColor(q.color);
             tinted |= c != kUntinted;
+            clear |= (c >> 24) != 0xFF;
+            if (aligned && smooth) aligned = texelOnPixel(q, targets_.back().map);
             float u0 = whiteU, v0 = whiteV, u1 = whiteU, v1 = whiteV;
             if (texture) {
                 u0 = static_cast<float>(q.uv.x) * iw;
@@ -667,6 +705,8 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
             put(q.corner[3], u1, v1);
         }
         batch->tinted |= tinted;
+        if (smooth && !aligned) batch->needsSmooth[k] = true;
+        if (batch->opaque && (clear || masking_ || !opaqueTexture(batch->textures[k]))) batch->opaque = false;
     }
 }
 

@@ -121,11 +121,16 @@ private:
         Box bounds;
         std::array<unsigned, kSlots> textures{};
         std::array<bool, kSlots> smooth{};
+        // Whether some smooth quad of the slot does not lie texel on pixel: the
+        // others sample the same either way, and nearest costs a software
+        // rasteriser far less.
+        std::array<bool, kSlots> needsSmooth{};
         int slots = 0;
         BlendMode mode = BlendMode::Normal;
         Batch kind = Batch::Quads;
         std::size_t target = 0;  // index in targets_
         bool tinted = false;     // some quad is not opaque white
+        bool opaque = true;      // every quad covers its pixels: drawn without blending
         // The texture's slot in this batch, taken if there is room; -1 when full.
         int slotFor(unsigned texture, bool smooth, int most);
         bool covers(const Box& box) const;
@@ -200,6 +205,7 @@ private:
         const Texture* texture;
         int width, height;
         std::uint64_t serial = 0;  // changes with every upload: the pixels' identity
+        bool opaque = false;       // every texel opaque, and the pixels never change
         // The middle of an opaque white 3×3 block, in texture coordinates (negative
         // when there is none): solid colour drawn from there joins this texture's
         // batches, and either sampling reads exactly white.
@@ -208,6 +214,7 @@ private:
     // Where the texture bound as that name is opaque white, for solid colour; the
     // white texture's own middle when name is that texture.
     bool whiteTexel(unsigned name, float& u, float& v) const;
+    bool opaqueTexture(unsigned name) const;
     // A filtered layer kept for later frames, known by what it was drawn from.
     struct KeptLayer {
         std::uint64_t key = 0;

@@ -183,3 +183,34 @@ TEST_F(Batches, AKeptLayerCoversOnlyWhatItsContentAndFilterReach) {
         for (int y = 100; y < 130; ++y) brightest = std::max(brightest, at(x, y).g);
     EXPECT_GT(brightest, 200) << "the white glyph shows";
 }
+
+// Two ways of drawing less: a smooth picture whose texels lie one on each pixel
+// is sampled as the nearest texel, and a batch of opaque pictures replaces what
+// is under it without blending. Neither shows: a scaled picture in the same batch
+// stays smooth, and a picture that is faded, tinted or partly clear still blends.
+TEST_F(Batches, TexelOnPixelAndOpaquePicturesLookAsDrawnSmoothlyAndBlended) {
+    // Black and white texels, and an opaque and a half-clear texture.
+    auto stripes = makeTexture(2, 1, [](int x, int) { return x ? kWhite : Rgba{0, 0, 0, 255}; });
+    auto opaque = solidTexture(4, 4, {0, 0, 255, 255});
+    auto halfClear = makeTexture(4, 4, [](int x, int) { return x < 2 ? Rgba{0, 0, 255, 255} : Rgba{0, 0, 255, 128}; });
+    root().add<ColorRect>(720, 1280, Color::rgb(0xFF0000));
+    auto& oneToOne = root().add<Image>(TextureRegion::whole(stripes));
+    oneToOne.moveTo(10, 10);
+    auto& scaled = root().add<Image>(TextureRegion::whole(stripes));
+    scaled.setSize(64, 16);
+    scaled.moveTo(100, 10);
+    auto& faded = picture(opaque, 0, 100, 40);
+    faded.alpha = 0.5;
+    picture(opaque, 50, 100, 40);
+    picture(opaque, 100, 100, 40).color = Color::rgb(0x808080);
+    picture(halfClear, 150, 100, 40);
+    draw();
+    EXPECT_TRUE(near(at(10, 10), {0, 0, 0, 255}, 0));
+    EXPECT_TRUE(near(at(11, 10), kWhite, 0));
+    EXPECT_TRUE(near(at(132, 15), {128, 128, 128, 255}, 12)) << "the scaled picture blends between its texels";
+    EXPECT_TRUE(near(at(20, 120), {128, 0, 127, 255}, 2)) << "faded";
+    EXPECT_TRUE(near(at(70, 120), {0, 0, 255, 255}, 0)) << "opaque";
+    EXPECT_TRUE(near(at(120, 120), {0, 0, 128, 255}, 1)) << "tinted";
+    EXPECT_TRUE(near(at(155, 120), {0, 0, 255, 255}, 0)) << "opaque part";
+    EXPECT_TRUE(near(at(185, 120), {127, 0, 128, 255}, 2)) << "clear part";
+}
