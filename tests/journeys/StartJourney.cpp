@@ -28,11 +28,14 @@
 #include "frame/SeverChooseWin.h"
 #include "frame/SockeLoadingWin.h"
 #include "journeys/PortReservation.h"
+#include "platform/core/LiveCounts.h"
 #include "platform/core/Text.h"
 #include "platform/display/TextInput.h"
 #include "platform/host/Driver.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/io/Store.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/sdk/Aggregator.h"
 #include "platform/sdk/Services.h"
 #include "protocol/socket/GameSocket.h"
@@ -367,6 +370,27 @@ TEST_F(StartJourney, ASlowReplyBlocksTouchesAndALostServerLeadsBackToTheTitle) {
     ASSERT_TRUE(until([&] { return main->titleText() == "服务器连接成功"; })) << main->titleText();
     ASSERT_NO_FATAL_FAILURE(gameLogin());
     ASSERT_TRUE(until([&] { return onMainScreen(); }, 120)) << driver.describeScreen();
+}
+
+// Once drawn, the start-up's pictures are on the GPU only: what stays in memory is
+// the glyph atlas and the few pictures drawn at run time (the start-up's decoded
+// pictures came to about 130 MB). A root that is finished takes every node of
+// its screens with it.
+TEST_F(StartJourney, TheMainScreensPicturesLiveOnTheGpuOnlyAndAFinishedRootLeavesNoNodes) {
+    constexpr std::int64_t kKeptInMemory = 8 << 20;
+    const std::int64_t nodesBefore = LiveCounts::now().nodes;
+    launch("0000");
+    ASSERT_NO_FATAL_FAILURE(formLogin("veteran", "veteran-credential-1"));
+    ASSERT_NO_FATAL_FAILURE(gameLogin());
+    ASSERT_TRUE(until([&] { return onMainScreen(); }, 60)) << driver.describeScreen();
+    ASSERT_TRUE(host->draw());
+    EXPECT_LT(Texture::heldPixelBytes(), kKeptInMemory);
+    EXPECT_GT(host->renderer()->gpuBytes(), kKeptInMemory) << "the pictures are drawn, from the GPU";
+
+    main->disPose();
+    host->step();
+    main = nullptr;
+    EXPECT_EQ(LiveCounts::now().nodes, nodesBefore);
 }
 
 }  // namespace orl::game::test

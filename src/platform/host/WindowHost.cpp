@@ -112,6 +112,8 @@ bool WindowHost::open(const std::string& title, std::string& error) {
     }
     SDL_GL_SetSwapInterval(1);
     renderer_ = std::make_unique<GlRenderer>();
+    // A picture still decoding shows a few frames later rather than stopping them.
+    renderer_->setWaitForPictures(false);
     if (!renderer_->ok()) {
         error = "the GL renderer could not start";
         return false;
@@ -315,7 +317,9 @@ bool WindowHost::picture(const std::filesystem::path& png, double scale) {
     if (!target.ok()) return false;
     renderer_->setTarget(target.framebuffer(), w, h);
     fonts::setPixelScale(scale);
+    renderer_->setWaitForPictures(true);  // a picture on file shows everything
     stage_->render(*renderer_);
+    renderer_->setWaitForPictures(false);
     int rw = 0, rh = 0;
     const std::vector<std::uint8_t> rgba = renderer_->readPixels(rw, rh);
     renderer_->setTarget(0, pixelWidth_, pixelHeight_);

@@ -1,6 +1,7 @@
 #include "platform/packs/PictureFile.h"
 
-#include <mutex>
+#include <chrono>
+#include <semaphore>
 
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
@@ -10,10 +11,11 @@
 namespace orl {
 
 namespace {
-// Background decodes take turns.
-std::mutex& decodeTurn() {
-    static std::mutex turn;
-    return turn;
+// Background decodes take turns, this many at a time.
+constexpr std::ptrdiff_t kDecodesAtOnce = 2;
+std::counting_semaphore<kDecodesAtOnce>& decodeTurns() {
+    static std::counting_semaphore<kDecodesAtOnce> turns(kDecodesAtOnce);
+    return turns;
 }
 
 std::vector<std::uint8_t> decodeFile(const std::filesystem::path& path, int width, int height) {
@@ -44,11 +46,18 @@ TexturePtr PictureFile::texture(const std::filesystem::path& path, int width, in
 void PictureFile::prefetch() {
     if (pending_.valid()) return;
     pending_ = std::async(std::launch::async, [path = path_, w = width_, h = height_] {
-        std::lock_guard turn(decodeTurn());
+        decodeTurns().acquire();
+        struct Release {
+            ~Release() { decodeTurns().release(); }
+        } release;
         auto pixels = decodeFile(path, w, h);
         endPictureThread();
         return pixels;
     });
+}
+
+bool PictureFile::ready() {
+    return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::vector<std::uint8_t> PictureFile::take() {

@@ -1,8 +1,9 @@
 #pragma once
 // A picture file as a texture's pixel source: decoded when the texture first
 // needs its pixels, and again whenever they must be uploaded anew. A prefetch
-// decodes on a background thread; such decodes run one at a time, so that a
-// screen that asks for many pictures at once does not hold them all half-made.
+// decodes on a background thread; at most two such decodes run at once, so that
+// a screen that asks for many pictures does not hold them all half-made, and a
+// small picture need not wait for a large one.
 
 #include <filesystem>
 #include <future>
@@ -23,6 +24,7 @@ public:
     static TexturePtr texture(const std::filesystem::path& path, int width, int height, std::string name);
 
     void prefetch() override;
+    bool ready() override;
     std::vector<std::uint8_t> take() override;
 
     const std::filesystem::path& path() const { return path_; }

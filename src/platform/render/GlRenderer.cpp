@@ -253,6 +253,10 @@ unsigned GlRenderer::upload(const Texture& texture) {
         return 0;
     }
     if (texture.gpuName && texture.gpuVersion == texture.version()) return texture.gpuName;
+    if (!waitForPictures_ && !texture.pixelsReady()) {
+        ++picturesPending_;
+        return 0;
+    }
     // A pending batch may still sample the old pixels.
     if (texture.gpuName && inBatch(texture.gpuName)) flush();
     bool fresh = false;
@@ -384,6 +388,7 @@ void GlRenderer::beginFrame(Color clear) {
     projections_.clear();
     drawCalls_ = 0;
     textureUploads_ = 0;
+    picturesPending_ = 0;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);

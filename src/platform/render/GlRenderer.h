@@ -61,6 +61,12 @@ public:
     // Bytes the GPU holds for this renderer: uploaded textures and offscreen layers
     // (on a software rasteriser, main memory).
     std::int64_t gpuBytes() const;
+    // Whether a draw waits for pictures that are still being decoded (a picture must
+    // be whole) or leaves them out until they are in (frames must keep coming; a
+    // window draws every frame, so they appear a few frames later). Waits by default.
+    void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
+    // Draws left out since beginFrame because their picture was not decoded yet.
+    int picturesPending() const { return picturesPending_; }
 
 private:
 public:
@@ -243,6 +249,8 @@ private:
     std::vector<GlFramebuffer*> free_;
     int drawCalls_ = 0;
     int textureUploads_ = 0;
+    int picturesPending_ = 0;
+    bool waitForPictures_ = true;
     int maxTextureSize_ = 2048;
 };
 

@@ -78,6 +78,12 @@ void Texture::prefetch() const {
     source_->prefetch();
 }
 
+bool Texture::pixelsReady() const {
+    if (!source_ || pixels_.size() == byteSize()) return true;
+    prefetch();
+    return source_->ready();
+}
+
 void Texture::dropPixels() const {
     if (source_ && !pixels_.empty()) hold({});
 }

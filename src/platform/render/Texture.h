@@ -23,6 +23,8 @@ public:
     // Starts getting the pixels in the background, so that the upload that needs
     // them does not wait as long.
     virtual void prefetch() {}
+    // Whether take() would give the pixels without waiting.
+    virtual bool ready() { return true; }
     // width × height × 4 bytes, premultiplied RGBA; empty (and logged) when they
     // cannot be had. Waits for a prefetch that is still running.
     virtual std::vector<std::uint8_t> take() = 0;
@@ -55,6 +57,8 @@ public:
     bool loadPixels() const;
     // Starts fetching pixels that are not in memory (see PixelSource::prefetch).
     void prefetch() const;
+    // Whether loadPixels() would not wait; starts fetching them when it would.
+    bool pixelsReady() const;
     // Whether the pixels may be dropped once uploaded, and the dropping itself
     // (which the renderer does; a texture without a source keeps its pixels).
     bool hasSource() const { return source_ != nullptr; }

@@ -533,8 +533,10 @@ struct CountingSource : PixelSource {
     int w, h;
     Rgba colour;
     int prefetches = 0, takes = 0;
+    bool decoded = true;
     CountingSource(int width, int height, Rgba c) : w(width), h(height), colour(c) {}
     void prefetch() override { ++prefetches; }
+    bool ready() override { return decoded; }
     std::vector<std::uint8_t> take() override {
         ++takes;
         return solidTexture(w, h, colour)->pixels();
@@ -589,4 +591,34 @@ TEST(RenderSource, APictureDroppedFromMemoryStillDrawsAndComesBackInANewContext)
         host.draw();
     }
     EXPECT_EQ(Texture::heldPixelBytes(), held + 8 * 8 * 4);
+}
+
+// A window's frames do not wait for a picture that is still being decoded: it is
+// left out until its pixels are in, and drawn from the first frame after.
+TEST(RenderSource, WithoutWaitingAPictureStillDecodingIsLeftOutUntilItIsIn) {
+    HeadlessHost host;
+    ASSERT_TRUE(host.draw());
+    ASSERT_TRUE(host.renderer());
+    host.renderer()->setWaitForPictures(false);
+    auto source = std::make_shared<CountingSource>(8, 8, kRed);
+    source->decoded = false;
+    auto slow = std::make_shared<Texture>(8, 8, source, "slow");
+    host.stage().root().add<Image>(TextureRegion::whole(slow)).setSize(50, 50);
+    host.stage().root().add<ColorRect>(10, 10, Color::rgb(0x00FF00)).moveTo(100, 0);
+
+    for (bool decoded : {false, true}) {
+        source->decoded = decoded;
+        int w = 0, h = 0;
+        const auto px = host.pixels(w, h, 1);
+        ASSERT_FALSE(px.empty()) << host.glError();
+        auto at = [&](int x, int y) {
+            const std::uint8_t* p = px.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+            return Rgba{p[0], p[1], p[2], p[3]};
+        };
+        EXPECT_TRUE(near(at(25, 25), decoded ? kRed : kBlack)) << "decoded " << decoded;
+        EXPECT_TRUE(near(at(105, 5), kGreen)) << "the rest of the frame is drawn";
+        EXPECT_EQ(host.renderer()->picturesPending(), decoded ? 0 : 1);
+        EXPECT_EQ(source->takes, decoded ? 1 : 0) << "never waited for";
+    }
+    EXPECT_EQ(source->prefetches, 1);
 }
