@@ -506,7 +506,7 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
     AtlasPacker packer;
     nlohmann::ordered_json imgs = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < work.size(); ++i) {
-        packer.add(work[i].first, std::move(images[i]));
+        packer.add(work[i].first, images[i]);
         // Clips place parts by matrix alone, so their pivots stay at the corner.
         imgs[work[i].first] = {0, 0};
     }

@@ -77,7 +77,7 @@ LoadingWin::LoadingWin() {
             error = "cannot be read";
         }
         if (!texture) log::problemOnce("loading-picture", fmt::format("{}: {}", file.string(), error));
-        pictureArrived(std::move(texture));
+        pictureArrived(texture);
     }));
 }
 

@@ -171,7 +171,7 @@ private:
     void applyScissor(const Target& t);
     void pushStencil(const std::function<void()>& draw);
     void fillPixels(const Target& t, const PixelRect& r);
-    PixelRect toPixels(const Target& t, const Rect& design, bool inner) const;
+    PixelRect toPixels(const Target& t, const Rect& design, bool outward) const;
 
     // Layers and filter passes.
     GlFramebuffer* acquire(int width, int height);

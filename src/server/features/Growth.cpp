@@ -144,10 +144,10 @@ std::int64_t breachGain(int templateId, int breach) {
     return sum;
 }
 
-double strengthenRatio(int l) {
-    if (l <= 10) return l * 0.01;
-    if (l <= 20) return 0.10 + (l - 10) * 0.03;
-    return 0.40 + (l - 20) * 0.05;
+double strengthenRatio(int equipment) {
+    if (equipment <= 10) return equipment * 0.01;
+    if (equipment <= 20) return 0.10 + (equipment - 10) * 0.03;
+    return 0.40 + (equipment - 20) * 0.05;
 }
 
 TemplateBase templateBase(const std::string& tablesDir, int templateId) {

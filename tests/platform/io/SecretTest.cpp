@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <ranges>
-
 #include "platform/io/Digest.h"
 #include "platform/io/Files.h"
 #include "platform/io/IoSupport.h"
@@ -33,11 +31,12 @@ public:
             unsetenv(name);
     }
     ~EnvOverride() {
-        for (auto& it : std::ranges::reverse_view(saved_)) {
-            if (it.second)
-                setenv(it.first.c_str(), it.second->c_str(), 1);
+        // Last set first, so a name set twice gets its first old value back.
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
             else
-                unsetenv(it.first.c_str());
+                unsetenv(it->first.c_str());
         }
     }
 

@@ -75,8 +75,30 @@ bool lineFree() {
 }
 
 bool replyUnreadable() {
-    GameSocket* socket = GameConst::socket.get();
+    SocketLink* socket = GameConst::socket.host();
     return socket && socket->needResend();
+}
+
+EnterReply::EnterReply(Node& screen, std::function<void()> ask, std::function<void()> draw)
+    : screen_(screen), ask_(std::move(ask)), draw_(std::move(draw)) {}
+
+void EnterReply::answered() {
+    if (replyUnreadable()) {
+        if (resends_.again()) ask_();
+        return;
+    }
+    resends_.reset();
+    if (built_) {
+        draw_();
+        return;
+    }
+    if (waiting_) return;
+    waiting_ = true;
+    screen_.everyFrame([this] {
+        if (!waiting_ || !built_) return;
+        waiting_ = false;
+        draw_();
+    });
 }
 
 }  // namespace orl::game::ModeParts

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/Node.h"
+#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class Image;
@@ -36,6 +37,27 @@ std::unique_ptr<MovieClip> figure(int templateId);
 bool lineFree();
 // The protocol facade flagged the last reply as unreadable.
 bool replyUnreadable();
+
+// The answer to a mode screen's enter request. An unreadable reply is asked
+// again within the repeat limit; a usable one is drawn at once when the screen is
+// built, or else once, on the first frame after it is. The screen holds it as a
+// member, so it ends with the screen.
+class EnterReply {
+public:
+    EnterReply(Node& screen, std::function<void()> ask, std::function<void()> draw);
+    // The completion of the enter request.
+    void answered();
+    // The screen's parts stand: a reply may be drawn now.
+    void built() { built_ = true; }
+    RepeatLimit& resends() { return resends_; }
+
+private:
+    Node& screen_;
+    std::function<void()> ask_, draw_;
+    RepeatLimit resends_;
+    bool built_ = false;
+    bool waiting_ = false;
+};
 
 }  // namespace ModeParts
 }  // namespace orl::game

@@ -47,7 +47,7 @@ public:
 
 private:
     void setDark();
-    void showTalk(int step, const std::string& text, bool restart);
+    void showTalk(int step, const std::string& line, bool restart);
     void showPointer(int step);
     void slideFrame();
     void bubbleTapped();

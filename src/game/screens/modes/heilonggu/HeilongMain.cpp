@@ -62,7 +62,7 @@ HeilongMain::HeilongMain() {
     };
     askState();
     build();
-    initOver_ = true;
+    enter_.built();
     if (MainWin* main = root()) main->initOver(false);
 }
 
@@ -122,26 +122,7 @@ void HeilongMain::build() {
 
 void HeilongMain::askState() {
     if (GameSocket* socket = GameConst::socket.get())
-        socket->send_Action2013_enter(whileAlive([this] { enterAnswered(); }));
-}
-
-void HeilongMain::enterAnswered() {
-    if (ModeParts::replyUnreadable()) {
-        if (resends_.again()) askState();
-        return;
-    }
-    resends_.reset();
-    if (initOver_) {
-        drawState();
-        return;
-    }
-    if (waiting_) return;
-    waiting_ = true;
-    everyFrame([this] {
-        if (!waiting_ || !initOver_) return;
-        waiting_ = false;
-        drawState();
-    });
+        socket->send_Action2013_enter(whileAlive([this] { enter_.answered(); }));
 }
 
 void HeilongMain::drawState() {
@@ -205,7 +186,7 @@ void HeilongMain::fightAnswered() {
     if (ModeParts::replyUnreadable()) {
         GameConst::nowBossGoodsIds.clear();
         GameConst::nowBossGoodsNums.clear();
-        resends_.reset();
+        enter_.resends().reset();
         askState();
         return;
     }
@@ -232,7 +213,7 @@ void HeilongMain::askReroll() {
 
 void HeilongMain::rerollAnswered(int cost) {
     if (ModeParts::replyUnreadable()) {
-        resends_.reset();
+        enter_.resends().reset();
         askState();
         return;
     }

@@ -6,7 +6,6 @@
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
 #include "screens/modes/ModeParts.h"
-#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class TextField;
@@ -48,7 +47,6 @@ protected:
 private:
     void build();
     void askState();
-    void enterAnswered();
     void drawState();
     void tick();
     void challenge();
@@ -71,10 +69,8 @@ private:
     int leftTime_ = 0;
     int freshGold_ = 0;
     bool needResend_ = false;
-    bool initOver_ = false;
-    bool waiting_ = false;
     bool fighting_ = false;
-    RepeatLimit resends_;
+    ModeParts::EnterReply enter_{*this, [this] { askState(); }, [this] { drawState(); }};
 };
 
 }  // namespace orl::game

@@ -77,9 +77,9 @@ JingjiWin::JingjiWin() {
     name = "JingjiWin";
     GuideSteps::playIf(kOpenSteps);
     if (GameSocket* socket = GameConst::socket.get())
-        socket->send_Action2012_enter(whileAlive([this] { enterAnswered(); }));
+        socket->send_Action2012_enter(whileAlive([this] { enter_.answered(); }));
     build();
-    initOver_ = true;
+    enter_.built();
     if (MainWin* main = root()) main->initOver(false);
 }
 
@@ -144,28 +144,7 @@ void JingjiWin::build() {
 
 void JingjiWin::askState() {
     if (GameSocket* socket = GameConst::socket.get())
-        socket->send_Action2012_enter(whileAlive([this] { enterAnswered(); }));
-}
-
-void JingjiWin::enterAnswered() {
-    if (ModeParts::replyUnreadable()) {
-        if (resends_.again()) askState();
-        return;
-    }
-    resends_.reset();
-    if (initOver_) {
-        drawCycle();
-        layCards();
-        return;
-    }
-    if (waiting_) return;
-    waiting_ = true;
-    everyFrame([this] {
-        if (!waiting_ || !initOver_) return;
-        waiting_ = false;
-        drawCycle();
-        layCards();
-    });
+        socket->send_Action2012_enter(whileAlive([this] { enter_.answered(); }));
 }
 
 void JingjiWin::drawCycle() {
@@ -231,7 +210,7 @@ void JingjiWin::fightAnswered(int k, int wins) {
     if (!m || !main) return;
     // A fight that did not arrive whole plays nothing; the cycle is asked for again.
     if (ModeParts::replyUnreadable()) {
-        resends_.reset();
+        enter_.resends().reset();
         askState();
         return;
     }
@@ -273,7 +252,7 @@ void JingjiWin::askRefresh() {
 void JingjiWin::refreshAnswered() {
     // A renewal that did not arrive whole costs nothing here; the state is asked for again.
     if (ModeParts::replyUnreadable()) {
-        resends_.reset();
+        enter_.resends().reset();
         askState();
         return;
     }

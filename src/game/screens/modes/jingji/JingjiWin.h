@@ -10,7 +10,6 @@
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
 #include "screens/modes/ModeParts.h"
-#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class Image;
@@ -55,7 +54,6 @@ public:
 
 private:
     void build();
-    void enterAnswered();
     void drawCycle();
     void layCards();
     void tick();
@@ -80,10 +78,12 @@ private:
     int leftTime_ = 0;
     int winTimes_ = 0;
     int leftTimes_ = 0;
-    bool initOver_ = false;
-    bool waiting_ = false;
     bool fighting_ = false;
-    RepeatLimit resends_;
+    ModeParts::EnterReply enter_{*this, [this] { askState(); },
+                                 [this] {
+                                     drawCycle();
+                                     layCards();
+                                 }};
 };
 
 }  // namespace orl::game

@@ -102,7 +102,7 @@ ShiwlianMain::ShiwlianMain() {
     };
     askState();
     build();
-    initOver_ = true;
+    enter_.built();
     if (MainWin* main = root()) main->initOver(false);
 }
 
@@ -170,28 +170,7 @@ void ShiwlianMain::build() {
 
 void ShiwlianMain::askState() {
     if (GameSocket* socket = GameConst::socket.get())
-        socket->send_Action2015_enter(whileAlive([this] { enterAnswered(); }));
-}
-
-void ShiwlianMain::enterAnswered() {
-    if (ModeParts::replyUnreadable()) {
-        if (resends_.again()) askState();
-        return;
-    }
-    resends_.reset();
-    if (initOver_) {
-        upshow();
-        upshowOver_ = true;
-        return;
-    }
-    if (waiting_) return;
-    waiting_ = true;
-    everyFrame([this] {
-        if (!waiting_ || !initOver_) return;
-        waiting_ = false;
-        upshow();
-        upshowOver_ = true;
-    });
+        socket->send_Action2015_enter(whileAlive([this] { enter_.answered(); }));
 }
 
 void ShiwlianMain::upshow() {
@@ -243,7 +222,7 @@ void ShiwlianMain::resetAnswered() {
     busy_ = false;
     // A reset that did not arrive whole costs nothing here; the state is asked for again.
     if (ModeParts::replyUnreadable()) {
-        resends_.reset();
+        enter_.resends().reset();
         askState();
         return;
     }
@@ -271,7 +250,7 @@ void ShiwlianMain::oneKeyAnswered() {
     if (ModeParts::replyUnreadable()) {
         GameConst::nowBossGoodsIds.clear();
         GameConst::nowBossGoodsNums.clear();
-        resends_.reset();
+        enter_.resends().reset();
         askState();
         return;
     }
@@ -313,7 +292,7 @@ void ShiwlianMain::fightAnswered() {
     MainWin* main = root();
     if (!main) return;
     if (ModeParts::replyUnreadable()) {
-        resends_.reset();
+        enter_.resends().reset();
         askState();
         return;
     }

@@ -9,7 +9,6 @@
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
 #include "screens/modes/ModeParts.h"
-#include "uicontrol/RepeatLimit.h"
 
 namespace orl {
 class Image;
@@ -58,7 +57,6 @@ protected:
 private:
     void build();
     void askState();
-    void enterAnswered();
     void upshow();
     void askReset();
     void resetAnswered();
@@ -80,12 +78,14 @@ private:
     int nowCell_ = 0, maxCell_ = 0, nowCellzhanli_ = 0;
     bool upshowOver_ = false;
     bool needReset_ = false;
-    bool initOver_ = false;
-    bool waiting_ = false;
     bool busy_ = false;
     int climbFrame_ = -1;
     double savedHeight_ = 0, savedY_ = 0;
-    RepeatLimit resends_;
+    ModeParts::EnterReply enter_{*this, [this] { askState(); },
+                                 [this] {
+                                     upshow();
+                                     upshowOver_ = true;
+                                 }};
 };
 
 }  // namespace orl::game
