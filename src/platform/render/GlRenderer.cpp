@@ -60,6 +60,7 @@ bool findWhiteBlock(const std::vector<std::uint8_t>& pixels, int w, int h, int& 
 }
 
 bool allOpaque(const std::vector<std::uint8_t>& pixels) {
+    if (pixels.empty()) return false;
     for (std::size_t i = 3; i < pixels.size(); i += 4)
         if (pixels[i] != 0xFF) return false;
     return true;
@@ -283,9 +284,9 @@ unsigned GlRenderer::upload(const Texture& texture) {
                         texture.pixels().data());
     }
     texture.gpuVersion = texture.version();
-    // The GPU has its own copy now; one that a source can give again is not kept twice.
-    texture.dropPixels();
     u.serial = ++uploadSerial_;
+    // Both looks at the pixels come before they are dropped: an empty picture
+    // would read as opaque and as having no white block.
     // A picture that changes (the glyph atlas) is never taken as opaque.
     u.opaque = texture.version() == 1 && allOpaque(texture.pixels());
     int wx = 0, wy = 0;
@@ -295,6 +296,8 @@ unsigned GlRenderer::upload(const Texture& texture) {
     } else {
         u.whiteU = u.whiteV = -1;
     }
+    // The GPU has its own copy now; one that a source can give again is not kept twice.
+    texture.dropPixels();
     return texture.gpuName;
 }
 
