@@ -13,6 +13,7 @@
 #include "platform/io/Files.h"
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
+#include "platform/packs/PictureFile.h"
 #include "platform/packs/Pictures.h"
 
 namespace orl::game {
@@ -24,6 +25,9 @@ constexpr Rect kLoadingLine{40, 1110, 640, 40};
 constexpr Point kAnimation{360, 1010};
 constexpr double kAnimationScale = 2;
 constexpr double kTextSize = 24;
+// A dark rim keeps the light lines readable on the title's sky and road as on black.
+constexpr int kRimColour = 0x3a2418;
+constexpr double kRimBlur = 3, kRimStrength = 6;
 
 constexpr std::array<const char*, 14> kTips = {
     "首次十连抽必出金色伙伴！",
@@ -64,9 +68,11 @@ LoadingWin::LoadingWin() {
         TexturePtr texture;
         std::string error;
         if (auto bytes = files::read(file)) {
-            if (auto picture = decodePicture(*bytes, &error))
+            if (auto picture = decodePicture(*bytes, &error)) {
                 texture = std::make_shared<Texture>(picture->width, picture->height, std::move(picture->pixels),
                                                     file.filename().string());
+                texture->setSource(std::make_shared<PictureFile>(file, picture->width, picture->height));
+            }
         } else {
             error = "cannot be read";
         }
@@ -89,6 +95,8 @@ void LoadingWin::buildParts() {
     tipLine_->moveTo(kTipLine.x, kTipLine.y);
     loadingLine_ = &add<TextField>(kLoadingLine.w, kLoadingLine.h, "", lineFormat());
     loadingLine_->moveTo(kLoadingLine.x, kLoadingLine.y);
+    tipLine_->filters =
+        loadingLine_->filters = {Filter::glow(Color::rgb(kRimColour), kRimBlur, kRimBlur, kRimStrength)};
     picture_->visible = tipLine_->visible = loadingLine_->visible = false;
     built_ = true;
 }
@@ -129,7 +137,12 @@ void LoadingWin::playLoading(std::function<void()> init, bool isOver, std::funct
 }
 
 void LoadingWin::stopLoading(bool showBottom) {
-    if (built_) picture_->visible = tipLine_->visible = loadingLine_->visible = false;
+    if (built_) {
+        picture_->visible = tipLine_->visible = loadingLine_->visible = false;
+        // The partner of this showing goes with the layer rather than dancing on over the screen.
+        animHolder_->removeChildren();
+    }
+    visible = false;
     shown_ = false;
     MainWin* main = GameConst::mainwin.get();
     if (!isOver_ && main && main->nowPanel() == Panels::MAIN)

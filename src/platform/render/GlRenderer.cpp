@@ -189,11 +189,30 @@ GlRenderer::~GlRenderer() {
         }
     }
     pool_.clear();
+    letDriverRelease();
     glDeleteSamplers(2, samplers_);
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
+}
+
+void GlRenderer::letDriverRelease() {
+    // The driver keeps the textures of the last draw bound until a later draw binds
+    // others, and the GL context outlives this renderer: one draw that covers no
+    // pixel, with the white texture on every unit, lets it free them now.
+    useProgram(programs_.plain);
+    for (int i = 0; i < kSlots; ++i) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+        glBindTexture(GL_TEXTURE_2D, white_);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    const Vertex nothing[4]{};
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    glFinish();
 }
 
 void GlRenderer::releaseTexture(unsigned name) {
@@ -245,6 +264,7 @@ unsigned GlRenderer::upload(const Texture& texture) {
         fresh = true;
     }
     Uploaded& u = uploaded_[texture.gpuName];
+    texture.loadPixels();
     ++textureUploads_;
     glBindTexture(GL_TEXTURE_2D, texture.gpuName);  // unit 0 is the active one outside flush
     boundTextures_[0] = texture.gpuName;
@@ -259,6 +279,8 @@ unsigned GlRenderer::upload(const Texture& texture) {
                         texture.pixels().data());
     }
     texture.gpuVersion = texture.version();
+    // The GPU has its own copy now; one that a source can give again is not kept twice.
+    texture.dropPixels();
     u.serial = ++uploadSerial_;
     // A picture that changes (the glyph atlas) is never taken as opaque.
     u.opaque = texture.version() == 1 && allOpaque(texture.pixels());
@@ -270,6 +292,14 @@ unsigned GlRenderer::upload(const Texture& texture) {
         u.whiteU = u.whiteV = -1;
     }
     return texture.gpuName;
+}
+
+std::int64_t GlRenderer::gpuBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [name, u] : uploaded_) bytes += static_cast<std::int64_t>(u.width) * u.height * 4;
+    // Colour and stencil, four bytes each.
+    for (const auto& layer : pool_) bytes += static_cast<std::int64_t>(layer->width()) * layer->height() * 8;
+    return bytes;
 }
 
 void GlRenderer::setTarget(unsigned framebuffer, int pixelWidth, int pixelHeight) {

@@ -58,6 +58,9 @@ public:
     int drawCalls() const { return drawCalls_; }
     // Texture uploads (whole or in part) since beginFrame.
     int textureUploads() const { return textureUploads_; }
+    // Bytes the GPU holds for this renderer: uploaded textures and offscreen layers
+    // (on a software rasteriser, main memory).
+    std::int64_t gpuBytes() const;
 
 private:
 public:
@@ -138,6 +141,7 @@ private:
     };
 
     unsigned upload(const Texture& texture);
+    void letDriverRelease();
     void forget(unsigned name);
     static void releaseTexture(unsigned name);
     void forgetReleasedElsewhere();

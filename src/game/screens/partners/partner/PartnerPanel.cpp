@@ -23,7 +23,7 @@ namespace {
 constexpr Rect kFrame{5, 0, 710, 150};
 constexpr Rect kPortrait{22, 14, 122, 122};
 constexpr Point kFigureAt{83, 128};
-constexpr double kFigureScale = 0.55;
+constexpr double kFigureScale = 0.9;  // the figure fills its portrait
 constexpr Rect kName{160, 12, 260, 36};
 constexpr Point kSlotsAt{420, 12};
 constexpr double kSlotPitch = 30;
