@@ -279,11 +279,11 @@ unsigned GlRenderer::upload(const Texture& texture) {
                         texture.pixels().data());
     }
     texture.gpuVersion = texture.version();
-    // The GPU has its own copy now; one that a source can give again is not kept twice.
-    texture.dropPixels();
     u.serial = ++uploadSerial_;
-    // A picture that changes (the glyph atlas) is never taken as opaque.
-    u.opaque = texture.version() == 1 && allOpaque(texture.pixels());
+    // What the pixels allow, read while they are here. A picture that changes (the
+    // glyph atlas) is never taken as opaque.
+    const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
+    u.opaque = texture.version() == 1 && texture.pixels().size() == bytes && allOpaque(texture.pixels());
     int wx = 0, wy = 0;
     if (findWhiteBlock(texture.pixels(), texture.width(), texture.height(), wx, wy)) {
         u.whiteU = (static_cast<float>(wx) + 0.5f) / static_cast<float>(texture.width());
@@ -291,6 +291,8 @@ unsigned GlRenderer::upload(const Texture& texture) {
     } else {
         u.whiteU = u.whiteV = -1;
     }
+    // The GPU has its own copy now; one that a source can give again is not kept twice.
+    texture.dropPixels();
     return texture.gpuName;
 }
 
