@@ -285,10 +285,10 @@ unsigned GlRenderer::upload(const Texture& texture) {
     }
     texture.gpuVersion = texture.version();
     u.serial = ++uploadSerial_;
-    // Both looks at the pixels come before they are dropped: an empty picture
-    // would read as opaque and as having no white block.
-    // A picture that changes (the glyph atlas) is never taken as opaque.
-    u.opaque = texture.version() == 1 && allOpaque(texture.pixels());
+    // What the pixels allow, read while they are here. A picture that changes (the
+    // glyph atlas) is never taken as opaque.
+    const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
+    u.opaque = texture.version() == 1 && texture.pixels().size() == bytes && allOpaque(texture.pixels());
     int wx = 0, wy = 0;
     if (findWhiteBlock(texture.pixels(), texture.width(), texture.height(), wx, wy)) {
         u.whiteU = (static_cast<float>(wx) + 0.5f) / static_cast<float>(texture.width());

@@ -214,3 +214,34 @@ TEST_F(Batches, TexelOnPixelAndOpaquePicturesLookAsDrawnSmoothlyAndBlended) {
     EXPECT_TRUE(near(at(155, 120), {0, 0, 255, 255}, 0)) << "opaque part";
     EXPECT_TRUE(near(at(185, 120), {127, 0, 128, 255}, 2)) << "clear part";
 }
+
+namespace {
+// Pixels that are had again from elsewhere: the renderer drops them after the upload.
+struct Again : PixelSource {
+    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> take() override { return pixels; }
+};
+}  // namespace
+
+// What the renderer learns of a texture's pixels (opaque or not, where it is
+// white) it learns before it lets them go.
+TEST_F(Batches, PixelsHadFromASourceAreReadBeforeTheyAreDropped) {
+    auto source = std::make_shared<Again>();
+    const auto pattern = makeTexture(8, 8, [](int x, int y) {
+        if (x >= 2 && x < 6 && y >= 2 && y < 6) return kWhite;
+        return x < 1 ? Rgba{0, 0, 255, 128} : Rgba{0, 0, 255, 255};
+    });
+    source->pixels = pattern->pixels();
+    auto fromSource = std::make_shared<Texture>(8, 8, source, "again");
+    root().add<ColorRect>(720, 200, Color::rgb(0xFF0000));
+    auto& over = root().add<Image>(TextureRegion::whole(fromSource));
+    over.setSize(80, 80);
+    over.moveTo(100, 100);
+    rect(150, 150, 10, 0x00FF00);
+    draw();
+    EXPECT_TRUE(fromSource->pixels().empty()) << "the pixels were not dropped";
+    EXPECT_TRUE(near(at(104, 120), {127, 0, 128, 255}, 2)) << "the half-clear column blends over the red";
+    EXPECT_TRUE(near(at(120, 110), {0, 0, 255, 255}, 0));
+    EXPECT_TRUE(near(at(155, 155), {0, 255, 0, 255}, 0));
+    EXPECT_EQ(calls(), 2) << "the green rectangle joins the picture's batch";
+}

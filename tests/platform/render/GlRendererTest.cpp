@@ -593,44 +593,6 @@ TEST(RenderSource, APictureDroppedFromMemoryStillDrawsAndComesBackInANewContext)
     EXPECT_EQ(Texture::heldPixelBytes(), held + 8 * 8 * 4);
 }
 
-namespace {
-// A picture whose upper half is opaque red and lower half clear, from a source.
-struct HalfClearSource : PixelSource {
-    void prefetch() override {}
-    bool ready() override { return true; }
-    std::vector<std::uint8_t> take() override {
-        std::vector<std::uint8_t> px(16 * 16 * 4, 0);
-        for (std::size_t i = 0; i < px.size() / 2; i += 4) {
-            px[i] = 0xFF;
-            px[i + 3] = 0xFF;
-        }
-        return px;
-    }
-};
-}  // namespace
-
-// Whether a picture is opaque is read from its pixels before they are dropped:
-// the clear half of a dropped picture still shows what lies under it.
-TEST(RenderSource, ADroppedPictureKeepsItsClearPartsClear) {
-    HeadlessHost host;
-    auto& under = host.stage().root().add<Image>(TextureRegion::whole(solidTexture(4, 4, kGreen)));
-    under.setSize(64, 64);
-    auto& over = host.stage().root().add<Image>(
-        TextureRegion::whole(std::make_shared<Texture>(16, 16, std::make_shared<HalfClearSource>(), "half")));
-    over.setSize(64, 64);
-    for (int frame = 0; frame < 2; ++frame) {
-        int w = 0, h = 0;
-        const auto px = host.pixels(w, h, 1);
-        ASSERT_FALSE(px.empty()) << host.glError();
-        auto at = [&](int x, int y) {
-            const std::uint8_t* p = px.data() + (static_cast<std::size_t>(y) * w + x) * 4;
-            return Rgba{p[0], p[1], p[2], p[3]};
-        };
-        EXPECT_TRUE(near(at(32, 10), kRed)) << "frame " << frame;
-        EXPECT_TRUE(near(at(32, 54), kGreen)) << "frame " << frame;
-    }
-}
-
 // A window's frames do not wait for a picture that is still being decoded: it is
 // left out until its pixels are in, and drawn from the first frame after.
 TEST(RenderSource, WithoutWaitingAPictureStillDecodingIsLeftOutUntilItIsIn) {
