@@ -19,7 +19,9 @@
 #include "journeys/GameFixture.h"
 #include "journeys/GameHands.h"
 #include "journeys/TutorialWalk.h"
+#include "screens/battle/BattleNumber.h"
 #include "screens/battle/BattleTeam.h"
+#include "screens/battle/BattleUnitPanel.h"
 #include "screens/battle/Battlewin.h"
 #include "screens/battle/ResultPanel.h"
 #include "screens/battle/SocketBattleWin.h"
@@ -29,6 +31,7 @@
 #include "screens/expedition/mainpanel/NewFunOpen.h"
 #include "screens/expedition/mainpanel/WalkingPanel.h"
 #include "screens/expedition/mainpanel/WalkingRole.h"
+#include "server/features/ModeRules.h"
 #include "uicontrol/BottomBtn.h"
 
 namespace orl::game::test {
@@ -256,6 +259,17 @@ TEST_F(GameJourney, MapOnesStoriesAndBossPlayBackCreditTheRewardsAndOpenTheFarm)
         ResultPanel& result = playFightToResult();
         EXPECT_TRUE(result.won());
         EXPECT_EQ(tileIds(result), promised(slot));
+        // The stat panels show the team's own stats, as the server holds them.
+        const auto stats =
+            orl::server::modes::teamStats(world.db(), world.db().one("SELECT account_id FROM role")->i(0));
+        const BattleUnitPanel& mine = battle()->stats(0);
+        EXPECT_EQ(mine.valueText(0).text(), std::to_string(stats.initiative));
+        EXPECT_EQ(mine.valueText(1).text(), std::to_string(stats.armour));
+        EXPECT_EQ(mine.valueText(2).text(), std::to_string(stats.dodge));
+        EXPECT_EQ(mine.valueText(3).text(), std::to_string(stats.superArmour));
+        EXPECT_NE(mine.valueText(1).text(), "0");
+        // No story reward is gold: no coin row claims the fight paid 0.
+        EXPECT_FALSE(result.goldDigits().visible);
         EXPECT_TRUE(result.rewardLabel().visible);
         // Diamonds earn nothing by the second, so the credit agrees at once.
         EXPECT_EQ(model().getPlayerZuanshi(), serverInt("diamonds"));

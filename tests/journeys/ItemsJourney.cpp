@@ -21,6 +21,7 @@
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "foundation/tools/Xmlgeter.h"
 #include "frame/GoodsGetWin.h"
 #include "platform/core/Clock.h"
@@ -66,32 +67,11 @@ constexpr std::int64_t kAccount = 1;
 
 // The game root as these screens ask it: one panel at a time, notices kept, the
 // goods announcement of the app frame.
-class JourneyRoot final : public Node, public MainWin {
+class JourneyRoot final : public StandInRoot {
 public:
-    std::vector<std::string> notices;
-    int panel = Panels::MAIN;
     Handle<Node> shown;
 
-    void showTishi(const std::string& text, std::function<void()> onClose) override {
-        notices.push_back(text);
-        if (onClose) onClose();
-    }
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return panel; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingBattleAssets(int) override {}
+    JourneyRoot() { panel = Panels::MAIN; }
     void LoadingBaozangAssets() override { open<Node>(Panels::YAOSAI); }
     void LoadingZhaomuAssets() override { open<ZhaomuPanel>(Panels::ZHAOMU); }
     void LoadingDuihuanAssets() override { open<DuihuanWin>(Panels::DUIHUAN); }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ServerFixture.h"
+#include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
 
@@ -137,4 +138,38 @@ TEST_F(Expedition, OfflineGainsComeWithTheFirstRoleReplyOfAConnection) {
     EXPECT_EQ(role().awayGold, 3600 * role::goldPerSecond(1));
     clock.advance(120'000);
     EXPECT_EQ(role().awayGold, 0);
+}
+
+TEST_F(Expedition, AStoryFightCarriesBothSidesTeamStats) {
+    // The battle screen shows these four figures for each side: a story fight
+    // must send the player's real team stats, and its foes' rise with the map's power.
+    world.db().run("UPDATE partner SET level = 40");
+    const battle::TeamStats mine = modes::teamStats(world.db(), 1);
+    ASSERT_GT(mine.initiative, 0);
+    ASSERT_GT(mine.armour, 0);
+    struct Stats {
+        std::int32_t initiative, dodge, armour, superArmour;
+    };
+    auto side = [](Parsed& p) {
+        p.text();                                          // the role ids
+        p.i32(), p.i32();                                  // power and life
+        return Stats{p.i32(), p.i32(), p.i32(), p.i32()};  // in their wire order
+    };
+    Parsed first = story(29);
+    ASSERT_EQ(first.result, 3001);
+    const Stats me = side(first), map1 = side(first);
+    EXPECT_EQ(me.initiative, mine.initiative);
+    EXPECT_EQ(me.dodge, mine.dodge);
+    EXPECT_EQ(me.armour, mine.armour);
+    EXPECT_EQ(me.superArmour, mine.superArmour);
+
+    world.db().run("UPDATE role SET map = 30, max_map = 30, tasks = ?", {story::allOpen(30)});
+    Parsed later = story(29 + 3 * 29);
+    ASSERT_EQ(later.result, 3001);
+    side(later);
+    const Stats map30 = side(later);
+    EXPECT_GT(map30.initiative, map1.initiative);
+    EXPECT_GT(map30.armour, map1.armour);
+    EXPECT_GT(map30.dodge, 0);
+    EXPECT_GT(map30.superArmour, 0);
 }

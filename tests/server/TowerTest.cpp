@@ -31,6 +31,7 @@ TEST_F(Tower, AWonFloorClimbsAndPaysItsGemsAndGold) {
         ASSERT_TRUE(p.battle()) << floor;
         EXPECT_EQ(t.now, floor + 1);
         std::vector<std::int32_t> won;
+        won.reserve(5);
         for (int k = 0; k < 5; ++k) won.push_back(p.i32());
         EXPECT_EQ(p.i32(), floor * 1000);
         EXPECT_EQ(won,
@@ -66,6 +67,7 @@ TEST_F(Tower, AResetCostsAHundredDiamondsAndOneKeyClimbsBackForAVip) {
     EXPECT_EQ(t.now, 8);
     ASSERT_EQ(p.u8(), 1);
     std::vector<std::int32_t> won;
+    won.reserve(5);
     for (int k = 0; k < 5; ++k) won.push_back(p.i32());
     EXPECT_EQ(won, (std::vector<std::int32_t>{7, 1, 0, 0, 0}));  // floors 1 to 7
     EXPECT_EQ(p.i32(), 28'000);

@@ -246,7 +246,7 @@ std::vector<std::string> MovieBaker::bake(const fs::path& assets) {
             const fs::path file = pictureFiles[l.object];
             Image image = renderer_.renderDocument(readFile(file), relativeName(file, content_), resolution);
             pictures[l.object] = {file, image.width() / resolution, image.height() / resolution};
-            packer.add(l.object, std::move(image));
+            packer.add(l.object, image);
             imgs[l.object] = {0, 0};
         }
 

@@ -141,7 +141,7 @@ def mode_pictures():
     chest("boxopen", True)
     # Dragon valley
     button("tiaozhanbtn", 220, 90, "挑  战", "btnRed", 36)
-    button("freshbtn", 220, 90, "换守卫", "btnBlue", 36)
+    button("freshbtn", 220, 90, "刷  新", "btnBlue", 36)  # the valley's re-roll and the shop's new offer
     # Trial tower
     button("freshbtnup", 190, 62, "重置", "btnBlue", 28)
     button("battleup", 190, 62, "挑战", "btnRed", 28)

@@ -12,11 +12,14 @@
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/Paging.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
 
 namespace {
+// The three heroes to choose from, one a page, numbered from 1.
+constexpr int kPages = 3;
 constexpr Point kNameBg{160, 880};
 constexpr Rect kNameField{190, 890, 340, 60};
 constexpr Point kRandomButton{560, 884};
@@ -144,12 +147,12 @@ void CreateRoleWin::showPage() {
 }
 
 void CreateRoleWin::nextPage() {
-    page_ = page_ == 3 ? 1 : page_ + 1;
+    page_ = turnPage(page_, 1, 1, kPages, true);
     showPage();
 }
 
 void CreateRoleWin::previousPage() {
-    page_ = page_ == 1 ? 3 : page_ - 1;
+    page_ = turnPage(page_, -1, 1, kPages, true);
     showPage();
 }
 

@@ -10,10 +10,11 @@ constexpr double kTextSize = 36;
 constexpr double kCharWidth = 36;
 constexpr double kLineHeight = 50;
 constexpr int kGreen = 0x00FF00;
-// A dark rim keeps the green readable over light screens.
-constexpr int kRimColour = 0x14320A;
-constexpr double kRimBlur = 3;
-constexpr double kRimStrength = 6;
+// A dark, heavy rim keeps the green readable over light screens and sets each
+// line apart from the one it rises over.
+constexpr int kRimColour = 0x0A2205;
+constexpr double kRimBlur = 4;
+constexpr double kRimStrength = 12;
 constexpr double kStartSize = 4;
 }  // namespace
 

@@ -30,6 +30,7 @@ public:
     // Ends every activity of the facade; the server address returns to the gateway.
     virtual void disPose() = 0;
     // A reply that came by the idle HTTP road, handled like one from the connection.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the facade moves the bytes on.
     virtual void netDataDispatch(std::vector<std::uint8_t> stream) { (void)stream; }
 };
 

@@ -33,6 +33,9 @@ constexpr double kBgScale = 2;
 constexpr Rect kTitleText{20, 1100, 680, 44};
 constexpr double kTitleTextSize = 30;
 constexpr int kTitleTextColour = 0xFFFEF1;
+// The launcher's status line wears the same rim, so the hand-over shows no change.
+constexpr int kTitleTextRim = 0x2A160A;
+constexpr double kTitleTextRimBlur = 3, kTitleTextRimDrop = 2, kTitleTextRimStrength = 3;
 constexpr Point kServerFrame{140, 900};
 constexpr Point kEnterButton{210, 1000};
 constexpr double kServerNameSize = 28;
@@ -161,6 +164,9 @@ void Main::titleArrived(std::vector<TexturePtr> textures) {
     titleBg_->setSize(kStageW, kStageH);
     titleText_ = &addAt<TextField>(at++, kTitleText.w, kTitleText.h, "", centred(kTitleTextSize, kTitleTextColour));
     titleText_->name = "titleText";
+    // Light text over the light road of the title: a dark rim keeps it readable.
+    titleText_->filters = {Filter::dropShadow(Color::rgb(kTitleTextRim), kTitleTextRimBlur, kTitleTextRimBlur, 0,
+                                              kTitleTextRimDrop, kTitleTextRimStrength)};
     titleText_->moveTo(kTitleText.x, kTitleText.y);
     titleText_->touchable = false;
     titleLogo_ = &addAt<Image>(at++, TextureRegion::whole(textures[0]));

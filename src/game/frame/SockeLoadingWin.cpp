@@ -7,6 +7,7 @@
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 
 namespace orl::game {
@@ -22,9 +23,8 @@ constexpr int kTextColour = 0xFFFEF1;
 
 SockeLoadingWin::SockeLoadingWin() {
     name = "SockeLoadingWin";
-    blocker_ = &add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN);
+    blocker_ = &dialog::addDim(*this, kBlockerAlpha, dialog::DimTouches::Pass);
     blocker_->name = "socketWaitBlocker";
-    blocker_->alpha = kBlockerAlpha;
     blocker_->visible = false;
     // The blocker is hit first, so nothing beneath the overlay sees a touch.
 

@@ -3,6 +3,7 @@
 #include "foundation/date/Lookups.h"
 #include "platform/core/Timer.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 
 namespace orl::game {
@@ -23,7 +24,7 @@ constexpr double kRimStrength = 6;
 TishiWin::TishiWin(const std::string& message, std::function<void()> onClose)
     : message_(message), onClose_(std::move(onClose)) {
     name = "TishiWin";
-    add<PartnerBaidi>(kBox.w, kBox.h, PartnerBaidi::DIALOGWIN).moveTo(kBox.x, kBox.y);
+    dialog::addPanel(*this, kBox);
 
     TextFormat title;
     title.size = kTextSize;

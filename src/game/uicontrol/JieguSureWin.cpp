@@ -1,6 +1,7 @@
 #include "uicontrol/JieguSureWin.h"
 
 #include "platform/display/TextField.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -17,8 +18,8 @@ constexpr Point kCloseCentre{kFrame.x + kFrame.w - 12, kFrame.y + 12};
 JieguSureWin::JieguSureWin(const std::string& message, std::function<void()> onConfirm, std::function<void()> onClose)
     : onConfirm_(std::move(onConfirm)), onClose_(std::move(onClose)) {
     name = "JieguSureWin";
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN);
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addDim(*this, 1, dialog::DimTouches::Pass);
+    dialog::addPanel(*this, kFrame);
 
     TextFormat title;
     title.size = 30;
@@ -44,8 +45,8 @@ JieguSureWin::JieguSureWin(const std::string& message, std::function<void()> onC
     auto& label = ok.add<TextField>(ok.width(), ok.height(), "确认", caption);
     label.touchable = false;
 
-    auto& closeButton = add<MyButton>("closebtn", [this] { close(); });
-    closeButton.name = "JieguSureWin.close";
+    auto& closeButton = dialog::addCloseButton(
+        *this, [this] { close(); }, "JieguSureWin.close");
     closeButton.moveTo(kCloseCentre.x - closeButton.width() / 2, kCloseCentre.y - closeButton.height() / 2);
 }
 

@@ -25,6 +25,9 @@ constexpr Rect kLoadingLine{40, 1110, 640, 40};
 constexpr Point kAnimation{360, 1010};
 constexpr double kAnimationScale = 2;
 constexpr double kTextSize = 24;
+// A dark rim keeps the light lines readable on the title's sky and road as on black.
+constexpr int kRimColour = 0x3a2418;
+constexpr double kRimBlur = 3, kRimStrength = 6;
 
 constexpr std::array<const char*, 14> kTips = {
     "首次十连抽必出金色伙伴！",
@@ -92,6 +95,8 @@ void LoadingWin::buildParts() {
     tipLine_->moveTo(kTipLine.x, kTipLine.y);
     loadingLine_ = &add<TextField>(kLoadingLine.w, kLoadingLine.h, "", lineFormat());
     loadingLine_->moveTo(kLoadingLine.x, kLoadingLine.y);
+    tipLine_->filters =
+        loadingLine_->filters = {Filter::glow(Color::rgb(kRimColour), kRimBlur, kRimBlur, kRimStrength)};
     picture_->visible = tipLine_->visible = loadingLine_->visible = false;
     built_ = true;
 }
@@ -132,7 +137,12 @@ void LoadingWin::playLoading(std::function<void()> init, bool isOver, std::funct
 }
 
 void LoadingWin::stopLoading(bool showBottom) {
-    if (built_) picture_->visible = tipLine_->visible = loadingLine_->visible = false;
+    if (built_) {
+        picture_->visible = tipLine_->visible = loadingLine_->visible = false;
+        // The partner of this showing goes with the layer rather than dancing on over the screen.
+        animHolder_->removeChildren();
+    }
+    visible = false;
     shown_ = false;
     MainWin* main = GameConst::mainwin.get();
     if (!isOver_ && main && main->nowPanel() == Panels::MAIN)

@@ -95,6 +95,10 @@ public:
         if (open_ && it->second) Mix_PlayChannel(-1, it->second, 0);
     }
 
+    void stopEffects() override {
+        if (open_) Mix_HaltChannel(-1);
+    }
+
     void setMusicVolume(double v) override {
         musicVolume_ = clampVolume(v);
         applyVolumes();

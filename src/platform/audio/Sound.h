@@ -24,6 +24,8 @@ public:
     virtual void stopMusic() = 0;
     // Effects are decoded once and kept by path.
     virtual void playEffect(const std::filesystem::path& file) = 0;
+    // Cuts every effect still sounding; a player without effects of its own has nothing to cut.
+    virtual void stopEffects() {}
     virtual void setMusicVolume(double v) = 0;   // 0..1
     virtual void setEffectVolume(double v) = 0;  // 0..1
     virtual double musicVolume() const = 0;

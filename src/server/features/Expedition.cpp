@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <mutex>
 
 #include "server/core/Actions.h"
 #include "server/features/Battle.h"
+#include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
 
@@ -17,7 +16,6 @@ namespace {
 constexpr int kScene = 3000, kFight = 3001;
 constexpr int kNotOpen = code::kFailed, kBagFull = 10001;
 constexpr int kDiamonds = 1605, kGold = 1606;
-constexpr std::int64_t kLifePerPower = 10;
 constexpr double kFoeShare = 0.5, kBossShare = 0.8;
 constexpr std::int64_t kMinFoePower = 60, kMinBossPower = 100;
 
@@ -38,15 +36,6 @@ std::optional<RoleMaps> mapsOf(ActionContext& c) {
 std::int64_t requiredPower(int map) {
     if (map <= 1) return 0;
     return static_cast<std::int64_t>(150 * std::pow(map - 1, 1.8)) / 10 * 10;
-}
-
-const battle::SkillBook& skills(const std::string& dir) {
-    static std::mutex lock;
-    static std::map<std::string, battle::SkillBook> books;
-    std::lock_guard<std::mutex> guard(lock);
-    auto it = books.find(dir);
-    if (it == books.end()) it = books.emplace(dir, battle::SkillBook::load(dir)).first;
-    return it->second;
 }
 
 void grant(ActionContext& c, const story::Entry& e) {
@@ -105,13 +94,18 @@ void playStory(ActionContext& c) {
     }
 
     const bool boss = story::slotOf(task) == story::kBossSlot;
-    const auto& book = skills(c.config.tablesDir);
-    const std::int64_t power = role::teamPower(c.db, acc, c.config.tablesDir);
     const std::int64_t foePower = std::max(
         boss ? kMinBossPower : kMinFoePower,
         static_cast<std::int64_t>(static_cast<double>(requiredPower(maps->map + 1)) * (boss ? kBossShare : kFoeShare)));
-    const battle::Side player = book.side(role::deployedTemplates(c.db, acc), power, power * kLifePerPower);
-    const battle::Side foe = book.side(entry->foes, foePower, foePower * kLifePerPower);
+    // Both sides carry team stats, as in every other fight; the foes' follow the
+    // player's in the ratio of their powers, so that the stats tip no balance.
+    const battle::Side player = modes::playerSide(c);
+    const double ratio = player.power > 0 ? static_cast<double>(foePower) / static_cast<double>(player.power) : 1;
+    battle::TeamStats foeStats = player.stats;
+    for (std::int32_t* v : {&foeStats.initiative, &foeStats.armour, &foeStats.dodge, &foeStats.superArmour})
+        *v = static_cast<std::int32_t>(std::clamp(std::round(*v * ratio), 0.0, static_cast<double>(role::kMaxCounter)));
+    const battle::Side foe =
+        modes::skillBook(c.config.tablesDir).side(entry->foes, foePower, foePower * modes::kLifePerPower, foeStats);
     const auto seed = static_cast<std::uint64_t>(c.clock.nowMs()) ^ (static_cast<std::uint64_t>(acc) << 20);
     const battle::Outcome outcome = battle::resolve(player, foe, seed);
     battle::writeBlock(c.out, player, foe, outcome);

@@ -8,6 +8,7 @@
 
 #include "server/core/Db.h"
 #include "server/core/ServerClock.h"
+#include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
 
 namespace orl::server {
@@ -25,7 +26,8 @@ const battle::SkillBook& skills(const std::string& tablesDir) {
 
 battle::Side teamOf(Db& db, const std::string& tablesDir, std::int64_t account) {
     const std::int64_t power = role::teamPower(db, account, tablesDir);
-    return skills(tablesDir).side(role::deployedTemplates(db, account), power, power * kLifePerPower);
+    return skills(tablesDir).side(role::deployedTemplates(db, account), power, power * kLifePerPower,
+                                  modes::teamStats(db, account));
 }
 
 std::uint64_t seed(const ServerClock& clock, std::int64_t attacker, std::int64_t defender) {

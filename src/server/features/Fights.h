@@ -19,7 +19,7 @@ inline constexpr std::int64_t kLifePerPower = 10;
 
 // Read once per table folder and kept.
 const battle::SkillBook& skills(const std::string& tablesDir);
-// The deployed team of a role, at its power, with ten times that as life.
+// The deployed team of a role, at its power and team stats, with ten times that power as life.
 battle::Side teamOf(Db& db, const std::string& tablesDir, std::int64_t account);
 std::uint64_t seed(const ServerClock& clock, std::int64_t attacker, std::int64_t defender);
 

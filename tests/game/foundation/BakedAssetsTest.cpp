@@ -14,6 +14,7 @@
 
 #include "ModelFixture.h"
 #include "foundation/tools/InitAssetsManager.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/display/Fonts.h"
@@ -66,27 +67,14 @@ private:
     std::thread thread_;
 };
 
-struct Root : orl::Owner, MainWin {
+// Start-up runs under the loading cover, before any panel is shown.
+struct Root : StandInRoot {
     int started = 0, failed = 0;
+    Root() { panel = -1; }
     void showTishi(const std::string&, std::function<void()>) override {}
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return -1; }
     bool isLoading() const override { return true; }
-    void afterLogin() override {}
     void startGame() override { ++started; }
     void failload() override { ++failed; }
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
 };
 
 // Every texture the kit asks for by name.
@@ -239,21 +227,27 @@ TEST_F(BakedAssets, EveryIdATableNamesHasItsRowPictureAndClip) {
     for (const char* s : kSounds) EXPECT_TRUE(fs::exists(assets() / "music" / (std::string(s) + ".mp3"))) << s;
 }
 
-TEST(ShippedText, TheBodyFontDrawsEveryCharacter) {
+// Both faces: the body font and the lettering of titles, team names and headings.
+class ShippedText : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedText, TheFontDrawsEveryCharacter) {
     ASSERT_TRUE(orl::fonts::registerFolder(assets() / "fonts"));
-    const auto face = orl::fonts::choose("main", false);
+    const auto face = orl::fonts::choose(GetParam(), false);
     ASSERT_TRUE(face);
-    // Texts of the tables, and the texts the code carries itself.
+    // Texts of the tables, and the texts the code carries itself: the game's, and the
+    // server's (server names, seeded teams, mail), which the game shows as they come.
     std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& e : fs::recursive_directory_iterator(assets() / "xml"))
         if (e.path().extension() == ".xml") texts.emplace_back(e.path().filename().string(), readAll(e.path()));
     const std::regex literal(R"("(?:[^"\\\n]|\\.)*")");
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(ORL_CONTENT_DIR).parent_path() / "src/game")) {
-        if (!e.is_regular_file()) continue;
-        const std::string source = readAll(e.path());
-        for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it)
-            texts.emplace_back(e.path().filename().string(), it->str());
-    }
+    const fs::path tree = fs::path(ORL_CONTENT_DIR).parent_path();
+    for (const char* folder : {"src/game", "src/server"})
+        for (const auto& e : fs::recursive_directory_iterator(tree / folder)) {
+            if (!e.is_regular_file()) continue;
+            const std::string source = readAll(e.path());
+            for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it)
+                texts.emplace_back(e.path().filename().string(), it->str());
+        }
     std::map<char32_t, std::string> missing;
     for (const auto& [where, text] : texts) {
         for (char32_t ch : orl::text::decodeUtf8(text)) {
@@ -264,6 +258,8 @@ TEST(ShippedText, TheBodyFontDrawsEveryCharacter) {
         }
     }
     for (const auto& [ch, where] : missing)
-        ADD_FAILURE() << "no glyph for " << orl::text::encodeUtf8(std::u32string(1, ch)) << " (U+" << std::hex
-                      << static_cast<unsigned>(ch) << ") in " << where;
+        ADD_FAILURE() << GetParam() << " font has no glyph for " << orl::text::encodeUtf8(std::u32string(1, ch))
+                      << " (U+" << std::hex << static_cast<unsigned>(ch) << ") in " << where;
 }
+
+INSTANTIATE_TEST_SUITE_P(Faces, ShippedText, ::testing::Values("main", "title"));

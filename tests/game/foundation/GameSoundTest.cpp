@@ -24,6 +24,7 @@ public:
         log.emplace_back("stop");
     }
     void playEffect(const std::filesystem::path& f) override { log.push_back("effect " + f.filename().string()); }
+    void stopEffects() override { log.emplace_back("cut effects"); }
     void setMusicVolume(double v) override { music = v; }
     void setEffectVolume(double v) override { effect = v; }
     double musicVolume() const override { return music; }
@@ -84,4 +85,11 @@ TEST_F(SoundTest, TheFlagSetsTheVolumeOfEachPieceAsItStarts) {
     sound.playEffect("get");
     EXPECT_EQ(count("effect get.mp3"), 2);  // each press sounds; the newer cuts the older
     EXPECT_EQ(audio.effect, GameSound::kEffectVolume);
+}
+
+TEST_F(SoundTest, ANewEffectCutsTheOneBefore) {
+    sound.playEffect("buttondown");
+    sound.playEffect("get");
+    EXPECT_EQ(audio.log,
+              (std::vector<std::string>{"cut effects", "effect buttondown.mp3", "cut effects", "effect get.mp3"}));
 }

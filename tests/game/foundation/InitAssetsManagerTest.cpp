@@ -5,6 +5,7 @@
 
 #include "ModelFixture.h"
 #include "foundation/tools/InitAssetsManager.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/io/Xml.h"
 
 using namespace orl::game;
@@ -34,27 +35,14 @@ struct FakeLoads : AssetLoads {
     void start(std::function<void()> l, std::function<void(const std::string&)>) override { *loaded = std::move(l); }
 };
 
-struct Root : orl::Owner, MainWin {
+// Start-up runs under the loading cover, before any panel is shown.
+struct Root : StandInRoot {
     int started = 0, failed = 0;
+    Root() { panel = -1; }
     void showTishi(const std::string&, std::function<void()>) override {}
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
-    void reStart() override {}
-    int nowPanel() const override { return -1; }
     bool isLoading() const override { return true; }
-    void afterLogin() override {}
     void startGame() override { ++started; }
     void failload() override { ++failed; }
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
 };
 
 struct Link : orl::Owner, SocketLink {

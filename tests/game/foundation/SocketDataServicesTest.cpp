@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 #include "foundation/date/GameVocabulary.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/io/Xml.h"
 
 using namespace orl::game;
@@ -13,28 +14,10 @@ PaihangBangData row(const char* name, int rank) {
     return r;
 }
 
-struct Root : orl::Owner, MainWin {
-    int panel = 0;
+struct Root : StandInRoot {
     std::vector<std::string> bar;
     void showTishi(const std::string&, std::function<void()>) override {}
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
     void setTishiBar(const std::string& text, bool) override { bar.push_back(text); }
-    void reStart() override {}
-    int nowPanel() const override { return panel; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
 };
 
 struct Panel : orl::Owner, MainPanelHost {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/tools/MainWin.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Lifetime.h"
 #include "protocol/Network/Transport.h"
 
@@ -51,8 +51,9 @@ public:
     std::vector<std::vector<std::uint8_t>> written;
 };
 
-class FakeMain final : public MainWin, public Owner {
+class FakeMain final : public StandInRoot {
 public:
+    FakeMain() { panel = -1; }
     void showTishi(const std::string& text, std::function<void()> onClose) override {
         notices.push_back(text);
         if (onClose) closers.push_back(std::move(onClose));
@@ -60,21 +61,9 @@ public:
     void showSocketWait() override { ++waitShown, waitUp = true; }
     void stopSocketWait() override { waitUp = false; }
     void reStart() override { ++restarts; }
-    int nowPanel() const override { return panel; }
     bool isLoading() const override { return loading; }
     void afterLogin() override { ++afterLogins; }
     void setTishiBar(const std::string& text, bool) override { bars.push_back(text); }
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
 
     // Two seconds pass: every notice closes and runs its function.
     void closeNotices() {
@@ -84,9 +73,9 @@ public:
     }
     Handle<MainWin> handle() { return Handle<MainWin>(life(), this); }
 
-    std::vector<std::string> notices, bars;
+    std::vector<std::string> bars;
     std::vector<std::function<void()>> closers;
-    int waitShown = 0, restarts = 0, afterLogins = 0, panel = -1;
+    int waitShown = 0, restarts = 0, afterLogins = 0;
     bool waitUp = false, loading = false;
 };
 

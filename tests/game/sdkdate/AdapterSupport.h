@@ -11,34 +11,19 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameRoot.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Loop.h"
 #include "platform/io/IoSupport.h"
 #include "platform/sdk/Services.h"
 
 namespace orl::test {
 
-class RootStandIn : public Owner, public game::MainWin {
+class RootStandIn : public game::StandInRoot {
 public:
     int restarts = 0;
+    RootStandIn() { panel = -1; }
     void showTishi(const std::string&, std::function<void()>) override {}
-    void showSocketWait() override {}
-    void stopSocketWait() override {}
-    void setTishiBar(const std::string&, bool) override {}
     void reStart() override { ++restarts; }
-    int nowPanel() const override { return -1; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
-    void closeBottomBtn() override {}
-    void showBottomBtn() override {}
-    game::GuideHost* guidewin() override { return nullptr; }
-    void initAssets() override {}
-    void LoadingPartnerAssets() override {}
-    void LoadingZhaomuAssets() override {}
-    void LoadingBaozangAssets() override {}
-    void LoadingBattleAssets(int) override {}
 };
 
 // Takes payment notices on a free loopback port.

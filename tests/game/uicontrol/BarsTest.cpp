@@ -1,4 +1,5 @@
 #include "KitFixture.h"
+#include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/ScreenHosts.h"
 #include "uicontrol/BottomBtn.h"
@@ -16,6 +17,16 @@ struct FakeGuide : GuideHost {
     void finishNowStep() override { ++finished; }
     void play() override {}
     void closeThis() override {}
+};
+
+// Writes its experience stop into the root's call list, so the order shows.
+class FakePartnerList : public Node, public PartnerListHost {
+public:
+    explicit FakePartnerList(std::vector<std::string>& calls) : calls_(calls) {}
+    void stopExp() override { calls_.emplace_back("stopExp"); }
+
+private:
+    std::vector<std::string>& calls_;
 };
 }  // namespace
 
@@ -47,6 +58,63 @@ TEST_F(BarsTest, TopBarFollowsCurrenciesEverySecondAndSyncsTheCap) {
     EXPECT_EQ(top.deployedText().substr(0, 2), "0/");
 }
 
+TEST_F(BarsTest, TopBarStoresAStepsCapOnlyAtThatStepsFirstMap) {
+    struct Case {
+        std::int32_t highestMap, storedCap, shownCap;
+    };
+    // A stored cap of 9 is no step's, so it shows whether the bar overwrote it.
+    const Case cases[] = {{1, 9, 9}, {2, 9, 2}, {3, 9, 9}, {8, 9, 7}, {56, 9, 35}, {57, 9, 9}, {13, 0, 10}};
+    for (const Case& c : cases) {
+        LoginSummary s;
+        s.MapMax = c.highestMap;
+        data->getRoleDateBack(s);
+        data->setMaxpartner(c.storedCap);
+        auto& top = stage.root().add<YaoSaiTop>();
+        EXPECT_EQ(top.deployedText(), "0/" + std::to_string(c.shownCap)) << "highest map " << c.highestMap;
+        top.disPose();
+    }
+}
+
+TEST_F(BarsTest, TopBarPowerAndDeployedWaitForResetPanelWhileMoneyFollowsAlone) {
+    LoginSummary s;
+    s.rolezhanli = 100;
+    s.RoleId = "401";
+    s.MapMax = 5;
+    data->getRoleDateBack(s);
+    auto& top = stage.root().add<YaoSaiTop>();
+    EXPECT_EQ(top.powerText(), "100");
+    EXPECT_EQ(top.deployedText(), "1/4");
+    s.rolezhanli = 250;
+    s.RoleId = "401#406";
+    s.GameCoin = 999;
+    data->getRoleDateBack(s);
+    loop.runFor(YaoSaiTop::kRefreshMs + 20);
+    EXPECT_EQ(top.goldText(), "999");
+    EXPECT_EQ(top.powerText(), "100");
+    EXPECT_EQ(top.deployedText(), "1/4");
+    top.resetPanel();
+    EXPECT_EQ(top.powerText(), "250");
+    EXPECT_EQ(top.deployedText(), "2/4");
+}
+
+TEST_F(BarsTest, EachRechargeTapLaysANewDialogOverTheRoot) {
+    int built = 0;
+    DialogFactories::makeChongzhiMain = [&] {
+        auto dialog = std::make_unique<Node>();
+        dialog->name = "recharge" + std::to_string(++built);
+        return dialog;
+    };
+    auto& top = stage.root().add<YaoSaiTop>();
+    tap(*top.findByName("YaoSaiTop.recharge"));
+    loop.runFor(600);
+    tap(*top.findByName("YaoSaiTop.recharge"));
+    EXPECT_EQ(built, 2);
+    EXPECT_NE(main->findByName("recharge1"), nullptr);
+    EXPECT_NE(main->findByName("recharge2"), nullptr);
+    EXPECT_EQ(top.findByName("recharge1"), nullptr);  // laid over the root, not kept in the bar
+    DialogFactories::makeChongzhiMain = nullptr;
+}
+
 TEST_F(BarsTest, BottomBarOpensSectionsAndFinishesPointedSteps) {
     FakeGuide guide;
     main->guide = &guide;
@@ -75,6 +143,29 @@ TEST_F(BarsTest, BottomBarOpensSectionsAndFinishesPointedSteps) {
     tap(*bar.findByName("bottom.guild"));
     EXPECT_EQ(main->notices, (std::vector<std::string>{"本次测试暂不开启", "本次测试暂不开启"}));
     EXPECT_EQ(bar.marked(), BottomBtn::kPartners);
+}
+
+TEST_F(BarsTest, ExpeditionFromThePartnerListStopsItsExperienceFirstAndFinishesStepSixty) {
+    FakeGuide guide;
+    main->guide = &guide;
+    auto& list = stage.root().add<FakePartnerList>(main->calls);
+    GameConst::partnerPanels.set(list);
+    auto& bar = stage.root().add<BottomBtn>();
+    bar.reSetWin(BottomBtn::kPartners);
+    main->panel = Panels::PARTNER;
+    prefs->reSetGuideStep(60);
+    tap(*bar.findByName("bottom.expedition"));
+    EXPECT_EQ(main->calls, (std::vector<std::string>{"stopExp", "initAssets"}));
+    EXPECT_EQ(guide.finished, 1);
+    EXPECT_EQ(bar.marked(), BottomBtn::kExpedition);
+
+    // From any other screen the list is left alone.
+    main->calls.clear();
+    main->panel = Panels::ZHAOMU;
+    loop.runFor(600);
+    tap(*bar.findByName("bottom.expedition"));
+    EXPECT_EQ(main->calls, (std::vector<std::string>{"initAssets"}));
+    GameConst::partnerPanels.reset();
 }
 
 TEST_F(BarsTest, LogosOfUnofferedModesShowTheArenaIcon) {

@@ -11,9 +11,9 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
-#include "foundation/tools/MainWin.h"
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Stage.h"
@@ -23,20 +23,12 @@
 namespace orl::game::test {
 
 // Records what the kit asks of the game root.
-class FakeMain : public Node, public MainWin {
+class FakeMain : public StandInRoot {
 public:
     std::vector<std::string> calls;
-    std::vector<std::string> notices;
-    int panel = 0;
-    GuideHost* guide = nullptr;
 
-    void showTishi(const std::string& text, std::function<void()> onClose) override {
-        notices.push_back(text);
-        if (onClose) onClose();
-    }
     void showSocketWait() override { calls.emplace_back("showSocketWait"); }
     void stopSocketWait() override { calls.emplace_back("stopSocketWait"); }
-    void setTishiBar(const std::string&, bool) override {}
     // The goods-received notice: recorded, and handed to goodsGet when a test sets it.
     std::function<void(const std::vector<std::string>&, const std::vector<std::string>&)> goodsGet;
     void showGoodsGet(const std::vector<std::string>& ids, const std::vector<std::string>& counts) override {
@@ -44,15 +36,8 @@ public:
         if (goodsGet) goodsGet(ids, counts);
     }
     void reStart() override { calls.emplace_back("reStart"); }
-    int nowPanel() const override { return panel; }
-    bool isLoading() const override { return false; }
-    void afterLogin() override {}
-    void startGame() override {}
-    void failload() override {}
-    void initOver(bool) override {}
     void closeBottomBtn() override { calls.emplace_back("closeBottomBtn"); }
     void showBottomBtn() override { calls.emplace_back("showBottomBtn"); }
-    GuideHost* guidewin() override { return guide; }
     void initAssets() override { calls.emplace_back("initAssets"); }
     void LoadingPartnerAssets() override { calls.emplace_back("LoadingPartnerAssets"); }
     void LoadingZhaomuAssets() override { calls.emplace_back("LoadingZhaomuAssets"); }

@@ -1,4 +1,6 @@
 #include "KitFixture.h"
+#include "foundation/tools/Panels.h"
+#include "foundation/tools/ScreenHosts.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/LoadingWin.h"
 #include "uicontrol/WanfaHelpWin.h"
@@ -38,8 +40,11 @@ TEST_F(PopupsTest, LoadingWatchdogRestartsOnlyWhenNotStopped) {
     win.stopLoading(true);  // the first hiding
     EXPECT_FALSE(win.shown());
 
+    EXPECT_FALSE(win.visible);  // hidden whole, not only its picture and lines
+
     int inits = 0;
     win.playLoading([&] { ++inits; });
+    EXPECT_TRUE(win.visible);
     EXPECT_EQ(inits, 1);
     EXPECT_NE(win.tip().rfind("tips:", 0), std::string::npos);
     loop.runFor(5000);
@@ -54,6 +59,36 @@ TEST_F(PopupsTest, LoadingWatchdogRestartsOnlyWhenNotStopped) {
     loop.runFor(LoadingWin::kWatchdogMs + 50);
     EXPECT_EQ(std::count(main->calls.begin(), main->calls.end(), "reStart"), 1);
     EXPECT_FALSE(win.isLoading());
+}
+
+namespace {
+// Counts how often the loading layer restarts the walking scene.
+class FakeWalk : public Node, public WalkingHost {
+public:
+    int starts = 0;
+    void start() override { ++starts; }
+};
+}  // namespace
+
+TEST_F(PopupsTest, HidingTheLayerRestartsTheWalkOnlyOnTheMainScreenAfterAnInitShowing) {
+    auto& walk = stage.root().add<FakeWalk>();
+    GameConst::walkingpanel.set(walk);
+    auto& win = stage.root().add<LoadingWin>();
+    loop.step();
+
+    main->panel = Panels::PARTNER;
+    win.stopLoading(true);  // the first hiding, over another screen
+    EXPECT_EQ(walk.starts, 0);
+
+    main->panel = Panels::MAIN;
+    win.playLoading({});
+    win.stopLoading(true);
+    EXPECT_EQ(walk.starts, 1);
+
+    win.playLoading({}, true, [] {});  // a showing that ran its callback
+    win.stopLoading(true);
+    EXPECT_EQ(walk.starts, 1);
+    GameConst::walkingpanel.reset();
 }
 
 }  // namespace orl::game::test

@@ -137,21 +137,25 @@ Register spotlight("Battle-playback-spotlight", 53, [](Context& ctx) {
     ctx.shot("SocketBattleWin-spotlight");
 });
 
-void result(Context& ctx, bool won) {
+// A win paying gold shows the coin row; a story boss's rewards hold no gold.
+void result(Context& ctx, bool won, const char* ids = "1606,1605,1608", const char* nums = "500,20,1",
+            const char* picture = "ResultPanel-win") {
     BattleGame g(ctx);
-    GameConst::nowBossGoodsIds = won ? "1606,1605,1608" : "";
-    GameConst::nowBossGoodsNums = won ? "500,20,1" : "";
+    GameConst::nowBossGoodsIds = won ? ids : "";
+    GameConst::nowBossGoodsNums = won ? nums : "";
     g.fight(won, army(3, 0), army(2, 3), 6000, 4000, {won ? hit(false, 4000, 0, 0) : hit(true, 6000, 0, 0)});
     auto& w = g.root().add<SocketBattleWin>();
     g.wait([&] { return w.ended(); }, 8000, "the fight's end");
     g.wait([&] { return w.result() && w.result()->visible; }, 4000, "the result");
     g.wait([&] { return !w.result()->showRunning(); }, 4000, "the result's show");
     ctx.host.runFor(300);
-    ctx.shot(won ? "ResultPanel-win" : "ResultPanel-loss");
+    ctx.shot(won ? picture : "ResultPanel-loss");
 }
 
 Register resultWin("Battle-result-win", 54, [](Context& ctx) { result(ctx, true); });
 Register resultLoss("Battle-result-loss", 55, [](Context& ctx) { result(ctx, false); });
+Register resultStory("Battle-result-story", 56,
+                     [](Context& ctx) { result(ctx, true, "1605,1101,1210", "11,3,1", "ResultPanel-story"); });
 
 }  // namespace
 }  // namespace tour

@@ -14,6 +14,7 @@
 #include "foundation/tools/MainWin.h"
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
 #include "platform/host/HeadlessHost.h"
@@ -26,7 +27,6 @@
 #include "screens/expedition/mainpanel/MainPanel.h"
 #include "screens/expedition/mainpanel/NewFunOpen.h"
 #include "screens/expedition/mainpanel/PartnerLvupPanel.h"
-#include "steps/StandInRoot.h"
 
 namespace fs = std::filesystem;
 using namespace orl;
@@ -44,7 +44,7 @@ fs::path assetsDir() {
 struct World {
     tour::Context& ctx;
     FixedCalendar calendar{1'800'000'000};
-    tour::StandInRoot* root;
+    orl::game::StandInRoot* root;
     std::unique_ptr<SocketData> data;
     std::unique_ptr<RoleDataer> prefs;
     fs::path scratch;
@@ -52,7 +52,7 @@ struct World {
     explicit World(tour::Context& c) : ctx(c) {
         const fs::path assets = assetsDir();
         fonts::registerFolder(assets / "fonts");
-        root = &c.host.stage().root().add<tour::StandInRoot>();
+        root = &c.host.stage().root().add<orl::game::StandInRoot>();
         GameConst::mainwin = Handle<MainWin>(root->life(), root);
         AssetLibrary::shared().init(c.host.stage().root());
         GameConst::roleassetsManager = std::make_shared<TextureManager>();

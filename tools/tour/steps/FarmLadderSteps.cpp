@@ -16,6 +16,7 @@
 #include "foundation/tools/MainWin.h"
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
 #include "platform/host/HeadlessHost.h"
@@ -34,7 +35,6 @@
 #include "server/features/Fights.h"
 #include "server/features/Ranking.h"
 #include "server/features/Seed.h"
-#include "steps/StandInRoot.h"
 
 namespace fs = std::filesystem;
 using namespace orl;
@@ -47,7 +47,7 @@ constexpr std::int64_t kHourMs = 3'600'000;
 constexpr std::int64_t kDayMs = 24 * kHourMs;
 
 // The game root as far as these screens ask it.
-class ModesRoot : public tour::StandInRoot {
+class ModesRoot : public orl::game::StandInRoot {
 public:
     ModesRoot() { panel = 8; }
 };

@@ -16,6 +16,7 @@
 #include "foundation/tools/MainWin.h"
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "platform/display/Fonts.h"
@@ -34,7 +35,6 @@
 #include "screens/partners/partner/SmallPartner.h"
 #include "server/core/GameServer.h"
 #include "server/features/Seed.h"
-#include "steps/StandInRoot.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +46,7 @@ namespace {
 constexpr const char* kKey = "tour-key";
 
 // The game root as far as the guild asks it: its three panels over the shared backdrop.
-class GuildTourRoot : public tour::StandInRoot {
+class GuildTourRoot : public orl::game::StandInRoot {
 public:
     Handle<Node> shown;
     void LoadingGonghuiAssets() override { show(std::make_unique<GonghuiMain>(), 19); }

@@ -15,6 +15,7 @@
 #include "foundation/tools/MainWin.h"
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Image.h"
@@ -25,7 +26,6 @@
 #include "platform/packs/AssetLibrary.h"
 #include "platform/packs/PackManager.h"
 #include "platform/packs/TextureManager.h"
-#include "steps/StandInRoot.h"
 #include "uicontrol/PartnerBaidi.h"
 
 namespace fs = std::filesystem;

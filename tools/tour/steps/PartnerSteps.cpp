@@ -16,8 +16,10 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/partners/BsicRoleShow.h"
 #include "screens/partners/partner/ChuzhanPartner.h"
+#include "screens/partners/partner/JieguWin.h"
 #include "screens/partners/partner/NewBuzhen.h"
 #include "screens/partners/partner/PartnerPanels.h"
+#include "screens/partners/partner/XiuxiPartner.h"
 #include "screens/partners/quanghuatupo/QiangTuMainWin.h"
 #include "screens/partners/zhuansheng/ZhuanshengWin.h"
 #include "server/core/GameServer.h"
@@ -29,6 +31,7 @@ using namespace orl::game;
 namespace {
 
 constexpr const char* kKey = "tour-key";
+constexpr int kPurpleFrom = 400;  // the first template id the dismissal asks about
 
 // A player with a roster of every tier, growth and a full bag, on a real server.
 struct PartnerWorld {
@@ -164,6 +167,16 @@ tour::Register roster("partners-roster", 60, [](tour::Context& ctx) {
     ctx.driver.tap("XiuxiPartner");
     w.settle();
     ctx.shot("JieguWin-chosen");
+    // A purple partner or better in the selection asks first.
+    auto& jiegu = dynamic_cast<JieguWin&>(ctx.driver.require("JieguWin"));
+    for (XiuxiPartner* cell : jiegu.cells())
+        if (cell->templateId() >= kPurpleFrom && !jiegu.havePartner(cell->getPartnerid())) {
+            ctx.driver.tapAt(cell->localToGlobal({XiuxiPartner::kCell / 2, XiuxiPartner::kCell / 2}));
+            break;
+        }
+    w.tap("JieguWin.dismiss");
+    ctx.shot("JieguWin-confirm");
+    w.tap("JieguSureWin.close");
     w.tap("JieguWin.back");
 });
 
@@ -175,6 +188,14 @@ tour::Register growth("partners-growth", 61, [](tour::Context& ctx) {
     w.wait([&] { return win.entryStep() == 0 && !win.strip().empty(); });
     w.settle();
     ctx.shot("QiangTuMainWin");
+    if (win.actionLive()) {
+        // What the step costs, asked before anything is paid.
+        w.tap("QiangTuMainWin.action");
+        if (ctx.driver.shown("JieguSureWin")) {
+            ctx.shot("QiangTuMainWin-confirm");
+            w.tap("JieguSureWin.close");
+        }
+    }
     w.tap("QiangTuMainWin.toggle");
     ctx.shot("QiangTuMainWin-tupo");
     w.tap("QiangTuMainWin.figure");

@@ -21,6 +21,7 @@
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "foundation/tools/Xmlgeter.h"
 #include "frame/GoodsGetWin.h"
 #include "platform/core/Clock.h"
@@ -49,7 +50,6 @@
 #include "server/core/GameServer.h"
 #include "server/core/World.h"
 #include "server/features/Roles.h"
-#include "steps/StandInRoot.h"
 #include "uicontrol/GoodsImage.h"
 #include "uicontrol/MyButton.h"
 
@@ -69,7 +69,7 @@ fs::path installedDir() {
 }
 
 // The game root as these screens ask it: one panel at a time and the goods notice.
-class ItemsRoot final : public tour::StandInRoot {
+class ItemsRoot final : public orl::game::StandInRoot {
 public:
     ItemsRoot() { panel = Panels::MAIN; }
     Handle<Node> shown;

@@ -16,6 +16,7 @@
 #include "foundation/tools/MainWin.h"
 #include "foundation/tools/MemoryPrefs.h"
 #include "foundation/tools/RoleDataer.h"
+#include "foundation/tools/StandInRoot.h"
 #include "platform/core/Clock.h"
 #include "platform/display/Fonts.h"
 #include "platform/host/HeadlessHost.h"
@@ -37,7 +38,6 @@
 #include "screens/services/youxiang/YouxiangMain.h"
 #include "server/core/GameServer.h"
 #include "server/features/Seed.h"
-#include "steps/StandInRoot.h"
 #include "uicontrol/MyButton.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ fs::path assetsDir() {
 struct Services {
     tour::Context& ctx;
     FixedCalendar calendar{1'800'000'000};
-    tour::StandInRoot* root;
+    orl::game::StandInRoot* root;
     std::unique_ptr<SocketData> data;
     std::unique_ptr<RoleDataer> prefs;
     fs::path scratch;
@@ -70,7 +70,7 @@ struct Services {
     explicit Services(tour::Context& c) : ctx(c) {
         const fs::path assets = assetsDir();
         fonts::registerFolder(assets / "fonts");
-        root = &c.host.stage().root().add<tour::StandInRoot>();
+        root = &c.host.stage().root().add<orl::game::StandInRoot>();
         GameConst::mainwin = Handle<MainWin>(root->life(), root);
         AssetLibrary::shared().init(c.host.stage().root());
         GameConst::roleassetsManager = std::make_shared<TextureManager>();

@@ -57,6 +57,7 @@ public:
     virtual ~NomalSdkLink() = default;
     virtual void sendUserDate() = 0;
     // Takes a payment of yuan; done runs once after the payment service reports success.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the adapters that take payments keep done.
     virtual void pay(int /*yuan*/, std::function<void()> /*done*/) {}
 };
 
@@ -66,6 +67,7 @@ public:
     virtual ~KesoSdkLink() = default;
     virtual void submitExtendData(const std::string& roleId, const std::string& roleName, int roleLevel, int zoneId,
                                   const std::string& zoneName) = 0;
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the adapters that take payments keep done.
     virtual void pay(int /*yuan*/, std::function<void()> /*done*/) {}
 };
 
@@ -75,6 +77,7 @@ public:
     virtual ~QbSdkLink() = default;
     virtual void submitUserInfo(int diamonds, int vipLevel) = 0;
     // This store takes no payment: done is never called.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the adapters that take payments keep done.
     virtual void pay(int /*yuan*/, std::function<void()> /*done*/) {}
 };
 

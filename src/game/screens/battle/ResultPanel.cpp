@@ -12,6 +12,7 @@
 #include "platform/display/Image.h"
 #include "screens/battle/BattleNumber.h"
 #include "screens/battle/GoodsSprtie.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/YaosaiLogo.h"
@@ -66,7 +67,7 @@ ResultPanel::ResultPanel(bool won, std::function<void()> onClose, std::int64_t g
                          const std::vector<std::string>& goodsIds, const std::vector<std::string>& goodsNums)
     : won_(won), onClose_(std::move(onClose)) {
     name = "ResultPanel";
-    dim_ = &add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
+    dim_ = &dialog::addDim(*this, 1, dialog::DimTouches::Pass);
     winTitle_ = &picture(*this, "zhandoushengli", kTitleScale);
     rewardLabel_ = &picture(*this, "goods");
     loseTitle_ = &picture(*this, "zhandoushibai", kTitleScale);
@@ -106,6 +107,10 @@ void ResultPanel::build(std::int64_t gold, std::int64_t exp, const std::vector<s
     }
     gold_->setNumer(gold, BattleNumber::RESULT);
     exp_->setNumer(exp, BattleNumber::RESULT);
+    // A row stands only for an amount the fight paid: a "0" beside the coin
+    // reads as a fight that earned nothing, whatever the tiles below say.
+    goldPaid_ = gold > 0;
+    expPaid_ = exp > 0;
     // Everything hidden and at its start, as a new panel would be.
     for (Node* n :
          {winTitle_, rewardLabel_, loseTitle_, loseBlock_, static_cast<Node*>(gold_), static_cast<Node*>(exp_)})
@@ -129,7 +134,9 @@ void ResultPanel::runSequence() {
     GameSound* sound = GameConst::gameSound.get();
     if (won_) {
         dim_->alpha = 0;
-        winTitle_->visible = gold_->visible = exp_->visible = true;
+        winTitle_->visible = true;
+        gold_->visible = goldPaid_;
+        exp_->visible = expPaid_;
         rewardLabel_->visible = !tiles_.empty();
         for (GoodsSprtie* t : tiles_) {
             t->visible = true;

@@ -1,6 +1,6 @@
 #pragma once
 // The screen that ends a battle: a win that slides in its title, the gold and
-// experience digits and the reward tiles, or a loss that fades to its title and
+// experience digits (each only when the fight paid some) and the reward tiles, or a loss that fades to its title and
 // four places to grow stronger. Built or reused at the battle's end, it credits
 // the rewards, plays its sound and runs the mode's post-battle hook at once; its
 // show runs once it is displayed, and a touch after that closes it.
@@ -73,6 +73,8 @@ private:
     bool winShow_ = false;
     bool loseShow_ = false;
     bool labelStopped_ = false;
+    bool goldPaid_ = false;
+    bool expPaid_ = false;
 };
 
 }  // namespace orl::game

@@ -1,5 +1,7 @@
 #include "screens/battle/SocketBattleWin.h"
 
+#include <algorithm>
+
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
@@ -41,6 +43,20 @@ constexpr int kHeavy = 10, kSure = 11, kHoly = 12, kDrain = 13;
 constexpr int kPlayer = 0, kEnemy = 1;
 constexpr int kStoriesPerMap = 3;
 constexpr const char* kFastRefused = "达到VIP1就可以使用快速战斗了";
+constexpr int kGoldGoods = 1606;
+constexpr std::int64_t kMostGoldShown = 2'147'483'647;
+
+// The gold among a fight's rewards, which the result's coin row totals; no fight
+// pays experience.
+std::int64_t goldAmong(const std::vector<std::string>& ids, const std::vector<std::string>& nums) {
+    std::int64_t gold = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (text::toInt(ids[i]) == kGoldGoods) {
+            const std::int64_t n = text::toInt64(i < nums.size() ? nums[i] : "");
+            gold = std::min(kMostGoldShown, gold + std::clamp<std::int64_t>(n, 0, kMostGoldShown));
+        }
+    return gold;
+}
 
 std::vector<std::string> listOf(const std::string& text) {
     if (text.empty()) return {};
@@ -292,10 +308,11 @@ void SocketBattleWin::showEnd() {
             (GameConst::nowBossBattleIndex + 1) % kStoriesPerMap == 0)
             GameConst::isAfterBossBattle = true;
     }
+    const std::int64_t gold = goldAmong(ids, nums);
     if (!result_) {
-        result_ = &add<ResultPanel>(won_, whileAlive([this] { closeThis(); }), 0, 0, ids, nums);
+        result_ = &add<ResultPanel>(won_, whileAlive([this] { closeThis(); }), gold, 0, ids, nums);
     } else {
-        result_->resetPanel(won_, 0, 0, ids, nums);
+        result_->resetPanel(won_, gold, 0, ids, nums);
     }
     result_->visible = false;
     GameConst::isAfterShilainBattle = false;

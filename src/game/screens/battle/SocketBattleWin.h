@@ -70,6 +70,7 @@ public:
     BattleTextSprite& floatText(int side) { return side == 0 ? *myText_ : *enText_; }
     Zhanlibar& bar(int side) { return side == 0 ? *myBar_ : *enBar_; }
     NameAndZhanliShow& strip(int side) { return side == 0 ? *myName_ : *enName_; }
+    BattleUnitPanel& stats(int side) { return side == 0 ? *myStats_ : *enStats_; }
     MyButton& fastButton() { return *fast_; }
     BattleStartMov& startClip() { return *startMov_; }
     ResultPanel* result() const { return result_; }

@@ -5,6 +5,7 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/display/TextField.h"
 #include "screens/farm/QiangduoPlayPanel.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -21,9 +22,9 @@ constexpr double kCloseScale = 1.2;
 
 BeQiangduo::BeQiangduo() {
     name = "BeQiangduo";
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.6;
+    dialog::addDim(*this, 0.6, dialog::DimTouches::Pass);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addPanel(*this, kFrame);
     add<PartnerBaidi>(kInner.w, kInner.h, "baidi1").moveTo(kInner.x, kInner.y);
     auto& title = add<TextField>(kFrame.w, 60, GetLanguageText::gettext("VANTREL_KVRP_CODE_105"),
                                  modeart::textFormat(40, 0x5b3620, true, TextFormat::Align::Center));
@@ -38,9 +39,8 @@ BeQiangduo::BeQiangduo() {
                         static_cast<double>(static_cast<int>(i) / kColumns) * kRowStep);
         }
     }
-    auto& closeButton = add<MyButton>("closebtn", [this] { disPose(); });
-    closeButton.name = "BeQiangduo.close";
-    closeButton.setScale(kCloseScale);
+    auto& closeButton = dialog::addCloseButton(
+        *this, [this] { disPose(); }, "BeQiangduo.close", kCloseScale);
     closeButton.moveTo(kFrame.right() - 60, kFrame.y - 24);
 }
 

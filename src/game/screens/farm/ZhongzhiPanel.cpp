@@ -8,6 +8,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/farm/FarmMain.h"
 #include "screens/farm/guoshiPlace.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -42,8 +43,8 @@ std::string ZhongzhiPanel::yieldText(int row, std::int32_t mapExp) {
 ZhongzhiPanel::ZhongzhiPanel(int plot, guoshiPlace& /*place*/) : plot_(plot) {
     name = "ZhongzhiPanel";
     if (GuideHost* guide = modeart::guideAt(kOpenStep)) guide->play();
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.6;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addDim(*this, 0.6, dialog::DimTouches::Pass);
+    dialog::addPanel(*this, kFrame);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });  // nothing beneath takes a touch
     auto& title =
         add<TextField>(kFrame.w, 60, "种植果树", modeart::textFormat(40, 0x5b3620, true, TextFormat::Align::Center));
@@ -65,8 +66,7 @@ ZhongzhiPanel::ZhongzhiPanel(int plot, guoshiPlace& /*place*/) : plot_(plot) {
         yield.moveTo(kFrame.x + 210, y + 70);
         growth.touchable = yield.touchable = false;
     }
-    auto& closeButton = add<MyButton>("closebtn", whileAlive([this] { close(); }));
-    closeButton.name = "ZhongzhiPanel.close";
+    auto& closeButton = dialog::addCloseButton(*this, whileAlive([this] { close(); }), "ZhongzhiPanel.close");
     closeButton.moveTo(kFrame.right() - 50, kFrame.y - 20);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Log.h"
 #include "platform/packs/PackManager.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -162,26 +163,21 @@ double VerticalDrag::offset() const {
 
 GuildPopup::GuildPopup(double dimAlpha) {
     y = -kOverlayTop;
-    auto& dim = add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = dimAlpha;
-    // The dim takes every touch, so nothing under the popup can be reached.
-    listen(dim.touch(), [](TouchEvent& e) { e.stopPropagation(); });
+    dialog::addDim(*this, dimAlpha);
 }
 
 Node& GuildPopup::dialog(Rect box, const std::string& title, double closeScale) {
     auto& body = add<Node>();
     body.moveTo(box.x, box.y);
-    body.add<PartnerBaidi>(box.w, box.h, PartnerBaidi::DIALOGWIN);
+    dialog::addPanel(body, Rect{0, 0, box.w, box.h});
     auto& ribbon = body.add<Image>(sharedTexture("ribbon"));
     ribbon.moveTo((box.w - ribbon.drawWidth()) / 2, -kTitleTop);
     ribbon.touchable = false;
     label(body, Rect{0, -kTitleTop + (ribbon.drawHeight() - kTitleHeight) / 2 - 4, box.w, kTitleHeight}, title, 32,
           kWhite, TextFormat::Align::Center, true)
         .filters = {Filter::dropShadow(Color::rgb(kInk), 2, 2, 0, 2)};
-    auto& closeBtn = body.add<MyButton>("closebtn", [this] { close(); });
-    closeBtn.name = "closebtn";
-    closeBtn.setScaleWhenDown(kButtonPress);
-    closeBtn.setScale(closeScale * kCloseScale);
+    auto& closeBtn = dialog::addCloseButton(
+        body, [this] { close(); }, "closebtn", closeScale * kCloseScale, kButtonPress);
     // Its right edge stays on the screen, just past the frame's.
     closeBtn.moveTo(std::min(box.w - closeBtn.width() + kCloseInset, kScreenW - box.x - closeBtn.width()),
                     -closeBtn.height() / 2 + kCloseInset);

@@ -6,6 +6,7 @@
 
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -68,9 +69,7 @@ Hongbao::Hongbao(int hid, const std::string& sname, int type, std::function<void
 HongbaoWin::HongbaoWin(bool isSend, const std::string& lingquname, int hid)
     : issend_(isSend), lingquName_(lingquname), hongbaoid_(hid) {
     name = "HongbaoWin";
-    auto& dim = add<PartnerBaidi>(guild::kScreenW, guild::kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = guild::kDimAlpha;
-    listen(dim.touch(), [](TouchEvent& e) { e.stopPropagation(); });
+    dialog::addDim(*this, guild::kDimAlpha);
     auto& bg = guild::picture(*this, "hongbaobg", 0, 0);
     bg.moveTo((guild::kScreenW - bg.drawWidth()) / 2, 260);
     const double left = bg.x, w = bg.drawWidth();

@@ -8,6 +8,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/guild/GuildTitle.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/Paging.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 
@@ -102,7 +103,7 @@ std::string Shenshou::bonusText() const {
 }
 
 int ShenshouMain::placeOf(int kind, int front) {
-    return ((kind - front + 2) % kBeasts + kBeasts) % kBeasts;
+    return ringPlace(kind, front, kBeasts, kFrontPlace);
 }
 
 ShenshouMain::ShenshouMain() {

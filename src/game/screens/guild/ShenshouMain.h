@@ -42,6 +42,8 @@ private:
 class ShenshouMain : public Node {
 public:
     static constexpr int kBeasts = 4;
+    // The chosen beast stands at this place of the ring, in front.
+    static constexpr int kFrontPlace = 2;
     static constexpr std::int64_t kGold = 30000, kWood = 200;
 
     ShenshouMain();

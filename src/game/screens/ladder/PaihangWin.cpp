@@ -4,6 +4,7 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/display/TextField.h"
 #include "screens/ladder/BangdanPanel.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/DragList.h"
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
@@ -19,9 +20,9 @@ constexpr double kRowStep = 150;
 
 PaihangWin::PaihangWin() {
     name = "PaihangWin";
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.05;
+    dialog::addDim(*this, 0.05, dialog::DimTouches::Pass);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addPanel(*this, kFrame);
     add<TextField>(kFrame.w, 60, "排 行 榜", modeart::textFormat(44, 0x5b3620, true, TextFormat::Align::Center))
         .moveTo(kFrame.x, kFrame.y + 34);
     auto& window = add<Node>();
@@ -39,8 +40,8 @@ PaihangWin::PaihangWin() {
         }
     }
     attachDrag(*this, window, *list_, true, DragBounds{kWindow.h, 1050, 0, 1060});
-    auto& closeButton = add<MyButton>("closebtn", [this] { disPose(); });
-    closeButton.name = "PaihangWin.close";
+    auto& closeButton = dialog::addCloseButton(
+        *this, [this] { disPose(); }, "PaihangWin.close");
     closeButton.moveTo(kFrame.right() - 56, kFrame.y - 20);
 }
 

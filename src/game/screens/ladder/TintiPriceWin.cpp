@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -22,9 +23,9 @@ constexpr const char* kTips[3] = {"每次挑战胜利都可获得闪金英雄石
 
 TintiPriceWin::TintiPriceWin() {
     name = "TintiPriceWin";
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.5;
+    dialog::addDim(*this, 0.5, dialog::DimTouches::Pass);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addPanel(*this, kFrame);
     add<TextField>(kFrame.w, 56, "当前排名奖励", modeart::textFormat(40, 0x5b3620, true, TextFormat::Align::Center))
         .moveTo(kFrame.x, kFrame.y + 40);
     add<PartnerBaidi>(kBar.w, kBar.h, "inputbg").moveTo(kBar.x, kBar.y);
@@ -56,8 +57,8 @@ TintiPriceWin::TintiPriceWin() {
         add<TextField>(kFrame.w - 80, 36, kTips[k], modeart::textFormat(24, 0x5b3620))
             .moveTo(kFrame.x + 50, kBar.bottom() + 40 + k * 50);
     }
-    auto& closeButton = add<MyButton>("closebtn", [this] { disPose(); });
-    closeButton.name = "TintiPriceWin.close";
+    auto& closeButton = dialog::addCloseButton(
+        *this, [this] { disPose(); }, "TintiPriceWin.close");
     closeButton.moveTo(kFrame.right() - 56, kFrame.y - 20);
 }
 

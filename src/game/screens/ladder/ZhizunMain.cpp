@@ -12,6 +12,7 @@
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/RewardList.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
 
@@ -117,11 +118,10 @@ void ZhizunMain::drawBar() {
     if (prize == "=") return;
     const auto eq = prize.find('=');
     if (eq == std::string::npos) return;
-    const auto ids = text::split(prize.substr(0, eq), ",");
-    const auto counts = text::split(prize.substr(eq + 1), ",");
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i].empty()) continue;
-        prizes_->add<PaihangGoods>(ids[i], text::toInt64(text::at(counts, i)))
+    const auto rewards = rewardsOf(prize.substr(0, eq), prize.substr(eq + 1));
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        if (rewards[i].id.empty()) continue;
+        prizes_->add<PaihangGoods>(rewards[i].id, rewards[i].count)
             .moveTo(static_cast<double>(i) * PaihangGoods::kWidth, 0);
     }
 }

@@ -9,6 +9,7 @@
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TileCount.h"
 
 namespace orl::game {
 
@@ -63,18 +64,12 @@ ZhizunRole::ZhizunRole(const PaihangBangData& record, int tab) {
     add<Image>(sharedTexture("zhuangshi")).moveTo(600, 10);
 }
 
-std::string PaihangGoods::countText(std::int64_t count) {
-    if (count < 1000) return std::to_string(count);
-    if (count < 1'000'000) return std::to_string(count / 1000) + "K";
-    return std::to_string(count / 1'000'000) + "M";
-}
-
 PaihangGoods::PaihangGoods(const std::string& goodsId, std::int64_t count) {
     name = "PaihangGoods" + goodsId;
     touchable = false;
     auto& picture = add<Image>(sharedTexture(goodsId));
     picture.setSize(kWidth - 10, kWidth - 10);
-    add<TextField>(kWidth - 10, 30, countText(count),
+    add<TextField>(kWidth - 10, 30, tileCount(count),
                    modeart::textFormat(22, 0xFFFFFF, true, TextFormat::Align::Center))
         .moveTo(0, kWidth - 38)
         .filters.push_back(Filter::glow(Color::rgb(0x3a2418), 3, 3));

@@ -31,7 +31,6 @@ public:
 class PaihangGoods : public Node {
 public:
     PaihangGoods(const std::string& goodsId, std::int64_t count);
-    static std::string countText(std::int64_t count);
     static constexpr double kWidth = 90;
 };
 

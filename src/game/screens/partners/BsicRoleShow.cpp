@@ -9,6 +9,7 @@
 #include "platform/display/TextField.h"
 #include "screens/partners/PartnerArt.h"
 #include "uicontrol/Backdrops.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
@@ -17,6 +18,8 @@ namespace orl::game {
 
 namespace {
 constexpr Point kDimAt{-80, -280};
+// The holders stand the card 40 px higher or 20 px lower than (80, 280): the dim reaches past the screen's edges.
+constexpr double kDimSlack = 100;
 constexpr Rect kStrip{37, 74, 495, 124};
 constexpr Rect kPortrait{50, 86, 100, 100};
 constexpr double kFigureScale = 0.8;
@@ -32,8 +35,8 @@ constexpr int kCardTutorial = 31;
 
 BsicRoleShow::BsicRoleShow(int templateId) {
     name = "BsicRoleShow";
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).moveTo(kDimAt.x, kDimAt.y);
-    add<PartnerBaidi>(kWidth, kHeight, "popwinbg");
+    add<PartnerBaidi>(720, 1280 + 2 * kDimSlack, PartnerBaidi::MENGBAN).moveTo(kDimAt.x, kDimAt.y - kDimSlack);
+    dialog::addPanel(*this, Rect{0, 0, kWidth, kHeight});
     Partener partner(std::to_string(templateId), true);
     add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi").moveTo(kStrip.x, kStrip.y);
     partners::label(*this, {0, 22, kWidth, 40}, GetLanguageText::gettext("VANTREL_KVRP_CODE_18"),

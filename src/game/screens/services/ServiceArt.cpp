@@ -6,6 +6,7 @@
 #include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -18,7 +19,7 @@ constexpr double kRibbonRise = 38;  // the ribbon stands this far above the fram
 constexpr double kTitleSize = 36;
 constexpr double kCloseScale = 1.2;
 constexpr double kCloseInset = 14;
-constexpr std::int64_t kThousand = 1000, kMillion = 1'000'000;
+constexpr double kClosePress = 0.95;
 }  // namespace
 
 TextFormat format(double size, int colour, TextFormat::Align align, bool title) {
@@ -36,12 +37,8 @@ TextFormat format(double size, int colour, TextFormat::Align align, bool title) 
 DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::function<void()> onClose,
                         double dimTop) {
     DialogParts parts;
-    auto& dim = host.add<PartnerBaidi>(kScreenW, kScreenH - dimTop, PartnerBaidi::MENGBAN);
-    dim.moveTo(0, dimTop);
-    dim.alpha = kDimAlpha;
-    auto& box = host.add<PartnerBaidi>(frame.w, frame.h, PartnerBaidi::DIALOGWIN);
-    box.moveTo(frame.x, frame.y);
-    parts.frame = &box;
+    dialog::addDim(host, kDimAlpha, dialog::DimTouches::Pass, dimTop);
+    parts.frame = &dialog::addPanel(host, frame);
     auto& ribbon = host.add<Image>(sharedTexture("titleribbon"));
     ribbon.setSize(kRibbonW, kRibbonH);
     ribbon.moveTo(frame.x + (frame.w - kRibbonW) / 2, frame.y - kRibbonRise);
@@ -52,10 +49,7 @@ DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::f
     parts.title = &host.add<TextField>(kRibbonW, kRibbonH - 16, title, f);
     parts.title->moveTo(ribbon.x, ribbon.y + 4);
     parts.title->touchable = false;
-    auto& close = host.add<MyButton>("closebtn", std::move(onClose));
-    close.name = "closebtn";
-    close.setScale(kCloseScale);
-    close.setScaleWhenDown(0.95);
+    auto& close = dialog::addCloseButton(host, std::move(onClose), "closebtn", kCloseScale, kClosePress);
     close.moveTo(frame.x + frame.w - close.image().drawWidth() * kCloseScale + kCloseInset, frame.y - kCloseInset);
     parts.close = &close;
     return parts;
@@ -66,12 +60,6 @@ std::unique_ptr<MovieClip> mainClip(const std::string& name) {
         GameConst::mainpackassets ? GameConst::mainpackassets->buildMovieClip(name) : nullptr;
     if (!clip) log::problemOnce("clip:" + name, "no pack holds the clip " + name);
     return clip;
-}
-
-std::string shortCount(std::int64_t n) {
-    if (n < kThousand) return std::to_string(n);
-    if (n < kMillion) return std::to_string(n / kThousand) + "K";
-    return std::to_string(n / kMillion) + "M";
 }
 
 void showGoods(const std::string& ids, const std::string& counts, char separator) {

@@ -1,7 +1,6 @@
 #pragma once
 // The parts that the service dialogs share: the dim and the parchment frame with
-// its title ribbon and close button, text formats, clips of the main pack, and
-// the count texts of goods tiles.
+// its title ribbon and close button, text formats and clips of the main pack.
 
 #include <cstdint>
 #include <functional>
@@ -38,9 +37,6 @@ DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::f
 
 // An effect clip of the main asset pack; null (logged once) when no pack holds it.
 std::unique_ptr<MovieClip> mainClip(const std::string& name);
-
-// A goods count as a tile shows it: 999, 1K, 2M (whole units).
-std::string shortCount(std::int64_t n);
 
 // The goods-received notice of the game root, with two parallel lists.
 void showGoods(const std::string& ids, const std::string& counts, char separator = ',');

@@ -222,6 +222,44 @@ TEST_F(Playback, TheSummarysFlagDecidesWhoWinsAndALossCreditsNothing) {
     EXPECT_EQ(root->routes, (std::vector<std::string>{"main"}));
 }
 
+TEST_F(Playback, TheResultsCoinRowTotalsTheGoldPaidAndStaysAwayWhenThereIsNone) {
+    // A "0" beside the coin after a won story fight read as a fight that paid
+    // nothing, while its tiles held diamonds and items.
+    struct Case {
+        bool won;
+        const char *ids, *nums;
+        bool goldRow;
+        std::int64_t gold;
+    };
+    const Case cases[] = {
+        {true, "1605,1101,1210", "11,3,1", false, 0},  // a story boss: no gold among the rewards
+        {true, "1606,1605,1606", "500,5,250", true, 750},
+        {true, "", "", false, 0},
+        {false, "1606", "500", false, 0},  // a loss pays nothing
+    };
+    SocketBattleWin* w = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ids);
+        GameConst::nowBossGoodsIds = c.ids;
+        GameConst::nowBossGoodsNums = c.nums;
+        fight(c.won, "401", "170", 500, 500, {step(!c.won, 500, 0, 0)});
+        if (!w)
+            w = &stage.root().add<SocketBattleWin>();
+        else
+            w->resetPanel();
+        ASSERT_TRUE(stepUntil([&] { return w->ended() && w->result()->visible; }, 8000));
+        ASSERT_TRUE(stepUntil([&] { return !w->result()->showRunning(); }, 1000));
+        ResultPanel& r = *w->result();
+        EXPECT_EQ(r.goldDigits().visible, c.goldRow);
+        if (c.goldRow) {
+            EXPECT_EQ(r.goldDigits().number(), c.gold);
+        }
+        EXPECT_FALSE(r.expDigits().visible);  // no fight pays experience
+        EXPECT_TRUE(r.won() ? r.winTitle().visible : r.loseTitle().visible);
+        tap(r.dim());
+    }
+}
+
 TEST_F(Playback, FastBattleWaitsForVipOneAndABossWinRaisesTheFlag) {
     fight(true, "401", "170", 500, 500,
           {step(false, 10, 0, 490), step(true, 10, 0, 490), step(false, 10, 0, 480), step(true, 10, 0, 480)});

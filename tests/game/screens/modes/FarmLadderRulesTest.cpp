@@ -70,12 +70,7 @@ TEST(LadderRules, CardsStandLowestPlacedLeftAndTheNoteShowsOnlyALoss) {
     EXPECT_EQ(TiantiWin::attackNote(7, "甲", 50, 45), "");
 }
 
-TEST(LadderRules, BoardCountsRankArtAndDragBounds) {
-    struct Count {
-        std::int64_t n;
-        const char* text;
-    } counts[] = {{999, "999"}, {1000, "1K"}, {15'500, "15K"}, {2'500'000, "2M"}};
-    for (const Count& c : counts) EXPECT_EQ(PaihangGoods::countText(c.n), c.text);
+TEST(LadderRules, BoardRankArtAndDragBounds) {
     EXPECT_EQ(rankArt(3).medal, "num3");
     EXPECT_EQ(rankArt(3).frame, "kuang3");
     EXPECT_EQ(rankArt(12).medal, "");

@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/TextField.h"
 #include "platform/io/Xml.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/GoodsImage.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -57,12 +58,11 @@ JuqingNewWin::JuqingNewWin(int slot, int taskId, Handle<Node> openedFrom)
         }
     }
 
-    auto& dim = add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = kDimAlpha;
+    dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
     auto& frame = add<Node>();
     frame.name = "juqingFrame";
     frame.moveTo(kFrameAt.x, kFrameAt.y);
-    frame.add<PartnerBaidi>(kFrameW, kFrameH, PartnerBaidi::DIALOGWIN);
+    dialog::addPanel(frame, Rect{0, 0, kFrameW, kFrameH});
 
     TextFormat title;
     title.font = "title";
@@ -101,8 +101,7 @@ JuqingNewWin::JuqingNewWin(int slot, int taskId, Handle<Node> openedFrom)
     label.touchable = false;
     label.moveTo((confirm.image().drawWidth() - label.drawWidth()) / 2,
                  (confirm.image().drawHeight() - label.drawHeight()) / 2);
-    auto& close = frame.add<MyButton>("closebtn", whileAlive([this] { closeThis(); }));
-    close.name = "juqingClose";
+    auto& close = dialog::addCloseButton(frame, whileAlive([this] { closeThis(); }), "juqingClose");
     close.moveTo(kCloseAt.x, kCloseAt.y);
 }
 

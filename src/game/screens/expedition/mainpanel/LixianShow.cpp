@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -65,8 +66,7 @@ LixianShow::LixianShow(std::function<void()> showGonggao) : showGonggao_(std::mo
     }
     lastStep_ = 2 + static_cast<int>(items_.size());
 
-    auto& dim = add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = kDimAlpha;
+    dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
     if (auto clip = expedition::effectClip("mc_texiao_opennew")) {
         clip->setLoop(false);
         clip->moveTo(kEffectAt.x, kEffectAt.y);

@@ -18,6 +18,7 @@
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/YaosaiLogo.h"
@@ -29,6 +30,8 @@ constexpr double kScreenW = 720, kScreenH = 1280;
 constexpr double kCentreX = kScreenW / 2, kCentreY = kScreenH / 2 - 40;
 constexpr double kClipScale = 2;
 constexpr double kPlateScale = 0.5;
+// The mode's logo is the notice's whole message: shown larger than on the hub.
+constexpr double kModeScale = 1.5;
 constexpr double kPlateGap = 16;
 constexpr int kLimitSize = 24;
 constexpr const char* kOpeningClip = "mc_texiao_opennew";
@@ -65,8 +68,7 @@ NewFunOpen::NewFunOpen(int highestMap, bool limitRose) : mode_(modeOpenedAt(high
 
 // Builds the dimming layer, the mode's logo and the limit part, all hidden.
 void NewFunOpen::initImage(bool limitRose) {
-    dim_ = &add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
-    dim_->alpha = kDimAlpha;
+    dim_ = &dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
     group_ = &add<Node>();
     group_->moveTo(kCentreX, kCentreY);
     group_->touchable = false;
@@ -74,6 +76,7 @@ void NewFunOpen::initImage(bool limitRose) {
     if (mode_) {
         modePart_ = &group_->add<Node>();
         modePart_->visible = false;
+        modePart_->setScale(kModeScale);
         logo_ = &modePart_->add<YaosaiLogo>(*mode_);
         logo_->moveTo(-logo_->width() / 2, -logo_->height() / 2);
     }

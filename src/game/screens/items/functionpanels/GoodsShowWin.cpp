@@ -5,6 +5,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/items/ItemsKit.h"
 #include "screens/items/functionpanels/PackagePanel.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -32,9 +33,8 @@ MyButton& labelled(Node& parent, const char* label, std::function<void()> click)
 
 GoodsShowWin::GoodsShowWin(PackagePanel& bag) : bag_(bag) {
     name = "GoodsShowWin";
-    auto& veil = add<PartnerBaidi>(items::kScreenW, items::kScreenH, PartnerBaidi::MENGBAN);
-    veil.alpha = kTouchAlpha;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addDim(*this, kTouchAlpha, dialog::DimTouches::Pass);
+    dialog::addPanel(*this, kFrame);
     auto& back = add<Image>(sharedTexture("partnermovbg"));
     back.setSize(kBackdrop.w, kBackdrop.h);
     back.moveTo(kBackdrop.x, kBackdrop.y);

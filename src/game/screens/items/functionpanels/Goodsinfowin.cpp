@@ -3,6 +3,7 @@
 #include "foundation/date/Partener.h"
 #include "platform/core/Timer.h"
 #include "screens/items/ItemsKit.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 
 namespace orl::game {
@@ -15,7 +16,7 @@ Goodsinfowin::Goodsinfowin() {
     name = "Goodsinfowin";
     touchable = false;
     visible = false;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addPanel(*this, kFrame);
     items::addText(*this, kFrame.x, kFrame.y + 16, kFrame.w, 44, "物品介绍",
                    items::format(28, items::kInk, TextFormat::Align::Center, true));
     auto f = items::format(22, items::kInk);

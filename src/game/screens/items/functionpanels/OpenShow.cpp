@@ -10,6 +10,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/items/ItemsKit.h"
 #include "screens/items/functionpanels/PackagePanel.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
@@ -31,7 +32,7 @@ std::unique_ptr<Node> caption(const char* texture) {
 
 OpenShow::OpenShow(PackagePanel& bag) : bag_(bag) {
     name = "OpenShow";
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addPanel(*this, kFrame);
     add<PartnerBaidi>(kInner.w, kInner.h, "toumingdi").moveTo(kInner.x, kInner.y);
     items::addText(*this, kFrame.x, kFrame.y + 20, kFrame.w, 50, GetLanguageText::gettext("VANTREL_KVRP_CODE_28"),
                    items::format(32, items::kInk, TextFormat::Align::Center, true));

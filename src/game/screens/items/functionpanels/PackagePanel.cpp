@@ -13,6 +13,7 @@
 #include "screens/items/functionpanels/GoodsShowWin.h"
 #include "screens/items/functionpanels/OpenShow.h"
 #include "screens/items/functionpanels/PackeageRoleShow.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/GoodsImage.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kBagStep = 69;
 constexpr double kDimAlpha = 0.75;
 constexpr Rect kFrame{40, 190, 640, 920};
+constexpr double kCloseOut = 8;
 constexpr double kGridX = 69, kGridY = 290, kPitch = 118;
 constexpr double kButtonsY = 1010;
 constexpr double kExpandX = 130, kUseAllX = 410;
@@ -84,14 +86,13 @@ void PackagePanel::openOver(Node& screen) {
 PackagePanel::PackagePanel(std::function<void()> onBuilt) : onBuilt_(std::move(onBuilt)) {
     name = "PackagePanel";
     GameConst::packagePanel.set(*this);
-    auto& dim = add<PartnerBaidi>(items::kScreenW, items::kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = kDimAlpha;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
+    dialog::addPanel(*this, kFrame);
     items::addText(*this, kFrame.x, kFrame.y + 24, kFrame.w, 50, "背包",
                    items::format(36, items::kInk, TextFormat::Align::Center, true));
-    close_ = &add<MyButton>("closebtn", [this] { closeThis(); });
-    close_->name = "PackagePanel.close";
-    close_->moveTo(kFrame.x + kFrame.w - close_->width() + 8, kFrame.y - 8);
+    close_ = &dialog::addCloseButton(
+        *this, [this] { closeThis(); }, "PackagePanel.close");
+    dialog::placeAtCorner(*close_, kFrame, kCloseOut, kCloseOut);
     cellLayer_ = &add<Node>();
     locks_ = &add<Node>();
     locks_->touchable = false;

@@ -3,11 +3,14 @@
 #include "foundation/date/Partener.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
 #include "screens/items/ItemsKit.h"
 #include "screens/items/zhaomu/RevealBurst.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
 
@@ -16,6 +19,8 @@ constexpr Point kCentre{360, 600};
 constexpr Point kFeet{360, 720};
 constexpr double kScale = 2;
 constexpr Rect kName{60, 760, 600, 70};
+constexpr Rect kPlate{180, 765, 360, 60};
+constexpr int kNameRim = 0xFFF6E0;
 constexpr double kDimAlpha = 0.7;
 
 int colourOf(int id) {
@@ -32,8 +37,7 @@ PackeageRoleShow::PackeageRoleShow(const std::string& ids) {
     std::string list = ids;
     if (!list.empty()) list.pop_back();
     for (const auto& id : text::split(list, ",")) ids_.push_back(text::toInt(id));
-    auto& dim = add<PartnerBaidi>(items::kScreenW, items::kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = kDimAlpha;
+    auto& dim = dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
     dim.touchable = false;
     if (auto fx = items::clip(GameConst::mainpackassets.get(), "mc_texiao_opennew")) {
         fx->setLoop(false);
@@ -42,8 +46,13 @@ PackeageRoleShow::PackeageRoleShow(const std::string& ids) {
         effect_ = &static_cast<MovieClip&>(addChild(std::move(fx)));
     }
     holder_ = &add<Node>();
+    // The name lies on a dark plate with a light rim, so that every tier's colour reads over the bag.
+    auto& plate = add<Image>(sharedTexture("namebg"));
+    plate.setSize(kPlate.w, kPlate.h);
+    plate.moveTo(kPlate.x, kPlate.y);
     name_ = &items::addText(*this, kName.x, kName.y, kName.w, kName.h, "",
-                            items::format(40, GameColor::BAI, TextFormat::Align::Center, true), true);
+                            items::format(40, GameColor::BAI, TextFormat::Align::Center, true));
+    name_->filters.push_back(Filter::glow(Color::rgb(kNameRim), 3, 3, 4));
     name_->touchable = true;
     listen(touch(), [this](TouchEvent& e) {
         if (e.phase == TouchEvent::Phase::Ended) next();

@@ -5,6 +5,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "screens/items/ItemsKit.h"
+#include "uicontrol/Paging.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
@@ -67,7 +68,7 @@ void Tuanduibtn::turnRight() {
 }
 
 void Tuanduibtn::changePlace(int k) {
-    place_ = (((place_ - k) % kPlaces) + kPlaces) % kPlaces;
+    place_ = ringPlace(place_, k, kPlaces);
     lay();
 }
 

@@ -21,7 +21,7 @@ constexpr std::array<int, 7> kColours = {GameColor::BAI, GameColor::BAI, GameCol
 constexpr double kBorder = 98, kInset = (RoleShow::kFrameSize - kBorder) / 2;
 constexpr Rect kPlate{kInset, 112, 98, 32};
 constexpr Point kFeet{54, 104};
-constexpr double kFigureScale = 0.55;
+constexpr double kFigureScale = 0.8;  // the figure fills its frame
 constexpr double kMaskAlpha = 0.45;
 constexpr double kMaskInset = 8;
 constexpr double kNameSize = 15;

@@ -17,7 +17,7 @@ constexpr double kRingSize = 140;
 constexpr double kButtonScale = 0.8, kHeldScale = 0.98;
 constexpr double kButtonY = 150;
 constexpr Point kFeet{72, 128};
-constexpr double kFigureScale = 0.62;
+constexpr double kFigureScale = 1.0;  // the figure fills its frame
 constexpr const char* kStonesShort = "英雄石数量不足";
 constexpr const char* kFlashShort = "闪金英雄石数量不足";
 constexpr const char* kNoTimes = "兑换次数不足";

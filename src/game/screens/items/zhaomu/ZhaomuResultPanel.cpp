@@ -4,6 +4,7 @@
 #include "platform/core/Timer.h"
 #include "screens/items/ItemsKit.h"
 #include "screens/items/zhaomu/ZhaomuRole.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 
 namespace orl::game {
@@ -18,7 +19,7 @@ constexpr Point kManyAt{25, 470};
 ZhaomuResultPanel::ZhaomuResultPanel(const std::vector<std::string>& ids, const Tap& touchFun, Flash showWhite)
     : showWhite_(std::move(showWhite)) {
     name = "ZhaomuResultPanel";
-    mengban_ = &add<PartnerBaidi>(items::kScreenW, items::kScreenH, PartnerBaidi::MENGBAN);
+    mengban_ = &dialog::addDim(*this, 1, dialog::DimTouches::Pass);
     showSprite_ = &add<Node>();
     const Point at = ids.size() <= 1 ? kSingleAt : kManyAt;
     showSprite_->moveTo(at.x, at.y);

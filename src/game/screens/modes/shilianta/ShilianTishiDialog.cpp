@@ -1,6 +1,7 @@
 #include "screens/modes/shilianta/ShilianTishiDialog.h"
 
 #include "platform/display/TextField.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -34,9 +35,8 @@ void caption(Node& into, MyButton& b, const char* text) {
 
 ShilianTishiDialog::ShilianTishiDialog(std::function<void()> onConfirm) {
     name = "ShilianTishiDialog";
-    auto& dim = add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = kDimAlpha;
-    add<PartnerBaidi>(kW, kH, PartnerBaidi::DIALOGWIN).moveTo(kX, kY);
+    dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
+    dialog::addPanel(*this, Rect{kX, kY, kW, kH});
     add<TextField>(kW, 50, "提示", format(32, 0x3a2418)).moveTo(kX, kY + 24);
     auto& message = add<TextField>(kW - 80, 110, kMessage, format(24, 0x3a2418));
     message.moveTo(kX + 40, kY + 80);

@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -16,6 +17,7 @@ constexpr double kDimAlpha = 0.5;
 constexpr double kFrameW = 650, kFrameH = 870;
 constexpr double kFrameX = (kScreenW - kFrameW) / 2, kFrameY = 200;
 constexpr double kInset = 30;
+constexpr double kCloseOut = 14, kClosePress = 0.95;
 constexpr double kTitleSize = 36, kTextSize = 24;
 constexpr double kRowTextW = 460, kRowTextH = 150;
 constexpr double kRowTop = 330, kRowPitch = 125;
@@ -56,13 +58,10 @@ std::vector<std::string> ShuxingTishiDialog::statLines(const std::string& help) 
 
 ShuxingTishiDialog::ShuxingTishiDialog() {
     name = "ShuxingTishiDialog";
-    auto& dim = add<PartnerBaidi>(kScreenW, kScreenH, PartnerBaidi::MENGBAN);
-    dim.alpha = kDimAlpha;
     // The dim swallows every touch so that nothing below answers.
-    listen(dim.touch(), [](TouchEvent& e) { e.stopPropagation(); });
+    dialog::addDim(*this, kDimAlpha);
 
-    auto& frame = add<PartnerBaidi>(kFrameW, kFrameH, PartnerBaidi::DIALOGWIN);
-    frame.moveTo(kFrameX, kFrameY);
+    dialog::addPanel(*this, Rect{kFrameX, kFrameY, kFrameW, kFrameH});
     auto& inner = add<PartnerBaidi>(kFrameW - 2 * kInset, kFrameH - 2 * kInset - 60, "baidi");
     inner.moveTo(kFrameX + kInset, kFrameY + kInset + 60);
     auto& white = add<PartnerBaidi>(kFrameW - 2 * kInset - 20, kFrameH - 2 * kInset - 80, "whitebg");
@@ -103,10 +102,9 @@ ShuxingTishiDialog::ShuxingTishiDialog() {
         y += kRowPitch;
     }
 
-    auto& close = add<MyButton>("closebtn", [this] { disPose(); });
-    close.setScaleWhenDown(0.95);
-    close.moveTo(kFrameX + kFrameW - close.width() + 14, kFrameY - 14);
-    close_ = &close;
+    close_ = &dialog::addCloseButton(
+        *this, [this] { disPose(); }, "closebtn", 1, kClosePress);
+    dialog::placeAtCorner(*close_, Rect{kFrameX, kFrameY, kFrameW, kFrameH}, kCloseOut, kCloseOut);
 }
 
 }  // namespace orl::game

@@ -10,6 +10,7 @@
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/NewBuzhen.h"
 #include "screens/partners/partner/PartnerGrid.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -17,6 +18,7 @@ namespace orl::game {
 
 namespace {
 constexpr Rect kFrame{60, 170, 600, 930};
+constexpr double kCloseOut = 8;
 constexpr Rect kBox{85, 240, 430, 100};
 constexpr Point kGridAt{90, 380};
 // Groups from the highest tier down: each holds the template ids from its floor.
@@ -44,7 +46,7 @@ std::string AllXiuxiPartnerShow::getXiuxiPartners() {
 AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     name = "AllXiuxiPartnerShow";
     add<PartnerBaidi>(720, 1280, "allblackbg").alpha = 0.75;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, "popwinbg").moveTo(kFrame.x, kFrame.y);
+    dialog::addPanel(*this, kFrame);
     partners::label(*this, {kFrame.x, kFrame.y + 24, kFrame.w, 40}, "休息中的伙伴",
                     partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
     box_ = &add<Node>();
@@ -52,9 +54,10 @@ AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     box_->add<PartnerBaidi>(kBox.w, kBox.h, "baidi1");
     auto& ground = partners::picture(*box_, "partnermovbg", 8, 8);
     ground.setSize(84, 84);
-    name_ = &partners::label(*box_, {100, 6, 320, 32}, "", partners::format(26, 0x5B3620, true));
-    level_ = &partners::label(*box_, {100, 38, 320, 28}, "", partners::format(20, 0x3A2418));
-    skill_ = &partners::label(*box_, {100, 66, 320, 28}, "", partners::format(18, 0x3A2418));
+    // Name, level and power, then two lines for the skill, which is often longer than the box is wide.
+    name_ = &partners::label(*box_, {100, 4, 320, 30}, "", partners::format(24, 0x5B3620, true));
+    level_ = &partners::label(*box_, {100, 33, 320, 24}, "", partners::format(18, 0x3A2418));
+    skill_ = &partners::label(*box_, {100, 57, 322, 40}, "", partners::format(16, 0x3A2418));
     deploy_ = &add<MyButton>("chuzhanbtn", [this] { chuzhanPartner(); });
     deploy_->name = "AllXiuxiPartnerShow.deploy";
     deploy_->setScale(0.75);  // inside the frame, beside the details
@@ -66,9 +69,9 @@ AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     const auto ids = partners::ids(getXiuxiPartners());
     grid_->layTiles(static_cast<int>(ids.size()));
     grid_->setCells(ids);
-    close_ = &add<MyButton>("closebtn", [this] { closeThis(); });
-    close_->name = "AllXiuxiPartnerShow.close";
-    close_->moveTo(kFrame.x + kFrame.w - close_->width() + 8, kFrame.y - 8);
+    close_ = &dialog::addCloseButton(
+        *this, [this] { closeThis(); }, "AllXiuxiPartnerShow.close");
+    dialog::placeAtCorner(*close_, kFrame, kCloseOut, kCloseOut);
 }
 
 const std::string& AllXiuxiPartnerShow::infoName() const {

@@ -17,6 +17,8 @@ namespace orl::game {
 
 namespace {
 constexpr double kFigureScale = 0.6;
+// The power stands over the figure's feet: yellow on a dark rim.
+constexpr int kPowerColour = 0xFFE680, kPowerRim = 0x3A2418;
 
 Image& framed(Node& parent, const std::string& texture) {
     auto& img = parent.add<Image>(sharedTexture(texture));
@@ -46,8 +48,10 @@ ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int 
             addChild(std::move(clip));
         }
         const SocketData* m = GameConst::socketData.get();
-        partners::label(*this, {0, kSize - 26, kSize - 6, 24}, std::to_string(m ? m->getPartnerZhanli(partnerId) : 0),
-                        partners::format(18, 0x8A4A12, true, TextFormat::Align::Right));
+        auto& power = partners::label(*this, {0, kSize - 26, kSize - 6, 24},
+                                      std::to_string(m ? m->getPartnerZhanli(partnerId) : 0),
+                                      partners::format(18, kPowerColour, true, TextFormat::Align::Right));
+        power.filters.push_back(Filter::glow(Color::rgb(kPowerRim), 2, 2, 4));
         listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
         everyFrame([this] { glideStep(); });
     } else if (partnerId == "add") {

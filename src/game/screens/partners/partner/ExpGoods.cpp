@@ -9,7 +9,8 @@ namespace orl::game {
 
 namespace {
 constexpr double kTile = 105;
-}
+constexpr int kRim = 0x3A2418;
+}  // namespace
 
 ExpGoods::ExpGoods(int index, std::int32_t count, std::function<void(ExpGoods&)> info) : goodsId_(kFirstGoods + index) {
     name = "ExpGoods";
@@ -19,6 +20,8 @@ ExpGoods::ExpGoods(int index, std::int32_t count, std::function<void(ExpGoods&)>
     goods.moveTo((kTile - goods.drawWidth()) / 2, (kTile - goods.drawHeight()) / 2);
     num_ = &partners::label(*this, {0, kTile - 34, kTile - 10, 30}, "",
                             partners::format(24, 0xFFFFFF, true, TextFormat::Align::Right));
+    // White on the light tile needs a dark rim.
+    num_->filters.push_back(Filter::glow(Color::rgb(kRim), 2, 2, 4));
     setNum(count);
     listen(touch(), [this, info = std::move(info)](TouchEvent& e) {
         if (e.phase == TouchEvent::Phase::Ended && info) info(*this);

@@ -8,6 +8,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/ExpGoods.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -15,17 +16,20 @@ namespace orl::game {
 
 namespace {
 constexpr Rect kFrame{60, 400, 600, 450};
-constexpr Rect kHintPlate{kFrame.x + 68, kFrame.y + 70, 465, 46};
-constexpr Rect kItemPlate{kFrame.x + 25, kFrame.y + 126, 550, 270};
+// Title, hint, the plate of items and the use button stack without overlapping inside the frame.
+constexpr Rect kHintPlate{kFrame.x + 68, kFrame.y + 64, 465, 46};
+constexpr Rect kItemPlate{kFrame.x + 25, kFrame.y + 116, 550, 270};
+constexpr double kUseBottomGap = 8, kUseScale = 0.9;
 constexpr double kTilePitch = 140;
 constexpr double kCloseDown = 0.98, kUseDown = 0.95;
+constexpr double kCloseOut = 6;
 }  // namespace
 
 ExpGoodsUseWin::ExpGoodsUseWin(const std::string& partnerId, std::function<void()> onClose)
     : partnerId_(partnerId), onClose_(std::move(onClose)) {
     name = "ExpGoodsUseWin";
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.5;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, PartnerBaidi::DIALOGWIN).moveTo(kFrame.x, kFrame.y);
+    dialog::addDim(*this, 0.5, dialog::DimTouches::Pass);
+    dialog::addPanel(*this, kFrame);
     partners::label(*this, {kFrame.x, kFrame.y + 22, kFrame.w, 40}, "获取经验",
                     partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
     add<PartnerBaidi>(kHintPlate.w, kHintPlate.h, "toumingdi").moveTo(kHintPlate.x, kHintPlate.y);
@@ -43,12 +47,12 @@ ExpGoodsUseWin::ExpGoodsUseWin(const std::string& partnerId, std::function<void(
     use_ = &add<MyButton>("usebtn", [this] { useGoods(); });
     use_->name = "ExpGoodsUseWin.use";
     use_->setScaleWhenDown(kUseDown);
-    use_->moveTo(kFrame.x + (kFrame.w - use_->width()) / 2, kFrame.y + kFrame.h - use_->height() - 12);
+    use_->setScale(kUseScale);  // it fits between the item plate and the frame's edge
+    use_->moveTo(kFrame.x + (kFrame.w - use_->width()) / 2, kFrame.y + kFrame.h - use_->height() - kUseBottomGap);
     use_->visible = false;
-    close_ = &add<MyButton>("closebtn", [this] { close(); });
-    close_->name = "ExpGoodsUseWin.close";
-    close_->setScaleWhenDown(kCloseDown);
-    close_->moveTo(kFrame.x + kFrame.w - close_->width() + 6, kFrame.y - 6);
+    close_ = &dialog::addCloseButton(
+        *this, [this] { close(); }, "ExpGoodsUseWin.close", 1, kCloseDown);
+    dialog::placeAtCorner(*close_, kFrame, kCloseOut, kCloseOut);
 }
 
 const std::string& ExpGoodsUseWin::hint() const {

@@ -14,6 +14,8 @@
 #include "screens/partners/partner/PartnerPanels.h"
 #include "screens/partners/partner/XiuxiPartner.h"
 #include "uicontrol/Backdrops.h"
+#include "uicontrol/DialogFrame.h"
+#include "uicontrol/Infobgs.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -28,6 +30,7 @@ constexpr double kBackIconScale = 1.4;
 constexpr double kCountsY = 116;
 constexpr Point kInfoAt{50, 160};
 constexpr double kInfoTile = 105;
+constexpr double kNameBandY = 13;  // the info backdrop's dark band
 constexpr Rect kGridFrame{45, 318, 629, 880};
 constexpr Point kWindowAt{50, 328};
 constexpr int kBackSkin = 2, kDismissSkin = 5;
@@ -53,7 +56,7 @@ JieguWin::JieguWin() {
         adopt(*bg, 0);
     else  // no shared background yet: the dusk picture keeps the screen beneath hidden
         add<Image>(sharedTexture("bg_dusk")).setSize(720, 1280);
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.35;
+    dialog::addDim(*this, 0.35, dialog::DimTouches::Pass);
     auto& band = partners::picture(*this, "bgjianbian", kBand.x, kBand.y);
     band.setSize(kBand.w, kBand.h);
     TextFormat bandText = partners::format(28, 0xFFF3D0, true, TextFormat::Align::Center);
@@ -87,7 +90,9 @@ JieguWin::JieguWin() {
     tile.setSize(kInfoTile, kInfoTile);
     frame_ = &partners::picture(*info_, "kuang_hui", 12, 16);
     static_cast<Image*>(frame_)->setSize(kInfoTile, kInfoTile);
-    name_ = &partners::label(*info_, {135, 8, 300, 34}, "", partners::format(26, 0xFFF3D0, true));
+    TextFormat nameFormat = partners::format(26, 0xFFF3D0, true);
+    nameFormat.valign = TextFormat::VAlign::Center;
+    name_ = &partners::label(*info_, {135, kNameBandY, 300, Infobgs::kHeight}, "", nameFormat);
     skillLabel_ = &partners::label(*info_, {135, 50, 80, 30}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
                                    partners::format(22, 0x5B3620, true));
     skillName_ = &partners::label(*info_, {220, 50, 220, 30}, "", partners::format(22, 0x8A4A12, true));

@@ -18,6 +18,8 @@
 #include "screens/partners/partner/ChuzhanPartner.h"
 #include "screens/partners/partner/PartnerPanels.h"
 #include "uicontrol/Backdrops.h"
+#include "uicontrol/DialogFrame.h"
+#include "uicontrol/Infobgs.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -34,6 +36,7 @@ constexpr Rect kGridFrame{-5, 30, 700, 550};
 constexpr double kStatsY = 990;
 constexpr double kButtonsY = 1070;
 constexpr int kRestSkin = 5;
+constexpr double kNameBandY = 30, kBondBandY = 130;  // the info backdrop's two dark bands
 constexpr int kFormationOpen = 56, kFormationClose = 57;
 constexpr std::array<const char*, 4> kStatIcons = {"xiangongicon", "deficon", "missicon", "wangzheicon"};
 
@@ -56,7 +59,7 @@ NewBuzhen::NewBuzhen() {
     else  // no shared background yet: the dusk picture keeps the screen beneath hidden
         add<Image>(sharedTexture("bg_dusk")).setSize(720, 1280);
     // The dim behind the panels keeps the roster beneath from taking touches.
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.35;
+    dialog::addDim(*this, 0.35, dialog::DimTouches::Pass);
 
     top_ = &add<YaoSaiTop>();
     top_->hideDi();
@@ -73,16 +76,21 @@ NewBuzhen::NewBuzhen() {
     frame_ = &partners::picture(*info_, "kuang_jin", 20, 30);
     static_cast<Image*>(frame_)->setSize(kTile, kTile);
     // The backdrop's two dark bands carry the name and the bond; the rest lies on parchment.
-    name_ = &partners::label(*info_, {170, 26, 240, 36}, "", partners::format(26, 0xFFF3D0, true));
-    level_ = &partners::label(*info_, {410, 30, 110, 32}, "", partners::format(22, 0xFFE680, true));
+    const auto banded = [](double size, int colour) {
+        TextFormat f = partners::format(size, colour, true);
+        f.valign = TextFormat::VAlign::Center;
+        return f;
+    };
+    name_ = &partners::label(*info_, {170, kNameBandY, 240, Infobgs::kHeight}, "", banded(26, 0xFFF3D0));
+    level_ = &partners::label(*info_, {410, kNameBandY, 110, Infobgs::kHeight}, "", banded(22, 0xFFE680));
     infoPower_ = &partners::label(*info_, {170, 68, 150, 28}, "", partners::format(20, 0x8A4A12, true));
     partners::label(*info_, {325, 68, 70, 28}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
                     partners::format(20, 0x5B3620, true));
     skillName_ = &partners::label(*info_, {400, 68, 130, 28}, "", partners::format(20, 0x8A4A12, true));
     skillInfo_ = &partners::label(*info_, {170, 98, 510, 26}, "", partners::format(17, 0x3A2418));
-    partners::label(*info_, {170, 130, 80, 28}, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
-                    partners::format(20, 0xFFF3D0, true));
-    bondName_ = &partners::label(*info_, {255, 130, 260, 28}, "", partners::format(20, 0xFFE680, true));
+    partners::label(*info_, {170, kBondBandY, 80, Infobgs::kHeight}, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
+                    banded(20, 0xFFF3D0));
+    bondName_ = &partners::label(*info_, {255, kBondBandY, 260, Infobgs::kHeight}, "", banded(20, 0xFFE680));
     bondInfo_ = &partners::label(*info_, {170, 166, 510, 26}, "", partners::format(16, 0x3A2418));
     rest_ = &info_->add<UIButton>(
         kRestSkin, [this] { xiuxiPartner(); }, std::make_unique<Image>(sharedTexture("xiuxiimg")));
@@ -190,6 +198,15 @@ void NewBuzhen::otherUnChoose() {
     for (ChuzhanPartner* s : chuzhanPartnerArr_) s->backtexture();
 }
 
+int NewBuzhen::dropTarget(double x, double y, int n) {
+    // The column is counted from the slot's left edge and raised by one, so a slot released where it was
+    // pressed (4 px to the left) lands on its own place; an edge at the far left means the front.
+    const int col = x <= kLeft ? -1 : std::min(static_cast<int>((x - kLeft) / kPitchX), kColumns - 1);
+    // Above the grid counts as its first row; anything below its last row lies past every partner.
+    const int row = std::max(static_cast<int>(std::trunc((y - kTop) / kPitchY)), 0);
+    return std::clamp(kColumns * row + col + 1, 0, std::max(n - 1, 0));
+}
+
 void NewBuzhen::updateBattleString() {
     ChuzhanPartner* slot = dragedPartner_;
     if (!slot) return;
@@ -199,10 +216,7 @@ void NewBuzhen::updateBattleString() {
     auto at = std::find(order.begin(), order.end(), slot->myPartnerId());
     // A tap without a drag leaves the order as it was; a drop lands inside the grid.
     if (slot->moved() && at != order.end() && n > 0) {
-        const double sx = slot->x, sy = slot->y + slot->DownY();
-        const int col = sx <= kLeft ? -1 : std::min(static_cast<int>((sx - kLeft) / kPitchX), kColumns - 1);
-        const int row = std::clamp(static_cast<int>(std::trunc((sy - kTop) / kPitchY)), 0, kRows - 1);
-        const int target = std::clamp(kColumns * row + col + 1, 0, n - 1);
+        const int target = dropTarget(slot->x, slot->y + slot->DownY(), n);
         const std::string id = *at;
         order.erase(at);
         order.insert(order.begin() + target, id);

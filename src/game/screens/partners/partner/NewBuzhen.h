@@ -48,6 +48,8 @@ public:
     const std::string& countText() const;
     const std::string& infoName() const;
     static Point slotCorner(int index);
+    // The place in the order of n deployed partners that a slot dropped with its corner at (x, y) takes.
+    static int dropTarget(double x, double y, int n);
 
 private:
     void initRoles();

@@ -10,6 +10,7 @@
 #include "screens/partners/partner/ExpGoodsUseWin.h"
 #include "screens/partners/partner/PartnerPanel.h"
 #include "uicontrol/Backdrops.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -32,8 +33,8 @@ constexpr int kDetailsClose = 49;
 ParternViewer::ParternViewer(const std::string& partnerId, int templateId)
     : partnerId_(partnerId), templateId_(templateId) {
     name = "ParternViewer";
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).alpha = 0.75;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, "popwinbg").moveTo(kFrame.x, kFrame.y);
+    dialog::addDim(*this, 0.75, dialog::DimTouches::Pass);
+    dialog::addPanel(*this, kFrame);
     row_ = &add<PartnerPanel>(partnerId, true);
     row_->moveTo(kRowAt.x, kRowAt.y);
     row_->scaleX = kRowScaleX;

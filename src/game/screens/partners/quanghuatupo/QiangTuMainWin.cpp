@@ -130,7 +130,8 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     levelLine_ = &partners::label(*this, {40, 562, 640, 32}, "", centred(24, 0xFFFFFF));
     gainLine_ = &partners::label(*this, {40, 598, 640, 32}, "", centred(24, 0xFFE680));
 
-    add<PartnerBaidi>(kCostArea.w, kCostArea.h, "baidi").moveTo(kCostArea.x, kCostArea.y);
+    // A dark plate, so that the light figures and the green and red counts read on it.
+    add<PartnerBaidi>(kCostArea.w, kCostArea.h, "toumingdi").moveTo(kCostArea.x, kCostArea.y);
     needLayer_ = &add<Node>();
     partners::picture(*this, "coin", 110, kFiguresY - 6, 0.8);
     goldText_ = &partners::label(*this, {160, kFiguresY, 190, 34}, "0", partners::format(26, kDefaultColour, true));

@@ -7,6 +7,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/PartnerGrid.h"
+#include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 
@@ -14,6 +15,7 @@ namespace orl::game {
 
 namespace {
 constexpr Rect kFrame{0, 0, 700, 1100};
+constexpr double kCloseOut = 4;
 constexpr Rect kStrip{40, 80, 620, 130};
 constexpr Point kGridAt{80, 250};
 }  // namespace
@@ -32,7 +34,7 @@ ZhuanshengRoleChooseDialog::ZhuanshengRoleChooseDialog(std::function<void(const 
     : callback_(std::move(callback)), exceptId_(exceptId) {
     name = "ZhuanshengRoleChooseDialog";
     moveTo(kAt.x, kAt.y);
-    add<PartnerBaidi>(720, 1280, PartnerBaidi::MENGBAN).moveTo(-kAt.x, -kAt.y);
+    dialog::addDim(*this, 1, dialog::DimTouches::Pass).moveTo(-kAt.x, -kAt.y);
     GameSocket* socket = GameConst::socket.get();
     if (need2000 && socket)
         socket->send_Action2000(whileAlive([this] { build(); }));
@@ -42,7 +44,7 @@ ZhuanshengRoleChooseDialog::ZhuanshengRoleChooseDialog(std::function<void(const 
 
 void ZhuanshengRoleChooseDialog::build() {
     if (grid_) return;
-    add<PartnerBaidi>(kFrame.w, kFrame.h, "popwinbg");
+    dialog::addPanel(*this, kFrame);
     partners::label(*this, {0, 24, kFrame.w, 40}, "选择伙伴",
                     partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
     strip_ = &add<Node>();
@@ -50,9 +52,10 @@ void ZhuanshengRoleChooseDialog::build() {
     strip_->add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi1");
     auto& tile = partners::picture(*strip_, "partnermovbg", 12, 12);
     tile.setSize(106, 106);
-    name_ = &partners::label(*strip_, {132, 10, 330, 34}, "", partners::format(28, 0x5B3620, true));
-    level_ = &partners::label(*strip_, {132, 50, 330, 30}, "", partners::format(22, 0x3A2418));
-    skill_ = &partners::label(*strip_, {132, 84, 330, 40}, "", partners::format(18, 0x3A2418));
+    // Name, level and power, then two lines for the skill, all clear of the confirm button.
+    name_ = &partners::label(*strip_, {132, 8, 330, 34}, "", partners::format(28, 0x5B3620, true));
+    level_ = &partners::label(*strip_, {132, 44, 330, 28}, "", partners::format(20, 0x3A2418));
+    skill_ = &partners::label(*strip_, {132, 74, 340, 46}, "", partners::format(17, 0x3A2418));
     confirm_ = &add<MyButton>("surebtn", [this] { confirm(); });
     confirm_->name = "ZhuanshengRoleChooseDialog.confirm";
     confirm_->moveTo(kStrip.x + kStrip.w - confirm_->width() - 10, kStrip.y + (kStrip.h - confirm_->height()) / 2);
@@ -66,9 +69,9 @@ void ZhuanshengRoleChooseDialog::build() {
         if (id != exceptId_) ids.push_back(id);
     grid_->layTiles(static_cast<int>(ids.size()));
     grid_->setCells(ids);
-    close_ = &add<MyButton>("closebtn", [this] { disPose(); });
-    close_->name = "ZhuanshengRoleChooseDialog.close";
-    close_->moveTo(kFrame.w - close_->width() + 4, -4);
+    close_ = &dialog::addCloseButton(
+        *this, [this] { disPose(); }, "ZhuanshengRoleChooseDialog.close");
+    dialog::placeAtCorner(*close_, kFrame, kCloseOut, kCloseOut);
 }
 
 void ZhuanshengRoleChooseDialog::showPartnerInfo(const Partener& partner) {

@@ -10,6 +10,7 @@
 #include "screens/services/activity/TitleBtn.h"
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/Paging.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
 
@@ -128,12 +129,12 @@ void ActiveMain::choose(int page) {
 }
 
 void ActiveMain::nextPage() {
-    page_ = std::min(page_ + 1, kPages - 1);
+    page_ = turnPage(page_, 1, 0, kPages - 1, false);
     showPage();
 }
 
 void ActiveMain::previousPage() {
-    page_ = std::max(page_ - 1, 0);
+    page_ = turnPage(page_, -1, 0, kPages - 1, false);
     showPage();
 }
 

@@ -10,6 +10,7 @@
 #include "screens/services/activity/GoodsShow.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/RewardList.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
@@ -57,12 +58,11 @@ void PricePanel::draw() {
     } else if (title_) {
         title_->visible = false;
     }
-    const auto ids = text::split(tier_.goods, ",");
-    const auto counts = text::split(tier_.counts, ",");
-    const std::size_t n = tier_.goods.empty() ? 0 : ids.size();
+    const auto rewards = rewardsOf(tier_.goods, tier_.counts);
+    const std::size_t n = rewards.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const std::int32_t id = text::toInt(ids[i]);
-        const std::int64_t count = text::toInt64(text::at(counts, i));
+        const std::int32_t id = text::toInt(rewards[i].id);
+        const std::int64_t count = rewards[i].count;
         if (i < icons_.size()) {
             icons_[i]->update(id, count);
         } else {

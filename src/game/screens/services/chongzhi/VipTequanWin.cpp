@@ -12,6 +12,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/services/ServiceArt.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/Paging.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 
@@ -162,14 +163,16 @@ void VipTequanWin::draw() {
 }
 
 void VipTequanWin::nextPage() {
-    if (page_ >= kTopPage) return;
-    ++page_;
+    const int next = turnPage(page_, 1, 0, kTopPage, false);
+    if (next == page_) return;
+    page_ = next;
     draw();
 }
 
 void VipTequanWin::previousPage() {
-    if (page_ <= 0) return;
-    --page_;
+    const int previous = turnPage(page_, -1, 0, kTopPage, false);
+    if (previous == page_) return;
+    page_ = previous;
     draw();
 }
 

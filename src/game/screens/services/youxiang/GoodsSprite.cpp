@@ -4,10 +4,11 @@
 #include "platform/display/Image.h"
 #include "screens/services/ServiceArt.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TileCount.h"
 
 namespace orl::game {
 
-GoodsSprite::GoodsSprite(std::int32_t goodsId, std::int64_t count) : count_(services::shortCount(count)) {
+GoodsSprite::GoodsSprite(std::int32_t goodsId, std::int64_t count) : count_(tileCount(count)) {
     add<Image>(sharedTexture("partnermovbg")).setSize(kSize, kSize);
     auto& picture = add<Image>(sharedTexture(std::to_string(goodsId)));
     picture.setSize(kPictureSize, kPictureSize);

@@ -8,6 +8,7 @@
 #include "screens/services/youxiang/GoodsSprite.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/RewardList.h"
 
 namespace orl::game {
 
@@ -32,14 +33,14 @@ void MessageShow::build() {
     const std::string content = data ? data->nowyouxiangContent() : "";
     add<PartnerBaidi>(kBody.w + 20, kBody.h + 20, "inputbg").moveTo(kBody.x - 10, kBody.y - 10);
     body_ = &services::label(*this, kBody, "亲爱的玩家：\n\t" + content, services::format(26, 0x4A3020));
-    const auto ids = text::split(data ? data->nowyouxiangItem() : "", ",");
-    const auto nums = text::split(data ? data->nowyouxiangNum() : "", ",");
-    if (text::at(ids, 0).empty()) return;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto& tile = add<GoodsSprite>(ids[i], text::at(nums, i));
-        const int k = static_cast<int>(i);
+    const auto rewards = rewardsOf(data ? data->nowyouxiangItem() : "", data ? data->nowyouxiangNum() : "");
+    if (rewards.empty() || rewards.front().id.empty()) return;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        auto& tile = add<GoodsSprite>(text::toInt(rewards[i].id), rewards[i].count);
         // Four tiles a row; a fifth starts the next.
-        tile.moveTo(kTilesLeft + kTilePitch * (k % kTilesARow), kTilesTop + kTileRowPitch * (k / kTilesARow));
+        const Point at =
+            gridPlace(i, {kTilesLeft, kTilesTop}, kTilePitch, static_cast<std::size_t>(kTilesARow), kTileRowPitch);
+        tile.moveTo(at.x, at.y);
         ++tiles_;
     }
     claim_ = &add<MyButton>("lingqubtn", whileAlive([this] { claim(); }));

@@ -1,23 +1,27 @@
 #pragma once
-// The game root as far as a tour step's screens ask it: a notice closes at once,
-// the start-up steps and loading covers do nothing, and the shown panel and the
-// tutorial's host are what the step sets. Steps that open screens through the
-// root's loading calls override those.
+// A game root for a run without the frame, such as the headless tour and the
+// tests: a notice closes at once and is kept in notices, the start-up steps and
+// loading covers do nothing, and the shown panel and the tutorial's host are what
+// the run sets. A run that opens screens through the root's loading calls, or
+// wants to see what was asked of it, overrides those.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/tools/MainWin.h"
 #include "platform/display/Node.h"
 
-namespace tour {
+namespace orl::game {
 
-class StandInRoot : public orl::Node, public orl::game::MainWin {
+class StandInRoot : public Node, public MainWin {
 public:
     int panel = 0;
-    orl::game::GuideHost* guide = nullptr;
+    GuideHost* guide = nullptr;
+    std::vector<std::string> notices;
 
-    void showTishi(const std::string&, std::function<void()> onClose) override {
+    void showTishi(const std::string& text, std::function<void()> onClose) override {
+        notices.push_back(text);
         if (onClose) onClose();
     }
     void showSocketWait() override {}
@@ -32,7 +36,7 @@ public:
     void initOver(bool) override {}
     void closeBottomBtn() override {}
     void showBottomBtn() override {}
-    orl::game::GuideHost* guidewin() override { return guide; }
+    GuideHost* guidewin() override { return guide; }
     void initAssets() override {}
     void LoadingPartnerAssets() override {}
     void LoadingZhaomuAssets() override {}
@@ -40,4 +44,4 @@ public:
     void LoadingBattleAssets(int) override {}
 };
 
-}  // namespace tour
+}  // namespace orl::game
