@@ -12,7 +12,7 @@ namespace orl {
 
 namespace {
 // Background decodes take turns, this many at a time.
-constexpr std::ptrdiff_t kDecodesAtOnce = 2;
+constexpr std::ptrdiff_t kDecodesAtOnce = 1;
 std::counting_semaphore<kDecodesAtOnce>& decodeTurns() {
     static std::counting_semaphore<kDecodesAtOnce> turns(kDecodesAtOnce);
     return turns;

@@ -1,9 +1,9 @@
 #pragma once
 // A picture file as a texture's pixel source: decoded when the texture first
 // needs its pixels, and again whenever they must be uploaded anew. A prefetch
-// decodes on a background thread; at most two such decodes run at once, so that
-// a screen that asks for many pictures does not hold them all half-made, and a
-// small picture need not wait for a large one.
+// decodes on a background thread; such decodes run one at a time, so that a
+// screen that asks for many pictures does not hold them all half-made (two large
+// atlases decoding side by side raise the peak of memory by some 25 MB).
 
 #include <filesystem>
 #include <future>
