@@ -46,7 +46,7 @@ namespace {
 
 constexpr int kDefaultRounds = 2;
 constexpr int kDefaultRestarts = 1;
-constexpr int kDefaultHours = 2;
+constexpr int kDefaultHours = 1;
 constexpr double kHourMs = 3'600'000;
 constexpr int kServerSecondsPerHour = 3600;
 // Long enough for a screen's requests to be answered and its entry motions to end.
@@ -206,7 +206,7 @@ struct Soak : GameFixture {
             << driver.describeScreen();
         settle();
         // The offline gains and the announcement come over the first main screen.
-        leaveToMainScreen("the first main screen");
+        note("the first main screen", leaveToMainScreen("the first main screen"));
     }
 
     // Every feature panel, opened as its button opens it, and left by its own controls.

@@ -114,3 +114,32 @@ TEST_F(Arena, ARenewalCostsFiftyDiamondsAndOnlyAVipMayBuyIt) {
     EXPECT_EQ(ask(2012, {{"JJCRefresh", "1"}}).result, 10000);
     EXPECT_EQ(column("diamonds"), 49);
 }
+
+TEST_F(Arena, TheFightsFollowThePowersOnTheCards) {
+    // As a new player and with a team of level 5000: the cards drawn well below the
+    // player's power are won on every try; the strongest card is won now and then,
+    // never as a rule.
+    for (bool strong : {false, true}) {
+        SCOPED_TRACE(strong ? "strong" : "new");
+        if (strong) {
+            strongTeam();
+            clock.advance(7'200'000);  // a new cycle draws the cards at the new power
+        }
+        const ArenaCycle a = look();
+        int weakWon = 0, strongestWon = 0;
+        constexpr int kTries = 60;
+        for (int t = 0; t < kTries; ++t) {
+            for (int seat : {0, 1, 7}) {
+                world.db().run("UPDATE arena SET wins = 0, fails = 0 WHERE account_id = ?", {account});
+                world.db().run("UPDATE arena_opponent SET beaten = 0 WHERE account_id = ?", {account});
+                clock.advance(1'013);  // another seed
+                ASSERT_EQ(challenge(seat, a).result, 0);
+                const bool won = look().positions[static_cast<std::size_t>(seat)] == " ";
+                (seat == 7 ? strongestWon : weakWon) += won ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(weakWon, 2 * kTries);
+        EXPECT_GT(strongestWon, 0);
+        EXPECT_LT(strongestWon, kTries / 2);
+    }
+}

@@ -109,6 +109,20 @@ TEST(BattleResolver, TheStrongerTeamAlwaysWinsAClearFight) {
     for (std::uint64_t seed = 0; seed < 300; ++seed) EXPECT_FALSE(resolve(monsters, hero, seed).playerWon) << seed;
 }
 
+TEST(BattleResolver, AWeakTeamsManySkillsDoNotFellAStrongerTeam) {
+    // One partner with a rare skill against a team of 0.6 its power whose four
+    // partners all carry the biggest skills of their kind: the powers decide, and
+    // only the dodge's dice leave the crowd a rare win.
+    const Side hero = team(1, 1000, skillOfType(10, 16, 100), {100, 100, 100, 100});
+    for (auto [type, value] : {std::pair{7, 12}, {8, 18}, {9, 60}, {10, 200}, {12, 170}}) {
+        SCOPED_TRACE(type);
+        const Side crowd = team(4, 600, skillOfType(type, 28, value), {60, 60, 60, 60});
+        int won = 0;
+        for (std::uint64_t seed = 0; seed < 300; ++seed) won += resolve(hero, crowd, seed).playerWon ? 1 : 0;
+        EXPECT_GE(won, 297);
+    }
+}
+
 TEST(BattleResolver, EachSkillTypeShowsWithItsIdAndItsEffect) {
     for (int type = 0; type <= 13; ++type) {
         SCOPED_TRACE(type);

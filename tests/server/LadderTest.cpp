@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include "ModesFixture.h"
+#include "server/features/ModeRules.h"
 #include "server/features/Ranking.h"
 #include "server/features/Roles.h"
 
@@ -143,6 +144,25 @@ TEST_F(Ladder, AWinAboveTakesThePlaceAndPaysAndTheLoserIsTold) {
 
     world.db().run("UPDATE ladder SET attempts = 0 WHERE account_id = ?", {me()});
     EXPECT_EQ(ask(3003, {{"DRid", foe}, {"IsBattle", "true"}}).result, 10000);
+}
+
+TEST_F(Ladder, AFightCarriesBothTeamsOwnStats) {
+    // The battle screen's stat panels show what the block carries; players' teams
+    // fight with their stats, the farm raid's as the ladder's.
+    const LadderState s = state();
+    const std::int64_t foe = std::stoll(s.ids[0]);
+    Parsed p = ask(3003, {{"DRid", s.ids[0]}, {"IsBattle", "true"}});
+    for (const std::int64_t account : {me(), foe}) {
+        SCOPED_TRACE(account);
+        const battle::TeamStats want = modes::teamStats(world.db(), account);
+        EXPECT_GT(want.initiative + want.armour, 0);
+        p.text();
+        p.i32(), p.i32();  // power and life
+        EXPECT_EQ(p.i32(), want.initiative);
+        EXPECT_EQ(p.i32(), want.dodge);
+        EXPECT_EQ(p.i32(), want.armour);
+        EXPECT_EQ(p.i32(), want.superArmour);
+    }
 }
 
 TEST_F(Ladder, AllSixBoardsAnswerInRankOrderWithTheOwnPlaceAndItsPrize) {

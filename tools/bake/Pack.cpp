@@ -177,6 +177,16 @@ std::vector<fs::path> tableFilesOf(const fs::path& content, const pugi::xml_node
     return out;
 }
 
+// The SVG a <picture source="…"> names: a file of a texture folder, relative to
+// the content root and inside it.
+fs::path pictureFileOf(const fs::path& content, const pugi::xml_node& picture, const std::string& packSource) {
+    const fs::path source = fs::path(picture.attribute("source").as_string()).lexically_normal();
+    const std::string text = source.generic_string();
+    if (text.empty() || source.is_absolute() || text.starts_with("..") || source.extension() != ".svg")
+        throw BakeError(packSource + ": a <picture> needs a source, an .svg inside the content folder");
+    return content / source;
+}
+
 }  // namespace
 
 std::vector<fs::path> PackBaker::tableFiles(const pugi::xml_node& cast) const {
@@ -191,6 +201,13 @@ std::vector<fs::path> PackBaker::extraInputs(const fs::path& packDir, const fs::
     for (auto cast : doc.child("pack").children("cast")) {
         if (!cast.attribute("tables")) continue;
         for (auto& f : tableFilesOf(contentRoot, cast)) out.push_back(f);
+    }
+    // A bad source fails the pack's own job, which names it; the other jobs still run.
+    for (auto picture : doc.child("pack").children("picture")) {
+        try {
+            out.push_back(pictureFileOf(contentRoot, picture, "pack.xml"));
+        } catch (const BakeError&) {
+        }
     }
     return out;
 }
@@ -493,12 +510,22 @@ std::vector<std::string> PackBaker::bake(const fs::path& assets, const fs::path&
         // Clips place parts by matrix alone, so their pivots stay at the corner.
         imgs[work[i].first] = {0, 0};
     }
+    // Pictures of the texture folders that the pack's clips are drawn with: one
+    // page for both lets them draw together. They are drawn as in their folder.
+    for (auto picture : packDoc.child("pack").children("picture")) {
+        const fs::path file = pictureFileOf(content_, picture, packSource);
+        const std::string name = file.stem().string();
+        if (imgs.contains(name)) throw BakeError(fmt::format("{}: a second picture named {}", packSource, name));
+        const std::string source = relativeName(file, content_);
+        packer.add(name, renderer_.renderDocument(readFile(file), source, 1));
+        imgs[name] = {0, 0};
+    }
     nlohmann::ordered_json layout = {{"img", imgs}, {"mc", clips}};
     layout_ = layout.dump();
 
     std::vector<std::string> outputs;
     fs::path base = assets / outDir / name_;
-    if (!work.empty()) {
+    if (!imgs.empty()) {
         auto pages = packer.pack();
         AtlasPacker::write(pages, base);
         for (std::size_t p = 0; p < pages.size(); ++p) {

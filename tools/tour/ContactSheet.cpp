@@ -17,25 +17,41 @@ constexpr double kCellWidth = 720.0 / kColumns;
 constexpr double kThumbScale = (kCellWidth - 8) / 720.0;
 constexpr double kLabelHeight = 18;
 constexpr double kCellHeight = 1280 * kThumbScale + kLabelHeight + 6;
+const int kThumbWidth = static_cast<int>(std::lround(720 * kThumbScale));
+const int kThumbHeight = static_cast<int>(std::lround(1280 * kThumbScale));
 
-orl::TexturePtr loadPng(const std::filesystem::path& file) {
+// A picture shrunk to the thumbnail's size by averaging the pixels each thumbnail
+// pixel covers: a sheet holds 36 of them, which at full size would cost 36 full
+// screens in memory and again on the GPU.
+orl::TexturePtr loadThumbnail(const std::filesystem::path& file, int width, int height) {
     SDL_Surface* raw = IMG_Load(file.string().c_str());
     if (!raw) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(raw);
     if (!rgba) return nullptr;
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, px.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(width) * height * 4);
+    for (int ty = 0; ty < height; ++ty) {
+        const int y0 = ty * rgba->h / height, y1 = std::max(y0 + 1, (ty + 1) * rgba->h / height);
+        for (int tx = 0; tx < width; ++tx) {
+            const int x0 = tx * rgba->w / width, x1 = std::max(x0 + 1, (tx + 1) * rgba->w / width);
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int y = y0; y < y1; ++y) {
+                const auto* row =
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+                for (int x = x0; x < x1; ++x) {
+                    const std::uint8_t* p = row + x * 4;
+                    const unsigned a = p[3];
+                    for (int c = 0; c < 3; ++c) sum[c] += p[c] * a / 255;  // premultiplied
+                    sum[3] += a;
+                }
+            }
+            const auto n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            std::uint8_t* out = px.data() + (static_cast<std::size_t>(ty) * width + tx) * 4;
+            for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / n);
+        }
     }
-    const int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
-    for (std::size_t i = 0; i < px.size(); i += 4) {
-        const unsigned a = px[i + 3];
-        for (int c = 0; c < 3; ++c) px[i + c] = static_cast<std::uint8_t>(px[i + c] * a / 255);
-    }
-    return std::make_shared<orl::Texture>(w, h, std::move(px), file.filename().string());
+    return std::make_shared<orl::Texture>(width, height, std::move(px), file.filename().string());
 }
 }  // namespace
 
@@ -51,7 +67,7 @@ bool writeContactSheet(orl::Host& host, const std::filesystem::path& out, const 
         for (std::size_t i = first; i < last; ++i) {
             const auto col = static_cast<double>((i - first) % kColumns);
             const auto row = static_cast<double>((i - first) / kColumns);
-            auto tex = loadPng(out / (shots[i] + ".png"));
+            auto tex = loadThumbnail(out / (shots[i] + ".png"), kThumbWidth, kThumbHeight);
             if (!tex) continue;
             auto& img = root.add<orl::Image>(orl::TextureRegion::whole(tex));
             img.setSize(720 * kThumbScale, 1280 * kThumbScale);

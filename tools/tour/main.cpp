@@ -12,8 +12,11 @@
 
 #include "Tour.h"
 #include "platform/core/CommandLine.h"
+#include "platform/core/LiveCounts.h"
 #include "platform/core/Log.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Texture.h"
 #include "screens/items/ItemsDialogs.h"
 #include "screens/partners/PartnerDialogs.h"
 #include "screens/services/ServiceDialogs.h"
@@ -41,6 +44,10 @@ int main(int argc, char** argv) try {
     std::string frameTimes;
     app.add_option("--frame-times", frameTimes,
                    "Time whole frames of each pictured screen: name,wall ms,CPU ms,draw calls lines to this file");
+    std::string memory;
+    app.add_option("--memory", memory,
+                   "After each step write step,RSS MB,peak MB,texture pixels MB,GPU MB,textures,nodes,timers,"
+                   "listeners lines to this file (GPU MB while the step's host lived, the rest after it went)");
     if (auto code = orl::parseCommandLine(app, argc, argv, "orlendia-tour")) return *code;
 
     std::error_code ec;
@@ -55,6 +62,14 @@ int main(int argc, char** argv) try {
         times.reset(std::fopen(frameTimes.c_str(), "w"));
         if (!times) {
             std::fprintf(stderr, "orlendia-tour: cannot write %s\n", frameTimes.c_str());
+            return 2;
+        }
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> memoryLines(nullptr, &std::fclose);
+    if (!memory.empty()) {
+        memoryLines.reset(std::fopen(memory.c_str(), "w"));
+        if (!memoryLines) {
+            std::fprintf(stderr, "orlendia-tour: cannot write %s\n", memory.c_str());
             return 2;
         }
     }
@@ -75,15 +90,30 @@ int main(int argc, char** argv) try {
     std::vector<std::string> shots;
     for (const auto& entry : tour::steps()) {
         if (!only.empty() && entry.name.find(only) == std::string::npos) continue;
-        auto host = orl::makeHeadlessHost();
-        orl::Driver driver(*host);
-        tour::Context ctx{*host, driver, outDir, &shots, times.get()};
-        ++ran;
-        try {
-            entry.step(ctx);
-        } catch (const std::exception& e) {
-            ++failed;
-            std::fprintf(stderr, "orlendia-tour: step %s failed: %s\n", entry.name.c_str(), e.what());
+        double gpuMb = 0;
+        {
+            auto host = orl::makeHeadlessHost();
+            orl::Driver driver(*host);
+            tour::Context ctx{*host, driver, outDir, &shots, times.get()};
+            ++ran;
+            try {
+                entry.step(ctx);
+            } catch (const std::exception& e) {
+                ++failed;
+                std::fprintf(stderr, "orlendia-tour: step %s failed: %s\n", entry.name.c_str(), e.what());
+            }
+            if (const orl::GlRenderer* renderer = host->renderer())
+                gpuMb = static_cast<double>(renderer->gpuBytes()) / (1 << 20);
+        }
+        // What outlives the step's host: the registry's managers, and any leak.
+        if (memoryLines) {
+            const orl::LiveCounts live = orl::LiveCounts::now();
+            std::fprintf(memoryLines.get(), "%s,%ld,%ld,%.1f,%.1f,%lld,%lld,%lld,%lld\n", entry.name.c_str(),
+                         memoryKb("VmRSS:") / 1024, memoryKb("VmHWM:") / 1024,
+                         static_cast<double>(orl::Texture::heldPixelBytes()) / (1 << 20), gpuMb,
+                         static_cast<long long>(live.textures), static_cast<long long>(live.nodes),
+                         static_cast<long long>(live.timers), static_cast<long long>(live.listeners));
+            std::fflush(memoryLines.get());
         }
     }
     if (!shots.empty()) {

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/io/Files.h"
+#include "platform/packs/PictureFile.h"
 #include "platform/packs/Pictures.h"
 
 namespace orl::game {
@@ -28,10 +29,11 @@ void PictureChain::next() {
     const std::filesystem::path file = framePath(relative);
     std::string error = "cannot be read";
     if (auto bytes = files::read(file)) {
-        // The decoded pixels move into the texture: no second copy is kept.
+        // The decoded pixels move into the texture, which drops them once the GPU has them.
         if (auto picture = decodePicture(*bytes, &error)) {
             textures_.push_back(std::make_shared<Texture>(picture->width, picture->height, std::move(picture->pixels),
                                                           file.stem().string()));
+            textures_.back()->setSource(std::make_shared<PictureFile>(file, picture->width, picture->height));
             Loop::current().post(whileAlive([this] { next(); }));
             return;
         }

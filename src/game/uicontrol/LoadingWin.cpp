@@ -13,6 +13,7 @@
 #include "platform/io/Files.h"
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
+#include "platform/packs/PictureFile.h"
 #include "platform/packs/Pictures.h"
 
 namespace orl::game {
@@ -67,9 +68,11 @@ LoadingWin::LoadingWin() {
         TexturePtr texture;
         std::string error;
         if (auto bytes = files::read(file)) {
-            if (auto picture = decodePicture(*bytes, &error))
+            if (auto picture = decodePicture(*bytes, &error)) {
                 texture = std::make_shared<Texture>(picture->width, picture->height, std::move(picture->pixels),
                                                     file.filename().string());
+                texture->setSource(std::make_shared<PictureFile>(file, picture->width, picture->height));
+            }
         } else {
             error = "cannot be read";
         }

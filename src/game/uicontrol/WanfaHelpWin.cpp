@@ -11,7 +11,8 @@
 namespace orl::game {
 
 namespace {
-constexpr Rect kOuter{30, 210, 660, 860};
+// Low enough that its close button clears the back buttons of the screens beneath.
+constexpr Rect kOuter{30, 250, 660, 860};
 // The inner frame sits in the middle of the outer one.
 constexpr Rect kInner{kOuter.x + (kOuter.w - 600) / 2, kOuter.y + (kOuter.h - 720) / 2, 600, 720};
 constexpr Rect kClear{kInner.x + 15, kInner.y + 15, 570, 690};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/display/Fonts.h"
 #include "platform/host/SdlGl.h"
 #include "platform/render/GlFramebuffer.h"
@@ -21,6 +22,7 @@ std::unique_ptr<HeadlessHost> makeHeadlessHost() {
 }
 
 HeadlessHost::HeadlessHost() {
+    memory::returnLargeBlocksToSystem();
     auto clock = std::make_unique<VirtualClock>();
     virtualClock_ = clock.get();
     clock_ = std::move(clock);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/display/Fonts.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlRenderer.h"
@@ -51,6 +52,7 @@ KeyEvent::Code codeOf(SDL_Keycode k) {
 }  // namespace
 
 std::unique_ptr<Host> makeWindowHost(const std::string& title, std::string& error) {
+    memory::returnLargeBlocksToSystem();
     auto host = std::make_unique<WindowHost>();
     if (!host->open(title, error)) return nullptr;
     return host;

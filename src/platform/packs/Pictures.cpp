@@ -79,18 +79,30 @@ bool pictureSize(std::string_view bytes, int& width, int& height) {
     return false;
 }
 
+bool checkPictureHeader(std::string_view bytes, int& width, int& height, std::string* error) {
+    auto fail = [&](std::string text) {
+        if (error) *error = std::move(text);
+        return false;
+    };
+    int w = 0, h = 0;
+    if (!isPng(bytes) && !isJpeg(bytes)) return fail("not a PNG or JPEG picture");
+    if (!pictureSize(bytes, w, h)) return fail("picture header is damaged or truncated");
+    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide ||
+        static_cast<std::int64_t>(w) * h > kMaxPicturePixels)
+        return fail("picture size " + std::to_string(w) + "x" + std::to_string(h) + " is out of bounds");
+    width = w;
+    height = h;
+    return true;
+}
+
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, std::string* error) {
     auto fail = [&](std::string text) -> std::optional<DecodedPicture> {
         if (error) *error = std::move(text);
         return std::nullopt;
     };
     int w = 0, h = 0;
+    if (!checkPictureHeader(bytes, w, h, error)) return std::nullopt;
     const bool png = isPng(bytes);
-    if (!png && !isJpeg(bytes)) return fail("not a PNG or JPEG picture");
-    if (!pictureSize(bytes, w, h)) return fail("picture header is damaged or truncated");
-    if (w <= 0 || h <= 0 || w > kMaxPictureSide || h > kMaxPictureSide ||
-        static_cast<std::int64_t>(w) * h > kMaxPicturePixels)
-        return fail("picture size " + std::to_string(w) + "x" + std::to_string(h) + " is out of bounds");
 
     initImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -98,8 +110,13 @@ std::optional<DecodedPicture> decodePicture(std::string_view bytes, std::string*
     SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
     if (!loaded) return fail(std::string("cannot decode picture: ") + IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Converted only when it is not RGBA already: a third copy of a large atlas is
+    // what sets the peak of memory while it decodes.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) return fail(std::string("cannot convert picture: ") + SDL_GetError());
     if (rgba->w != w || rgba->h != h) {
         SDL_FreeSurface(rgba);

@@ -22,6 +22,10 @@ struct DecodedPicture {
 // Reads the size from a PNG or JPEG header without decoding; false when there is none.
 bool pictureSize(std::string_view bytes, int& width, int& height);
 
+// Reads and checks the size from a PNG or JPEG header: false, with error set, when
+// the bytes are no such picture or claim a size out of bounds.
+bool checkPictureHeader(std::string_view bytes, int& width, int& height, std::string* error);
+
 // Empty, with error set, when the bytes are no PNG or JPEG, are damaged or too large.
 std::optional<DecodedPicture> decodePicture(std::string_view bytes, std::string* error);
 

@@ -8,6 +8,7 @@
 #include "platform/core/Loop.h"
 #include "platform/io/Files.h"
 #include "platform/io/Xml.h"
+#include "platform/packs/PictureFile.h"
 #include "platform/packs/Pictures.h"
 
 namespace orl {
@@ -26,7 +27,7 @@ struct TextureManager::FileResult {
     Kind kind = Kind::Error;
     fs::path path;
     std::string error;
-    DecodedPicture picture;
+    int width = 0, height = 0;  // a picture's, from its header
     std::string atlasImage;
     std::vector<AtlasFrame> frames;
     std::string bytes;
@@ -180,13 +181,12 @@ void TextureManager::loadQueue(Progress onProgress, ErrorFn onError) {
                 if (r.error.empty()) {
                     if (auto bytes = files::read(job.path, kMaxFileBytes, &r.error)) {
                         if (isPictureFile(job.path)) {
+                            // Only the header now: the pixels are decoded when first needed.
                             std::string why;
-                            if (auto pic = decodePicture(*bytes, &why)) {
+                            if (checkPictureHeader(*bytes, r.width, r.height, &why))
                                 r.kind = FileResult::Kind::Picture;
-                                r.picture = std::move(*pic);
-                            } else {
+                            else
                                 r.error = job.path.string() + ": " + why;
-                            }
                         } else if (lowerExtension(job.path) == ".atlas") {
                             if (parseAtlas(*bytes, job.path, r.atlasImage, r.frames, r.error))
                                 r.kind = FileResult::Kind::Atlas;
@@ -252,9 +252,7 @@ void TextureManager::registerAll() {
             fail(r.error);
             if (life.expired()) return;
         } else if (r.kind == FileResult::Kind::Picture) {
-            auto tex = std::make_shared<Texture>(r.picture.width, r.picture.height, std::move(r.picture.pixels),
-                                                 r.path.stem().string());
-            pictures.emplace(r.path, std::move(tex));
+            pictures.emplace(r.path, PictureFile::texture(r.path, r.width, r.height, r.path.stem().string()));
         }
     }
     std::map<fs::path, bool> inAtlas;
@@ -305,6 +303,8 @@ TextureRegion TextureManager::getTexture(std::string_view name) const {
 std::optional<TextureRegion> TextureManager::findTexture(std::string_view name) const {
     const auto it = regions_.find(name);
     if (it == regions_.end()) return std::nullopt;
+    // Asked for is about to be drawn: its pixels start decoding now.
+    if (it->second.texture) it->second.texture->prefetch();
     return it->second;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The texture manager: loads queued folders and files with progress, decoding the
-// pictures on a background thread, and hands out their textures and atlas regions
-// by name. Files that are no picture or atlas are held as raw bytes by name.
+// The texture manager: loads queued folders and files with progress, reading them
+// on a background thread, and hands out their textures and atlas regions by name.
+// A picture is only checked at its header when it loads; its pixels are decoded
+// when its texture is first asked for or drawn, and not kept in memory once the
+// GPU has them. Files that are no picture or atlas are held as raw bytes by name.
 //
 // Names are file names without extension, or an atlas's frame names. A name that
 // is not there is logged once and gives an empty region, never a crash.
@@ -22,8 +24,6 @@
 
 namespace orl {
 
-struct DecodedPicture;
-
 class TextureManager : public Owner {
 public:
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
@@ -39,7 +39,9 @@ public:
     void enqueue(const std::filesystem::path& folderOrFile);
     // Loads what is queued. Progress (0..1) arrives on later steps of the loop; 1 comes
     // once, when everything is in. Each file that cannot be used is reported to onError
-    // with its name and skipped. Ignored while a load runs.
+    // with its name and skipped; a picture damaged past its header is found when it is
+    // first decoded, logged once with its name, and drawn as nothing. Ignored while a
+    // load runs.
     void loadQueue(Progress onProgress, ErrorFn onError = {});
     bool loading() const { return loading_; }
 

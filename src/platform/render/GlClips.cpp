@@ -39,6 +39,9 @@ void GlRenderer::pushClipMask(const std::function<void()>& drawMask) {
 
 void GlRenderer::pushStencil(const std::function<void()>& draw) {
     flush();
+    const std::size_t back = targets_.size() - 1;
+    realize(back);
+    if (boundTarget_ != back) bindTarget(back);
     if (!targets_.back().stencilCleared) {
         glDisable(GL_SCISSOR_TEST);
         glClearStencil(0);
@@ -93,6 +96,8 @@ void GlRenderer::popClip() {
         applyScissor(t);
         return;
     }
+    // The stencil belongs to the surface of the layer that pushed it.
+    if (boundTarget_ != targets_.size() - 1) bindTarget(targets_.size() - 1);
     // Step the shape's pixels back down to the outer level.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);

@@ -21,7 +21,7 @@ constexpr double kSpread = 3.0;
 
 // Idle layer surfaces kept for later frames.
 constexpr std::size_t kKeptFree = 12;
-// Filtered layers kept for the next frame, at most.
+// Filtered layers kept for the next frame on surfaces of their own, at most.
 constexpr std::size_t kKeptLayers = 48;
 
 // FNV-1a over the bytes of what a layer draws.
@@ -70,35 +70,29 @@ void GlRenderer::trimPool() {
 }
 
 void GlRenderer::beginLayer(const Rect& bounds) {
-    flush();
+    // The parent's batches stay open: a layer kept from before is one more quad among them.
     const Target& parent = targets_.back();
     PixelRect area = toPixels(parent, bounds, true);
     if (area.w <= 0 || area.h <= 0) area = {0, 0, 1, 1};
     Target t;
-    t.layer.buffer = acquire(area.w, area.h);
     t.layer.area = area;
-    t.framebuffer = t.layer.buffer->framebuffer();
     t.width = area.w;
     t.height = area.h;
-    t.storeWidth = t.layer.buffer->width();
-    t.storeHeight = t.layer.buffer->height();
     t.map = parent.map;
     t.map.x -= area.x;
     t.map.y -= area.y;
     t.scissor = {0, 0, area.w, area.h};
-    t.drawsAtBegin = batchesDrawn_;
+    t.realized = false;
+    t.firstPending = pendingCount_;
+    if (boundTarget_ == targets_.size()) boundTarget_ = kNoTarget;
     targets_.push_back(t);
-    bindTarget(targets_.back());
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    applyScissor(targets_.back());
 }
 
 void GlRenderer::pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to, int w, int h, BlendMode mode,
-                      double dx, double dy, bool clear) {
+                      double dx, double dy, bool clear, int atX, int atY) {
     glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer());
-    glViewport(0, 0, w, h);
+    boundTarget_ = kNoTarget;
+    glViewport(atX, atY, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     if (clear) {
@@ -151,7 +145,7 @@ GlFramebuffer* GlRenderer::blurred(GlFramebuffer& src, int w, int h, const Filte
 
 std::uint64_t GlRenderer::layerKey(const Target& t, const std::vector<Filter>& filters) const {
     // Drawn in part already (a clip, a mask or an upload came between): unknown.
-    if (batchesDrawn_ != t.drawsAtBegin || pendingCount_ == 0) return 0;
+    if (t.realized || pendingCount_ <= t.firstPending) return 0;
     KeyHash h;
     h.add(t.width);
     h.add(t.height);
@@ -163,7 +157,7 @@ std::uint64_t GlRenderer::layerKey(const Target& t, const std::vector<Filter>& f
         for (double v : {f.blurX, f.blurY, f.strength, f.offsetX, f.offsetY, f.saturation}) h.add(v);
         for (float c : {f.color.r, f.color.g, f.color.b, f.color.a}) h.add(c);
     }
-    for (std::size_t j = 0; j < pendingCount_; ++j) {
+    for (std::size_t j = t.firstPending; j < pendingCount_; ++j) {
         const Pending& b = pending_[j];
         h.add(b.mode);
         h.add(b.kind);
@@ -185,12 +179,40 @@ std::uint64_t GlRenderer::layerKey(const Target& t, const std::vector<Filter>& f
 }
 
 void GlRenderer::dropKeptLayers(bool all) {
+    // A crowded shared surface is emptied: its pictures are drawn afresh and packed anew.
+    const bool emptyShared = all || (sharedCrowded_ && sharedDead_ > 0);
+    sharedCrowded_ = false;
     std::erase_if(kept_, [&](const KeptLayer& k) {
-        if (!all && k.lastFrame == frame_) return false;
-        releaseBuffer(k.buffer);
+        if (k.buffer ? !all && k.lastFrame == frame_ : !emptyShared && k.lastFrame == frame_) return false;
+        if (k.buffer)
+            releaseBuffer(k.buffer);
+        else
+            sharedDead_ += static_cast<long>(k.shared.w) * k.shared.h;
         return true;
     });
-    if (all) free_.clear();
+    if (std::none_of(kept_.begin(), kept_.end(), [](const KeptLayer& k) { return !k.buffer; })) {
+        sharedPacker_.reset();
+        sharedDead_ = 0;
+    }
+    if (all) {
+        free_.clear();
+        shared_.reset();
+    }
+}
+
+bool GlRenderer::placeShared(int w, int h, PixelRect& at) {
+    if (w > kSharedSide / 2 || h > kSharedSide / 4) return false;
+    if (!sharedPacker_.place(w, h, at.x, at.y)) {
+        sharedCrowded_ = true;
+        return false;
+    }
+    if (!shared_) {
+        shared_ = std::make_unique<GlFramebuffer>(kSharedSide, kSharedSide);
+        boundTextures_[0] = ~0u;
+    }
+    at.w = w;
+    at.h = h;
+    return true;
 }
 
 void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, BlendMode mode) {
@@ -199,24 +221,30 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
         log::error("a layer was ended that was never begun");
         return;
     }
+    const std::size_t index = targets_.size() - 1;
     const std::uint64_t key = layerKey(targets_.back(), filters);
     auto kept =
         key ? std::find_if(kept_.begin(), kept_.end(), [&](const KeptLayer& k) { return k.key == key; }) : kept_.end();
     if (kept != kept_.end()) {
-        // Drawn and filtered the same before: the picture of then stands.
-        pendingCount_ = 0;
+        // Drawn and filtered the same before: the picture of then stands, and the
+        // layer's own batches are dropped unseen.
+        pendingCount_ = targets_.back().firstPending;
         kept->lastFrame = frame_;
     } else {
-        flush();
+        realize(index);
+        flush(targets_.back().firstPending);
     }
     const Target t = targets_.back();
     targets_.pop_back();
+    if (boundTarget_ >= targets_.size()) boundTarget_ = kNoTarget;
     const int w = t.width, h = t.height;
     const double scale = t.map.scale;
     GlFramebuffer* current = t.layer.buffer;
+    PixelRect shared;
     if (kept != kept_.end()) {
         releaseBuffer(current);
         current = kept->buffer;
+        shared = kept->shared;
     }
     const std::span<const Filter> passes =
         kept != kept_.end() ? std::span<const Filter>{} : std::span<const Filter>(filters);
@@ -249,14 +277,49 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
         releaseBuffer(current);
         current = next;
     }
+    // Only the part that can show is put in place and kept: what was drawn, grown
+    // by the filter's reach (a text field's box is mostly empty).
+    PixelRect used{0, 0, w, h};
+    if (!t.hasContent) {
+        used = {};
+    } else if (filters.size() <= 1) {
+        const Box& c = t.content;
+        used = toPixels(t, Filter::expand(Rect{c.left, c.top, c.right - c.left, c.bottom - c.top}, filters), true);
+    }
+    if (used.w <= 0 || used.h <= 0) {
+        if (kept == kept_.end()) releaseBuffer(current);
+        return;
+    }
+    // The part's rows in its surface, which run bottom up.
+    const PixelRect rows{used.x, h - used.y - used.h, used.w, used.h};
+
+    // A new picture to keep goes to the shared surface when it fits there. The
+    // shared surface bounds how many of those it holds; surfaces of their own are
+    // bounded by count.
+    bool keep = kept == kept_.end() && key;
+    if (keep && placeShared(used.w, used.h, shared)) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, current->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shared_->framebuffer());
+        boundTarget_ = kNoTarget;
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(rows.x, rows.y, rows.x + rows.w, rows.y + rows.h, shared.x, shared.y, shared.x + shared.w,
+                          shared.y + shared.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        releaseBuffer(current);
+        current = nullptr;
+    } else if (keep) {
+        keep = std::count_if(kept_.begin(), kept_.end(), [](const KeptLayer& k) { return k.buffer != nullptr; }) <
+               static_cast<std::ptrdiff_t>(kKeptLayers);
+    }
 
     // Composite into the parent, pixel for pixel.
     const Target& parent = targets_.back();
-    bindTarget(parent);
     const Rect d = parent.map.toDesign(
-        Rect{double(t.layer.area.x), double(t.layer.area.y), double(t.layer.area.w), double(t.layer.area.h)});
-    const float u1 = static_cast<float>(w) / static_cast<float>(current->width());
-    const float v1 = static_cast<float>(h) / static_cast<float>(current->height());
+        Rect{double(t.layer.area.x + used.x), double(t.layer.area.y + used.y), double(used.w), double(used.h)});
+    GlFramebuffer& from = current ? *current : *shared_;
+    const PixelRect src = current ? rows : shared;
+    const float fw = static_cast<float>(from.width()), fh = static_cast<float>(from.height());
+    const float u0 = static_cast<float>(src.x) / fw, u1 = static_cast<float>(src.x + src.w) / fw;
+    const float v0 = static_cast<float>(src.y) / fh, v1 = static_cast<float>(src.y + src.h) / fh;
     const float a = std::clamp(alpha, 0.0f, 1.0f);
     const std::uint32_t c = [&] {
         const auto q = static_cast<std::uint32_t>(std::lround(a * 255.0f));
@@ -265,24 +328,28 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
     const Box box{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.right()),
                   static_cast<float>(d.bottom())};
     const auto [batch, slotIndex] =
-        place(current->texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1, box);
+        place(from.texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1, box);
     batch->boxes.push_back(box);
     batch->bounds.unite(box);
     batch->tinted |= c != ~0u;
+    noteContent(box);
     const auto slot = static_cast<float>(slotIndex);
     const auto x0 = box.left, y0 = box.top, x1 = box.right, y1 = box.bottom;
-    for (const Vertex& v : {Vertex{x0, y0, 0, v1, c, slot}, Vertex{x1, y0, u1, v1, c, slot},
-                            Vertex{x0, y1, 0, 0, c, slot}, Vertex{x1, y1, u1, 0, c, slot}})
+    for (const Vertex& v : {Vertex{x0, y0, u0, v1, c, slot}, Vertex{x1, y0, u1, v1, c, slot},
+                            Vertex{x0, y1, u0, v0, c, slot}, Vertex{x1, y1, u1, v0, c, slot}})
         batch->vertices.push_back(v);
     if (masking_)
         for (const Point& p : {Point{d.x, d.y}, Point{d.right(), d.bottom()}}) noteMaskCorner(p);
-    // The surface goes back to the pool or may be written again, so draw from it now.
-    flush();
     if (kept != kept_.end()) return;
-    if (key && kept_.size() < kKeptLayers)
-        kept_.push_back({key, current, frame_});
-    else
+    if (!current) {
+        kept_.push_back({key, nullptr, shared, frame_});
+    } else if (keep) {
+        kept_.push_back({key, current, {}, frame_});
+    } else {
+        // The surface goes back to the pool and may be written again, so draw from it now.
+        flush();
         releaseBuffer(current);
+    }
 }
 
 }  // namespace orl

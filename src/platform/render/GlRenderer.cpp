@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -30,6 +32,32 @@ std::mutex activeLock;
 GlRenderer* active = nullptr;
 std::thread::id activeThread;
 std::vector<unsigned> releasedElsewhere;
+
+// The middle of the first opaque white 3×3 block of premultiplied RGBA pixels, or
+// false. Rows are walked for three whites in a row, then the rows around them.
+bool findWhiteBlock(const std::vector<std::uint8_t>& pixels, int w, int h, int& cx, int& cy) {
+    if (w < 3 || h < 3 || pixels.size() < static_cast<std::size_t>(w) * h * 4) return false;
+    auto white = [&](int x, int y) {
+        std::uint32_t p;
+        std::memcpy(&p, pixels.data() + (static_cast<std::size_t>(y) * w + x) * 4, 4);
+        return p == kUntinted;
+    };
+    for (int y = 1; y + 1 < h; ++y) {
+        int run = 0;
+        for (int x = 0; x < w; ++x) {
+            run = white(x, y) ? run + 1 : 0;
+            if (run < 3) continue;
+            const int mx = x - 1;
+            if (white(mx - 1, y - 1) && white(mx, y - 1) && white(mx + 1, y - 1) && white(mx - 1, y + 1) &&
+                white(mx, y + 1) && white(mx + 1, y + 1)) {
+                cx = mx;
+                cy = y;
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 std::uint32_t packColor(const Color& c) {
     auto q = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -138,11 +166,30 @@ GlRenderer::~GlRenderer() {
         }
     }
     pool_.clear();
+    letDriverRelease();
     glDeleteSamplers(2, samplers_);
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
+}
+
+void GlRenderer::letDriverRelease() {
+    // The driver keeps the textures of the last draw bound until a later draw binds
+    // others, and the GL context outlives this renderer: one draw that covers no
+    // pixel, with the white texture on every unit, lets it free them now.
+    useProgram(programs_.plain);
+    for (int i = 0; i < kSlots; ++i) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+        glBindTexture(GL_TEXTURE_2D, white_);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    const Vertex nothing[4]{};
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    glFinish();
 }
 
 void GlRenderer::releaseTexture(unsigned name) {
@@ -194,6 +241,7 @@ unsigned GlRenderer::upload(const Texture& texture) {
         fresh = true;
     }
     Uploaded& u = uploaded_[texture.gpuName];
+    texture.loadPixels();
     ++textureUploads_;
     glBindTexture(GL_TEXTURE_2D, texture.gpuName);  // unit 0 is the active one outside flush
     boundTextures_[0] = texture.gpuName;
@@ -208,8 +256,25 @@ unsigned GlRenderer::upload(const Texture& texture) {
                         texture.pixels().data());
     }
     texture.gpuVersion = texture.version();
+    // The GPU has its own copy now; one that a source can give again is not kept twice.
+    texture.dropPixels();
     u.serial = ++uploadSerial_;
+    int wx = 0, wy = 0;
+    if (findWhiteBlock(texture.pixels(), texture.width(), texture.height(), wx, wy)) {
+        u.whiteU = (static_cast<float>(wx) + 0.5f) / static_cast<float>(texture.width());
+        u.whiteV = (static_cast<float>(wy) + 0.5f) / static_cast<float>(texture.height());
+    } else {
+        u.whiteU = u.whiteV = -1;
+    }
     return texture.gpuName;
+}
+
+std::int64_t GlRenderer::gpuBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [name, u] : uploaded_) bytes += static_cast<std::int64_t>(u.width) * u.height * 4;
+    // Colour and stencil, four bytes each.
+    for (const auto& layer : pool_) bytes += static_cast<std::int64_t>(layer->width()) * layer->height() * 8;
+    return bytes;
 }
 
 void GlRenderer::setTarget(unsigned framebuffer, int pixelWidth, int pixelHeight) {
@@ -244,7 +309,9 @@ GlRenderer::PixelRect GlRenderer::toPixels(const Target& t, const Rect& design, 
     return PixelRect{x0, y0, x1 - x0, y1 - y0}.intersected(whole);
 }
 
-void GlRenderer::bindTarget(const Target& t) {
+void GlRenderer::bindTarget(std::size_t index) {
+    const Target& t = targets_[index];
+    boundTarget_ = index;
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
     applyScissor(t);
@@ -309,7 +376,7 @@ void GlRenderer::beginFrame(Color clear) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    bindTarget(t);
+    bindTarget(0);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -323,7 +390,7 @@ void GlRenderer::endFrame() {
     }
     dropKeptLayers(false);
     trimPool();
-    bindTarget(targets_.front());
+    bindTarget(0);
 }
 
 void GlRenderer::useProgram(const GlProgram& p) {
@@ -418,14 +485,39 @@ bool GlRenderer::Pending::covers(const Box& box) const {
     return false;
 }
 
-void GlRenderer::flush() {
-    for (std::size_t j = 0; j < pendingCount_; ++j) drawBatch(pending_[j]);
-    pendingCount_ = 0;
+void GlRenderer::flush(std::size_t from) {
+    for (std::size_t j = from; j < pendingCount_; ++j) {
+        const Pending& b = pending_[j];
+        if (b.vertices.empty()) continue;
+        if (b.target != boundTarget_) {
+            realize(b.target);
+            if (b.target != boundTarget_) bindTarget(b.target);
+        }
+        drawBatch(b);
+    }
+    pendingCount_ = std::min(pendingCount_, from);
+    // The batches of layers begun since are drawn: theirs start anew here.
+    for (Target& t : targets_) t.firstPending = std::min(t.firstPending, pendingCount_);
+}
+
+void GlRenderer::realize(std::size_t index) {
+    Target& t = targets_[index];
+    if (t.realized) return;
+    t.realized = true;
+    if (!t.layer.buffer) t.layer.buffer = acquire(t.width, t.height);
+    t.framebuffer = t.layer.buffer->framebuffer();
+    t.storeWidth = t.layer.buffer->width();
+    t.storeHeight = t.layer.buffer->height();
+    bindTarget(index);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    applyScissor(t);
 }
 
 void GlRenderer::drawBatch(const Pending& b) {
     if (b.vertices.empty()) return;
-    const Target& t = targets_.back();
+    const Target& t = targets_[b.target];
     const GlProgram& p = b.kind == Batch::Mask ? programs_.mask : b.tinted ? programs_.quad : programs_.plain;
     useProgram(p);
     setProjection(p, t.map, t.width, t.height);
@@ -449,7 +541,6 @@ void GlRenderer::drawBatch(const Pending& b) {
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
-    ++batchesDrawn_;
 }
 
 GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool smooth, std::size_t count,
@@ -458,9 +549,16 @@ GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool s
     // The latest batch that can take the quads, looking back only past batches
     // that they do not overlap: drawn earlier, they look the same.
     std::size_t looked = 0;
+    const bool solid = texture == white_;
+    const std::size_t target = targets_.size() - 1;
     for (std::size_t j = pendingCount_; j-- > 0 && looked < kLookBack; ++looked) {
         Pending& b = pending_[j];
+        if (b.target != target) break;
         if (b.mode == mode && b.kind == kind && b.vertices.size() / 4 + count <= kMaxQuads) {
+            float u = 0, v = 0;
+            if (solid)
+                for (int i = 0; i < b.slots; ++i)
+                    if (whiteTexel(b.textures[static_cast<std::size_t>(i)], u, v)) return {&b, i};
             const int slot = b.slotFor(texture, smooth, slots_);
             if (slot >= 0) return {&b, slot};
         }
@@ -474,8 +572,32 @@ GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool s
     b.slots = 0;
     b.mode = mode;
     b.kind = kind;
+    b.target = target;
     b.tinted = false;
     return {&b, b.slotFor(texture, smooth, slots_)};
+}
+
+void GlRenderer::noteContent(const Box& box) {
+    // A mask draws into the stencil only, but a layer inside it into its colours.
+    if (masking_ && maskTarget_ == targets_.size() - 1) return;
+    Target& t = targets_.back();
+    if (t.hasContent)
+        t.content.unite(box);
+    else
+        t.content = box;
+    t.hasContent = true;
+}
+
+bool GlRenderer::whiteTexel(unsigned name, float& u, float& v) const {
+    if (name == white_) {
+        u = v = 0.5f;
+        return true;
+    }
+    auto it = uploaded_.find(name);
+    if (it == uploaded_.end() || it->second.whiteU < 0) return false;
+    u = it->second.whiteU;
+    v = it->second.whiteV;
+    return true;
 }
 
 void GlRenderer::noteMaskCorner(const Point& p) {
@@ -516,7 +638,11 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         const auto [batch, slotIndex] = place(name, mode, smooth, n, box);
         batch->boxes.push_back(box);
         batch->bounds.unite(box);
+        noteContent(box);
         const auto slot = static_cast<float>(slotIndex);
+        // Solid colour reads one white texel of whatever texture its batch samples there.
+        float whiteU = 0.5f, whiteV = 0.5f;
+        if (!texture) whiteTexel(batch->textures[static_cast<std::size_t>(slotIndex)], whiteU, whiteV);
         // The hot path: straight into the vertex array.
         const std::size_t base = batch->vertices.size();
         batch->vertices.resize(base + n * 4);
@@ -525,8 +651,13 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         for (const Quad& q : part) {
             const std::uint32_t c = packColor(q.color);
             tinted |= c != kUntinted;
-            const float u0 = static_cast<float>(q.uv.x) * iw, v0 = static_cast<float>(q.uv.y) * ih;
-            const float u1 = static_cast<float>(q.uv.right()) * iw, v1 = static_cast<float>(q.uv.bottom()) * ih;
+            float u0 = whiteU, v0 = whiteV, u1 = whiteU, v1 = whiteV;
+            if (texture) {
+                u0 = static_cast<float>(q.uv.x) * iw;
+                v0 = static_cast<float>(q.uv.y) * ih;
+                u1 = static_cast<float>(q.uv.right()) * iw;
+                v1 = static_cast<float>(q.uv.bottom()) * ih;
+            }
             auto put = [&](const Point& p, float u, float t) {
                 *v++ = {static_cast<float>(p.x), static_cast<float>(p.y), u, t, c, slot};
             };
@@ -543,6 +674,7 @@ std::vector<std::uint8_t> GlRenderer::readPixels(int& width, int& height) {
     flush();
     const Target& t = targets_.front();
     const PixelRect v = toPixels(t, {0, 0, Letterbox::kDesignWidth, Letterbox::kDesignHeight}, false);
+    boundTarget_ = kNoTarget;
     width = v.w;
     height = v.h;
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(v.w) * v.h * 4);

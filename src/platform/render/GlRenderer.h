@@ -7,8 +7,11 @@
 // use and again when their pixels change; clips use the scissor when they are
 // upright rectangles and the stencil otherwise; filters draw through offscreen
 // layers, and a layer whose content and filters are as in the frame before
-// takes its filtered picture from then. Needs a current GL context for its
-// whole life.
+// takes its filtered picture from then. Solid colour is drawn from a white
+// block of whatever texture the batch it joins samples. A layer's surface is
+// only bound once something must be drawn into it, so that a kept layer leaves
+// the batches around it open; small kept pictures share one surface, so that
+// they draw together. Needs a current GL context for its whole life.
 
 #include <array>
 #include <cstdint>
@@ -19,6 +22,7 @@
 #include "platform/render/GlPrograms.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShelfPacker.h"
 
 namespace orl {
 
@@ -54,6 +58,9 @@ public:
     int drawCalls() const { return drawCalls_; }
     // Texture uploads (whole or in part) since beginFrame.
     int textureUploads() const { return textureUploads_; }
+    // Bytes the GPU holds for this renderer: uploaded textures and offscreen layers
+    // (on a software rasteriser, main memory).
+    std::int64_t gpuBytes() const;
 
 private:
 public:
@@ -79,6 +86,14 @@ private:
         GlFramebuffer* buffer = nullptr;
         PixelRect area;  // in the parent target
     };
+    // An axis-aligned box in design space; touching edges do not overlap.
+    struct Box {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool overlaps(const Box& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+        void unite(const Box& o);
+    };
     // A surface being drawn into: the window, a picture, or a filter layer.
     struct Target {
         unsigned framebuffer = 0;
@@ -90,17 +105,14 @@ private:
         bool stencilCleared = false;  // cleared on first use, not every frame
         std::vector<Clip> clips;
         Layer layer;
-        std::uint64_t drawsAtBegin = 0;  // batches drawn before the layer began
+        // A layer is bound and cleared when first drawn into, not when begun.
+        bool realized = true;
+        std::size_t firstPending = 0;  // the layer's own batches start there
+        // What has been drawn into it, in design space.
+        bool hasContent = false;
+        Box content;
     };
     enum class Batch { Quads, Mask };
-    // An axis-aligned box in design space; touching edges do not overlap.
-    struct Box {
-        float left = 0, top = 0, right = 0, bottom = 0;
-        bool overlaps(const Box& o) const {
-            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-        }
-        void unite(const Box& o);
-    };
     // A batch waiting to be drawn. The batches of one run (until the target,
     // clip or a texture's pixels change) wait for the run's end.
     struct Pending {
@@ -112,7 +124,8 @@ private:
         int slots = 0;
         BlendMode mode = BlendMode::Normal;
         Batch kind = Batch::Quads;
-        bool tinted = false;  // some quad is not opaque white
+        std::size_t target = 0;  // index in targets_
+        bool tinted = false;     // some quad is not opaque white
         // The texture's slot in this batch, taken if there is room; -1 when full.
         int slotFor(unsigned texture, bool smooth, int most);
         bool covers(const Box& box) const;
@@ -123,20 +136,26 @@ private:
     };
 
     unsigned upload(const Texture& texture);
+    void letDriverRelease();
     void forget(unsigned name);
     static void releaseTexture(unsigned name);
     void forgetReleasedElsewhere();
 
-    // Draws the pending batches.
-    void flush();
+    // Draws the pending batches, those from the first one given on; each goes to
+    // its own target.
+    void flush(std::size_t from = 0);
     void drawBatch(const Pending& b);
+    // Binds a layer's surface and clears it, the first time it is needed.
+    void realize(std::size_t target);
+    void bindTarget(std::size_t target);
     // The batch that count quads of a texture covering box go to, and their slot.
+    // Solid colour (texture the white one) may go to any batch with white in a texture.
     Placement place(unsigned texture, BlendMode mode, bool smooth, std::size_t count, const Box& box);
     bool inBatch(unsigned texture) const;
     void noteMaskCorner(const Point& p);
+    void noteContent(const Box& box);
     void applyBlend(BlendMode mode);
     void useProgram(const GlProgram& p);
-    void bindTarget(const Target& t);
     void setProjection(const GlProgram& p, const Letterbox& map, int width, int height);
     void applyScissor(const Target& t);
     void pushStencil(const std::function<void()>& draw);
@@ -148,7 +167,7 @@ private:
     void releaseBuffer(GlFramebuffer* b);
     void trimPool();
     void pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to, int w, int h, BlendMode mode, double dx = 0,
-              double dy = 0, bool clear = true);
+              double dy = 0, bool clear = true, int atX = 0, int atY = 0);
     GlFramebuffer* blurred(GlFramebuffer& src, int w, int h, const Filter& f, bool tint);
 
     bool ok_ = false;
@@ -157,6 +176,8 @@ private:
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     unsigned samplers_[2] = {0, 0};  // nearest, smooth
     std::vector<Target> targets_;
+    static constexpr std::size_t kNoTarget = ~std::size_t{0};
+    std::size_t boundTarget_ = kNoTarget;  // the target whose framebuffer is bound
 
     // The batches being gathered, in drawing order; those past pendingCount_ are
     // kept for their storage.
@@ -179,21 +200,37 @@ private:
         const Texture* texture;
         int width, height;
         std::uint64_t serial = 0;  // changes with every upload: the pixels' identity
+        // The middle of an opaque white 3×3 block, in texture coordinates (negative
+        // when there is none): solid colour drawn from there joins this texture's
+        // batches, and either sampling reads exactly white.
+        float whiteU = -1, whiteV = -1;
     };
+    // Where the texture bound as that name is opaque white, for solid colour; the
+    // white texture's own middle when name is that texture.
+    bool whiteTexel(unsigned name, float& u, float& v) const;
     // A filtered layer kept for later frames, known by what it was drawn from.
     struct KeptLayer {
         std::uint64_t key = 0;
-        GlFramebuffer* buffer = nullptr;
+        GlFramebuffer* buffer = nullptr;  // its own surface, or null when in the shared one
+        PixelRect shared;                 // where in the shared surface (GL's rows, bottom up)
         std::uint64_t lastFrame = 0;
     };
+    // Where a kept picture of w × h goes in the shared surface; false when it does not fit.
+    bool placeShared(int w, int h, PixelRect& at);
     // What a layer's pending batches, its target and its filters draw; 0 when
     // something in them cannot be named (a texture that is no picture).
     std::uint64_t layerKey(const Target& t, const std::vector<Filter>& filters) const;
     void dropKeptLayers(bool all);
     std::map<unsigned, Uploaded> uploaded_;
     std::vector<KeptLayer> kept_;
+    // The surface that small kept pictures share, its packer, the area of pictures
+    // dropped from it since it was last emptied, and whether one found no room.
+    static constexpr int kSharedSide = 1024;
+    std::unique_ptr<GlFramebuffer> shared_;
+    ShelfPacker sharedPacker_{kSharedSide, kSharedSide};
+    long sharedDead_ = 0;
+    bool sharedCrowded_ = false;
     std::uint64_t frame_ = 0;
-    std::uint64_t batchesDrawn_ = 0;
     std::uint64_t uploadSerial_ = 0;
     std::vector<std::unique_ptr<GlFramebuffer>> pool_;
     std::vector<GlFramebuffer*> free_;

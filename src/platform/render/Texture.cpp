@@ -1,30 +1,89 @@
 #include "platform/render/Texture.h"
 
+#include <atomic>
+
 #include "platform/core/LiveCounts.h"
+#include "platform/core/Log.h"
 
 namespace orl {
 
 namespace {
 void (*gpuRelease)(unsigned) = nullptr;
-}
+std::atomic<std::int64_t> heldBytes{0};
+}  // namespace
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, std::string name)
-    : width_(width), height_(height), pixels_(std::move(pixels)), name_(std::move(name)) {
-    pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    : width_(width), height_(height), name_(std::move(name)) {
+    pixels.resize(byteSize());
+    hold(std::move(pixels));
+    live::added(live::Kind::Texture);
+}
+
+Texture::Texture(int width, int height, std::shared_ptr<PixelSource> source, std::string name)
+    : width_(width), height_(height), source_(std::move(source)), name_(std::move(name)) {
     live::added(live::Kind::Texture);
 }
 
 Texture::~Texture() {
     if (gpuName && gpuRelease) gpuRelease(gpuName);
+    hold({});
     live::removed(live::Kind::Texture);
+}
+
+void Texture::hold(std::vector<std::uint8_t> pixels) const {
+    heldBytes.fetch_add(static_cast<std::int64_t>(pixels.capacity()) - static_cast<std::int64_t>(pixels_.capacity()),
+                        std::memory_order_relaxed);
+    pixels_ = std::move(pixels);
+}
+
+std::vector<std::uint8_t>& Texture::editPixels() {
+    loadPixels();
+    source_.reset();
+    ++version_;
+    return pixels_;
 }
 
 void Texture::replace(int width, int height, std::vector<std::uint8_t> pixels) {
     width_ = width;
     height_ = height;
-    pixels_ = std::move(pixels);
-    pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+    source_.reset();
+    pixels.resize(byteSize());
+    hold(std::move(pixels));
     ++version_;
+}
+
+bool Texture::loadPixels() const {
+    if (pixels_.size() == byteSize()) return true;
+    std::vector<std::uint8_t> fetched;
+    if (source_) fetched = source_->take();
+    prefetched_ = false;
+    const bool ok = fetched.size() == byteSize();
+    if (!ok) {
+        // A source that gives nothing has said why.
+        if (!fetched.empty())
+            log::problemOnce(
+                "texture-source:" + name_,
+                fmt::format("picture '{}' cannot be had again at {}×{}; it is left out", name_, width_, height_));
+        // Transparent from now on, rather than asked for again at every upload.
+        source_.reset();
+        fetched.assign(byteSize(), 0);
+    }
+    hold(std::move(fetched));
+    return ok;
+}
+
+void Texture::prefetch() const {
+    if (!source_ || prefetched_ || pixels_.size() == byteSize()) return;
+    prefetched_ = true;
+    source_->prefetch();
+}
+
+void Texture::dropPixels() const {
+    if (source_ && !pixels_.empty()) hold({});
+}
+
+std::int64_t Texture::heldPixelBytes() {
+    return heldBytes.load(std::memory_order_relaxed);
 }
 
 void Texture::setGpuRelease(void (*fn)(unsigned)) {

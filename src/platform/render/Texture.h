@@ -1,6 +1,11 @@
 #pragma once
 // A picture in memory: premultiplied RGBA pixels that the renderer uploads on first
 // use. Textures are shared; a region names part of one, with fractional edges.
+//
+// A texture with a pixel source keeps its pixels in memory only until the GPU has
+// them: the renderer drops them after the upload and takes them from the source
+// again when it must upload anew (a new context). Such a texture may also start
+// without pixels, which its first upload then fetches.
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +16,24 @@
 
 namespace orl {
 
+// Where a texture's pixels can be had again: a picture file decoded anew.
+class PixelSource {
+public:
+    virtual ~PixelSource() = default;
+    // Starts getting the pixels in the background, so that the upload that needs
+    // them does not wait as long.
+    virtual void prefetch() {}
+    // width × height × 4 bytes, premultiplied RGBA; empty (and logged) when they
+    // cannot be had. Waits for a prefetch that is still running.
+    virtual std::vector<std::uint8_t> take() = 0;
+};
+
 class Texture {
 public:
     // pixels: width × height × 4 bytes, premultiplied RGBA, rows top to bottom.
     Texture(int width, int height, std::vector<std::uint8_t> pixels, std::string name = {});
+    // A texture whose pixels stay with the source until they are needed.
+    Texture(int width, int height, std::shared_ptr<PixelSource> source, std::string name = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -22,14 +41,28 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
+    // The pixels in memory: empty while a texture with a source does not hold them
+    // (loadPixels() fetches them).
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     // Changes pixels in place (the glyph atlas grows this way); the GPU copy follows.
-    std::vector<std::uint8_t>& editPixels() {
-        ++version_;
-        return pixels_;
-    }
+    // The pixels now differ from any source's, so they are kept from then on.
+    std::vector<std::uint8_t>& editPixels();
     void replace(int width, int height, std::vector<std::uint8_t> pixels);
     std::uint64_t version() const { return version_; }
+
+    // Makes the pixels one texture's worth in memory, from the source if need be.
+    // Pixels the source cannot give become transparent, and false is returned.
+    bool loadPixels() const;
+    // Starts fetching pixels that are not in memory (see PixelSource::prefetch).
+    void prefetch() const;
+    // Whether the pixels may be dropped once uploaded, and the dropping itself
+    // (which the renderer does; a texture without a source keeps its pixels).
+    bool hasSource() const { return source_ != nullptr; }
+    void setSource(std::shared_ptr<PixelSource> source) { source_ = std::move(source); }
+    void dropPixels() const;
+
+    // Bytes of pixels that all textures hold in memory now.
+    static std::int64_t heldPixelBytes();
 
     // GPU side, managed by the renderer (which sees textures as const).
     mutable unsigned gpuName = 0;
@@ -39,9 +72,15 @@ public:
     static void setGpuRelease(void (*fn)(unsigned));
 
 private:
+    std::size_t byteSize() const { return static_cast<std::size_t>(width_) * height_ * 4; }
+    // Puts new pixels in place, keeping the count of held bytes.
+    void hold(std::vector<std::uint8_t> pixels) const;
+
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::shared_ptr<PixelSource> source_;
+    mutable bool prefetched_ = false;
     std::string name_;
     std::uint64_t version_ = 1;
 };

@@ -19,8 +19,10 @@ constexpr std::int64_t kCycleMs = 7'200'000;
 constexpr std::int64_t kRefreshCost = 50;
 constexpr int kMedals = 1617, kHeroStones = 1601, kFlashStones = 1627;
 constexpr int kRefused = code::kFailed;
-// Opponent k stands this share of the player's power: the first is easy prey.
-constexpr std::array<double, kOpponents> kPowerShare = {0.3, 0.6, 0.8, 0.95, 1.05, 1.2, 1.4, 1.7};
+// Opponent k stands this share of the player's power: the first is easy prey,
+// the last a long shot that a lucky fight still wins, so that all eight wins can
+// be had. The fights follow the powers, and a card above 1.25 would never fall.
+constexpr std::array<double, kOpponents> kPowerShare = {0.3, 0.6, 0.8, 0.95, 1.05, 1.1, 1.15, 1.2};
 constexpr std::int64_t kMinPower = 30;
 constexpr std::array<int, 3> kBoxWins = {1, 4, 8};
 // Arena points on the arena board for each win.

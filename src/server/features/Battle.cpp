@@ -84,10 +84,12 @@ int chanceOf(const Skill& s) {
     return 0;
 }
 
-// The skill that fires this step, or none: a few units of the side, picked at random, try theirs.
+// The skill that fires this step, or none: three tries, each by a unit picked at
+// random, so that a team of one fires as often as a team of many; its power
+// already counts its partners.
 const Skill* chooseSkill(const Fighter& a, Random& rng) {
     const int n = a.unitCount();
-    for (int k = 0; k < std::min(n, kSkillTries); ++k) {
+    for (int k = 0; n > 0 && k < kSkillTries; ++k) {
         const Skill& s = a.side.units[static_cast<std::size_t>(rng.below(n))].skill;
         const int chance = chanceOf(s);
         const int roll = rng.below(100);
@@ -100,15 +102,20 @@ Step strike(Fighter& a, Fighter& d, int index, Random& rng) {
     Step step;
     step.byOpponent = a.opponent;
     step.turn = index / 2 + 1;
-    const double powers = static_cast<double>(std::max<std::int64_t>(0, a.side.power)) +
-                          static_cast<double>(std::max<std::int64_t>(0, d.side.power));
-    const double share =
-        powers > 0 ? kHitShare * static_cast<double>(std::max<std::int64_t>(0, a.side.power)) / powers : kHitShare / 2;
+    // The striker's part of the two powers, each counted squared, so that the
+    // stronger team's edge shows in the fight and not only in the life bars.
+    const double ap = static_cast<double>(std::max<std::int64_t>(0, a.side.power));
+    const double dp = static_cast<double>(std::max<std::int64_t>(0, d.side.power));
+    const double powers = ap * ap + dp * dp;
+    const double share = powers > 0 ? kHitShare * ap * ap / powers : kHitShare / 2;
     double dmg = std::max(1.0, static_cast<double>(d.start) * share);
 
     const Skill* skill = chooseSkill(a, rng);
     const int type = skill ? skill->type : -1;
     const double v = skill ? skill->value / 100.0 : 0;
+    // A weaker striker's skill reaches only as far as its power does, counted
+    // squared as above: a weak team must not fell a strong one by its skills alone.
+    const double reach = dp > 0 ? std::min(1.0, ap * ap / (dp * dp)) : 1.0;
     switch (type) {
         case kOwnTotal:
             dmg += v * static_cast<double>(a.start);
@@ -120,18 +127,18 @@ Step strike(Fighter& a, Fighter& d, int index, Random& rng) {
             dmg += v * static_cast<double>(a.start - a.life);
             break;
         case kOtherTotal:
-            dmg += v * static_cast<double>(d.start);
+            dmg += reach * v * static_cast<double>(d.start);
             break;
         case kOtherLeft:
-            dmg += v * static_cast<double>(d.life);
+            dmg += reach * v * static_cast<double>(d.life);
             break;
         case kOtherLost:
-            dmg += v * static_cast<double>(d.start - d.life);
+            dmg += reach * v * static_cast<double>(d.start - d.life);
             break;
         case kHeavy:
         case kSure:
         case kHoly:
-            dmg *= 1 + v;
+            dmg *= 1 + reach * v;
             break;
         default:
             break;

@@ -6,8 +6,9 @@
 // block that the battle replies share.
 //
 // A fight takes about ten steps: each hit takes a share of the struck side's
-// start life that grows with the striker's part of the two powers, so equal
-// teams need about five hits each and a much stronger team two or three. The
+// start life that grows with the striker's part of the two powers (counted
+// squared), so equal teams need about five hits each and a much stronger team
+// two or three; a weaker striker's skills are damped the same way. The
 // last step always empties the loser; after kMaxSteps the side with the larger
 // share of its life left strikes the last blow.
 

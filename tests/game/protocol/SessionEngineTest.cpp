@@ -165,6 +165,22 @@ TEST_F(EngineFixture, StaleEntriesOfTheSameActionAreDropped) {
     EXPECT_EQ(engine.outstanding(), 1u);
 }
 
+TEST_F(EngineFixture, ALostReplyHoldsTheOverlayOnlyUntilItIsStale) {
+    std::vector<int> seen;
+    engine.send(counting(2016, seen));  // its reply never comes
+    engine.send(counting(2013, seen));
+    net.deliver(framed(ReplyBuilder(2013).i32(1).build()));
+    EXPECT_TRUE(main.waitUp) << "the first request may still be answered";
+    // Past the stale time the lost request no longer keeps the overlay over
+    // every reply that does come.
+    clockMs += SessionEngine::kStaleMs + 500;
+    engine.send(counting(2013, seen));
+    EXPECT_TRUE(main.waitUp);
+    net.deliver(framed(ReplyBuilder(2013).i32(2).build()));
+    EXPECT_FALSE(main.waitUp);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
 TEST_F(EngineFixture, AReadErrorSetsNeedResendExceptForTheGemWorkshop) {
     std::vector<int> seen;
     engine.send(counting(2016, seen));

@@ -53,6 +53,7 @@ TEST_F(TextureManagerFixture, LoadsAtlasesPicturesAndRawFilesByName) {
     const TextureRegion back = tm.getTexture("backdrop");
     ASSERT_TRUE(back);
     EXPECT_EQ(back.width(), 4);
+    ASSERT_TRUE(back.texture->loadPixels());
     // Premultiplied: white at alpha 128 is stored as 128, 128, 128, 128.
     EXPECT_EQ(back.texture->pixels()[0], 128);
     EXPECT_EQ(back.texture->pixels()[3], 128);
@@ -94,12 +95,59 @@ TEST_F(TextureManagerFixture, BadFilesAreNamedAndTheRestLoads) {
     tm.enqueue(dir / "no-such-folder");
     load(tm);
 
-    for (const char* name : {"truncated.png", "notapicture.png", "huge.png", "broken.atlas", "deep.atlas",
-                             "outside.atlas", "orphan.atlas", "escape.atlas", "no-such-folder"})
+    for (const char* name : {"notapicture.png", "huge.png", "broken.atlas", "deep.atlas", "outside.atlas",
+                             "orphan.atlas", "escape.atlas", "no-such-folder"})
         EXPECT_TRUE(reportedAbout(name)) << name;
     EXPECT_EQ(std::count(progress.begin(), progress.end(), 1.0), 1);
     EXPECT_FALSE(tm.findTexture("f"));
-    EXPECT_FALSE(tm.findTexture("truncated"));
+
+    // Damage past the header shows when the pixels are first needed: logged once by
+    // name, and the picture is transparent rather than asked for again.
+    auto truncated = tm.findTexture("truncated");
+    ASSERT_TRUE(truncated);
+    log::resetProblems();
+    EXPECT_FALSE(truncated->texture->loadPixels());
+    EXPECT_EQ(log::problemCount(), 1);
+    EXPECT_TRUE(truncated->texture->loadPixels());
+    EXPECT_EQ(truncated->texture->pixels(), std::vector<std::uint8_t>(2 * 2 * 4, 0));
+    EXPECT_EQ(log::problemCount(), 1);
+    log::resetProblems();
+}
+
+TEST_F(TextureManagerFixture, PicturesAreDecodedWhenFirstAskedForAndOnlyThose) {
+    const auto folder = dir / "lazy";
+    std::filesystem::create_directories(folder);
+    writeAtlas(folder, "sheet", {"a", "b"});
+    writePng(folder / "backdrop.png", 64, 32, 0xFF0000FF);
+    writePng(folder / "unused.png", 256, 256, 0xFF00FF00);
+
+    const std::int64_t before = Texture::heldPixelBytes();
+    TextureManager tm;
+    tm.enqueue(folder);
+    load(tm);
+    ASSERT_TRUE(reported.empty());
+    EXPECT_EQ(Texture::heldPixelBytes(), before) << "nothing is decoded by the load itself";
+
+    // Sizes come from the headers, so regions and layouts work before any pixel.
+    const TextureRegion back = tm.getTexture("backdrop");
+    EXPECT_EQ(back.width(), 64);
+    EXPECT_EQ(back.height(), 32);
+    EXPECT_TRUE(back.texture->pixels().empty());
+    ASSERT_TRUE(back.texture->loadPixels());  // waits for the decode that asking started
+    EXPECT_EQ(Texture::heldPixelBytes(), before + 64 * 32 * 4);
+    EXPECT_EQ(back.texture->pixels()[2], 255);  // blue, opaque
+    EXPECT_EQ(back.texture->pixels()[3], 255);
+
+    // Dropped again (as after an upload), the pixels come back from the file.
+    back.texture->dropPixels();
+    EXPECT_EQ(Texture::heldPixelBytes(), before);
+    ASSERT_TRUE(back.texture->loadPixels());
+    EXPECT_EQ(back.texture->pixels()[2], 255);
+
+    // Both frames share the one atlas picture; the unused picture was never decoded.
+    EXPECT_EQ(tm.getTexture("a").texture, tm.getTexture("b").texture);
+    ASSERT_TRUE(tm.getTexture("a").texture->loadPixels());
+    EXPECT_EQ(Texture::heldPixelBytes(), before + (64 * 32 + 16 * 8) * 4);
 }
 
 TEST_F(TextureManagerFixture, ReleasedDuringALoadIsSafe) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/display/Fonts.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PixelProbe.h"
 
@@ -524,4 +525,68 @@ TEST_F(RenderProbe, AtlasFramesShowTheirOwnPixelsUpToTheirEdges) {
             EXPECT_TRUE(near(at(left - 0.5, top + 2), kBlack));
             EXPECT_TRUE(near(at(left + c.size + 0.5, top + 2), kBlack));
         }
+}
+
+namespace {
+// Pixels of one colour, counting how often they are asked for.
+struct CountingSource : PixelSource {
+    int w, h;
+    Rgba colour;
+    int prefetches = 0, takes = 0;
+    CountingSource(int width, int height, Rgba c) : w(width), h(height), colour(c) {}
+    void prefetch() override { ++prefetches; }
+    std::vector<std::uint8_t> take() override {
+        ++takes;
+        return solidTexture(w, h, colour)->pixels();
+    }
+};
+}  // namespace
+
+// A texture whose source can give its pixels again holds them only until the GPU
+// has them, still draws from then on, and under a new context (a lost one, or the
+// next host) is uploaded again from its source. Its first pixels may come from
+// the source too.
+TEST(RenderSource, APictureDroppedFromMemoryStillDrawsAndComesBackInANewContext) {
+    fonts::atlas();  // the glyph atlas keeps its pixels; made first, it does not move the count
+    const std::int64_t held = Texture::heldPixelBytes();
+    auto redSource = std::make_shared<CountingSource>(16, 16, kRed);
+    auto lazy = std::make_shared<Texture>(16, 16, redSource, "lazy");
+    auto kept = solidTexture(8, 8, kGreen);
+    kept->setSource(std::make_shared<CountingSource>(8, 8, kGreen));
+    EXPECT_EQ(Texture::heldPixelBytes(), held + 8 * 8 * 4);
+    lazy->prefetch();
+    lazy->prefetch();  // once is enough
+    EXPECT_EQ(redSource->prefetches, 1);
+
+    for (int context = 0; context < 2; ++context) {
+        HeadlessHost host;
+        auto& a = host.stage().root().add<Image>(TextureRegion::whole(lazy));
+        a.setSize(50, 50);
+        auto& b = host.stage().root().add<Image>(TextureRegion::whole(kept));
+        b.setSize(50, 50);
+        b.moveTo(100, 0);
+        for (int frame = 0; frame < 2; ++frame) {
+            int w = 0, h = 0;
+            const auto px = host.pixels(w, h, 1);
+            ASSERT_FALSE(px.empty()) << host.glError();
+            auto at = [&](int x, int y) {
+                const std::uint8_t* p = px.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+                return Rgba{p[0], p[1], p[2], p[3]};
+            };
+            EXPECT_TRUE(near(at(25, 25), kRed)) << "context " << context << " frame " << frame;
+            EXPECT_TRUE(near(at(125, 25), kGreen)) << "context " << context << " frame " << frame;
+            EXPECT_EQ(Texture::heldPixelBytes(), held) << "both copies dropped after the upload";
+            EXPECT_TRUE(lazy->pixels().empty());
+        }
+        EXPECT_EQ(redSource->takes, context + 1) << "taken once for each context";
+    }
+    // Pixels that are edited are no longer the source's: they stay.
+    kept->editPixels()[0] = 1;
+    EXPECT_FALSE(kept->hasSource());
+    {
+        HeadlessHost host;
+        host.stage().root().add<Image>(TextureRegion::whole(kept));
+        host.draw();
+    }
+    EXPECT_EQ(Texture::heldPixelBytes(), held + 8 * 8 * 4);
 }

@@ -2,9 +2,11 @@
 // bytes, a second run touches nothing, a changed source redoes only its job, and
 // a broken source is named in the error.
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -226,4 +228,62 @@ TEST(Bake, KeyframedClipsTweenBetweenTheirKeys) {
     EXPECT_DOUBLE_EQ(mid[0][6].get<double>(), 20 - 10);
     EXPECT_DOUBLE_EQ(mid[0][8].get<double>(), 0.5);
     EXPECT_EQ(clip["frames"][4].size(), 2u);
+}
+
+namespace {
+// A frame of a baked atlas as straight RGBA rows, read through its PNG.
+std::vector<std::uint32_t> framePixels(const fs::path& atlasFile, const std::string& name, int& w, int& h) {
+    const auto doc = nlohmann::json::parse(readFile(atlasFile));
+    const auto& f = doc["frames"][name];
+    const int x = f["x"], y = f["y"];
+    w = f["w"];
+    h = f["h"];
+    const fs::path png = atlasFile.parent_path() / doc["image"].get<std::string>();
+    cairo_surface_t* page = cairo_image_surface_create_from_png(png.c_str());
+    std::vector<std::uint32_t> out;
+    if (cairo_surface_status(page) == CAIRO_STATUS_SUCCESS) {
+        const int stride = cairo_image_surface_get_stride(page);
+        const unsigned char* data = cairo_image_surface_get_data(page);
+        for (int row = y; row < y + h; ++row)
+            for (int col = x; col < x + w; ++col)
+                out.push_back(*reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4));
+    }
+    cairo_surface_destroy(page);
+    return out;
+}
+}  // namespace
+
+// A pack may carry pictures of a texture folder on its own page, drawn there as
+// in their folder whatever the pack's resolution; a source outside the content
+// folder is refused.
+TEST(Bake, PackPicturesAreTheFoldersOwnPixelsOnThePacksPage) {
+    TempDir tmp;
+    fs::path c = tmp.path() / "content";
+    writeContent(c);
+    put(c / "roles/units/pack.xml", R"~(<pack resolution="2"><cast file="casts/blobs.xml"/>
+        <picture source="ui/coin.svg"/></pack>)~");
+    auto report = run(c, tmp.path() / "assets");
+    ASSERT_TRUE(report.ok()) << joined(report.errors);
+    int fw = 0, fh = 0, pw = 0, ph = 0;
+    const auto inFolder = framePixels(tmp.path() / "assets/ui/ui.atlas", "coin", fw, fh);
+    const auto inPack = framePixels(tmp.path() / "assets/roles/units.atlas", "coin", pw, ph);
+    ASSERT_FALSE(inFolder.empty());
+    EXPECT_EQ(pw, fw);
+    EXPECT_EQ(ph, fh);
+    EXPECT_TRUE(inPack == inFolder) << "the pack's copy differs from the folder's";
+
+    // The picture is an input of the pack: a change to it redoes the pack.
+    put(c / "ui/coin.svg", R"~(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+        <circle cx="10" cy="10" r="6" fill="#fff"/></svg>)~");
+    auto again = run(c, tmp.path() / "assets");
+    ASSERT_TRUE(again.ok()) << joined(again.errors);
+    EXPECT_NE(std::find(again.built.begin(), again.built.end(), "pack roles/units"), again.built.end());
+
+    for (const char* source : {"../outside.svg", "/etc/passwd", "ui/coin.png", ""}) {
+        put(c / "roles/units/pack.xml",
+            std::string("<pack><cast file=\"casts/blobs.xml\"/><picture source=\"") + source + "\"/></pack>");
+        auto refused = run(c, tmp.path() / "assets");
+        EXPECT_FALSE(refused.ok()) << source << " was accepted";
+        EXPECT_NE(joined(refused.errors).find("<picture>"), std::string::npos) << joined(refused.errors);
+    }
 }

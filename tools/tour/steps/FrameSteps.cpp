@@ -19,6 +19,7 @@
 #include "foundation/tools/GameRoot.h"
 #include "foundation/tools/InitAssetsManager.h"
 #include "foundation/tools/Panels.h"
+#include "foundation/tools/RoleDataer.h"
 #include "frame/ChannelAdapters.h"
 #include "frame/CreateRoleWin.h"
 #include "frame/Main.h"
@@ -200,6 +201,11 @@ tour::Register road("frame-start-road", 6, [](tour::Context& ctx) {
     road.tap("loginButton");
     road.connected();
     ctx.shot("Main-servers");
+    // A player who came before: two servers chosen on earlier runs fill the recent strip.
+    if (RoleDataer* prefs = GameConst::roledater.get()) {
+        prefs->addServerid("3");
+        prefs->addServerid("8");
+    }
     road.tap("serverFrame");
     until(
         ctx,

@@ -217,8 +217,12 @@ void SessionEngine::onStream(std::vector<std::uint8_t> stream) {
 
 void SessionEngine::stopWaitFor(const Entry& entry) {
     if (!entry.raisedWait || infoOf(entry.request.action).has(kKeepsWait)) return;
+    // A request unanswered for the stale time has lost its reply (dropped, or
+    // eaten by a cut one): it no longer keeps the overlay over the replies that
+    // do come, else every later request would leave the screen blocked.
+    const double t = now();
     for (const Entry& e : pending_)
-        if (e.raisedWait) return;
+        if (e.raisedWait && t - e.sentAt <= kStaleMs) return;
     if (auto* m = main_.get()) m->stopSocketWait();
 }
 

@@ -68,7 +68,7 @@ void BattleArmy::build(const std::vector<int>& ids, const std::function<std::pai
         const auto [row, column] = rowAndColumn(i, n);
         const double y = place_ == BOTTOM ? kRowPitch * row : kTopFrontRowY - kRowPitch * row;
         auto unit = std::make_unique<RoleMove>(ids[static_cast<std::size_t>(i)], ids[static_cast<std::size_t>(i)],
-                                               std::make_unique<Image>(sharedTexture("sha")));
+                                               figurePicture("sha"));
         unit->moveTo(columnX(column), y);
         unit->setHturn(kColumnDirection[std::clamp(column, 0, kRowLength - 1)],
                        kColumnSpeed[std::clamp(column, 0, kRowLength - 1)]);

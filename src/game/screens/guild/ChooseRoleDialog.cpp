@@ -10,8 +10,10 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/SharedCells.h"
 #include "platform/core/Text.h"
+#include "platform/display/QuadBatch.h"
 #include "protocol/socket/GameSocket.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
 
@@ -70,12 +72,16 @@ void ChooseRoleDialog::build() {
     grid_->add<ColorRect>(kGridWindow.w, kGridWindow.h, Color::rgb(0, 0));
     listen(grid_->touch(), [this](TouchEvent& e) { onGridTouch(e); });
     if (myXiuxis_.empty()) return;
+    // The cells' backdrops lie behind all cells, drawn as one batch.
+    const TextureRegion tile = sharedTexture("partnermovbg");
+    auto& backdrops = grid_->add<QuadBatch>(tile.texture);
+    backdrops.name = "ChooseRoleDialog.backdrops";
+    backdrops.touchable = false;
     int i = 0;
     for (const std::string& id : text::split(myXiuxis_, ",")) {
         if (id.empty()) continue;
         const Point place{(i % kColumns) * kPitch, (i / kColumns) * kPitch};
-        auto& backdrop = guild::frame(*grid_, "partnermovbg", Rect{place.x, place.y, kPitch, kPitch});
-        backdrop.touchable = false;
+        if (tile) backdrops.addQuad(tile, Rect{place.x, place.y, kPitch, kPitch});
         if (!DialogFactories::makeSmallPartner) break;
         auto& cell =
             grid_->addChild(DialogFactories::makeSmallPartner(id, [this](const Partener& p) { showPartnerInfo(p); }));

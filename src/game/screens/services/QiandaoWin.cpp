@@ -4,9 +4,9 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
-#include "platform/display/Image.h"
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
+#include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
 #include "uicontrol/SharedTextures.h"
 
@@ -64,56 +64,53 @@ void QiandaoWin::build() {
     TextFormat cf = services::format(kCountSize, 0xFFFFFF, TextFormat::Align::Right);
     cf.wrap = false;
     cf.bold = true;
+    // The cells are drawn layer by layer, each layer's pictures batched, from the
+    // glow beneath today's cell up to the covers and badges.
+    auto& glowLayer = add<Node>();
+    auto& backgrounds = add<services::PictureLayer>();
+    auto& frames = add<services::PictureLayer>();
+    auto& pictures = add<services::PictureLayer>();
+    auto& counts = add<Node>();
+    stamps_ = &add<services::PictureLayer>();
+    auto& covers = add<services::PictureLayer>();
+    for (Node* layer :
+         {&glowLayer, static_cast<Node*>(&backgrounds), static_cast<Node*>(&frames), static_cast<Node*>(&pictures),
+          &counts, static_cast<Node*>(stamps_), static_cast<Node*>(&covers)})
+        layer->touchable = false;
     for (int i = 0; i < kCells; ++i) {
         const Cell& reward = SignInRewardTable[static_cast<std::size_t>(i)];
-        auto& cell = add<Node>();
-        cell.name = "cell" + std::to_string(i);
-        cell.moveTo(kGridLeft + kColumnPitch * (i % kColumns), kGridTop + kRowPitch * (i / kColumns));
+        const Point at{kGridLeft + kColumnPitch * (i % kColumns), kGridTop + kRowPitch * (i / kColumns)};
         if (i == days) {
-            // Today's cell glows beneath its pictures.
             if (auto clip = services::mainClip("mc_guankatexiao4")) {
                 clip->setScale(kGlowScale);
-                clip->moveTo(kCellSize / 2, kCellSize / 2);
-                clip->touchable = false;
+                clip->moveTo(at.x + kCellSize / 2, at.y + kCellSize / 2);
                 clip->play(1);
                 clip->visible = !signed_;
-                glow_ = &cell.addChild(std::move(clip));
+                glow_ = &glowLayer.addChild(std::move(clip));
             }
-        }
-        cell.add<Image>(sharedTexture("partnermovbg")).setSize(kCellSize, kCellSize);
-        auto& frame = cell.add<Image>(sharedTexture("kuang_jin"));
-        frame.setSize(kCellSize, kCellSize);
-        auto& picture = cell.add<Image>(sharedTexture(reward.goods));
-        picture.setSize(kPictureSize, kPictureSize);
-        picture.moveTo(kPictureInset, kPictureInset - 6);
-        services::label(cell, {8, kCellSize - 34, kCellSize - 18, 30},
-                        GameConst::getNumberString(text::toInt64(reward.count)), cf);
-        if (i < days) stamp(cell);
-        auto& cover = cell.add<Image>(sharedTexture("cover"));
-        cover.setSize(kCellSize, kCellSize);
-        cover.touchable = false;
-        cover.name = "cover";
-        auto& badge = cell.add<Image>(sharedTexture("VIP" + std::to_string(i + 1)));
-        badge.setSize(kBadgeW, kBadgeH);
-        badge.moveTo(-8, -10);
-        badge.touchable = false;
-        cells_[static_cast<std::size_t>(i)] = &cell;
-        if (i == days) {
             today_ = i;
-            todayRect_ = {cell.x, cell.y, kCellSize, kCellSize};
+            todayRect_ = {at.x, at.y, kCellSize, kCellSize};
         }
+        backgrounds.addPicture(sharedTexture("partnermovbg"), {at.x, at.y, kCellSize, kCellSize});
+        frames.addPicture(sharedTexture("kuang_jin"), {at.x, at.y, kCellSize, kCellSize});
+        pictures.addPicture(sharedTexture(reward.goods),
+                            {at.x + kPictureInset, at.y + kPictureInset - 6, kPictureSize, kPictureSize});
+        services::label(counts, {at.x + 8, at.y + kCellSize - 34, kCellSize - 18, 30},
+                        GameConst::getNumberString(text::toInt64(reward.count)), cf);
+        if (i < days) stamp(i);
+        covers.addPicture(sharedTexture("cover"), {at.x, at.y, kCellSize, kCellSize});
+        covers.addPicture(sharedTexture("VIP" + std::to_string(i + 1)), {at.x - 8, at.y - 10, kBadgeW, kBadgeH});
     }
     listen(touch(), [this](TouchEvent& e) { onTouch(e); });
 }
 
-void QiandaoWin::stamp(Node& cell) {
-    auto& mark = cell.add<Image>(sharedTexture("qiandaoimage"));
-    mark.name = "qiandaoimage";
-    mark.moveTo((kCellSize - mark.drawWidth()) / 2, (kCellSize - mark.drawHeight()) / 2);
-    mark.touchable = false;
-    // Above the count, below the cover and the badge.
-    if (Node* cover = cell.getChildByName("cover")) cell.setChildIndex(mark, cell.childIndex(*cover));
-    ++stamps_;
+void QiandaoWin::stamp(int cell) {
+    // Above the counts, below the covers and the badges.
+    const TextureRegion mark = sharedTexture("qiandaoimage");
+    const double x = kGridLeft + kColumnPitch * (cell % kColumns), y = kGridTop + kRowPitch * (cell / kColumns);
+    stamps_->addPicture(
+        mark, {x + (kCellSize - mark.width()) / 2, y + (kCellSize - mark.height()) / 2, mark.width(), mark.height()});
+    ++stampCount_;
 }
 
 bool QiandaoWin::glowShown() const {
@@ -148,7 +145,7 @@ void QiandaoWin::signedBack() {
     // Only a sign-in that the server counted is stamped and credited.
     if (!data || !data->isQiandao()) return;
     signed_ = true;
-    stamp(*cells_[static_cast<std::size_t>(today_)]);
+    stamp(today_);
     if (glow_) {
         glow_->disPose();
         glow_ = nullptr;

@@ -13,6 +13,10 @@ class TextField;
 
 namespace orl::game {
 
+namespace services {
+class PictureLayer;
+}
+
 class QiandaoWin : public Node {
 public:
     static constexpr int kCells = 15;
@@ -43,7 +47,7 @@ public:
 
     bool built() const { return built_; }
     bool isSigned() const { return signed_; }
-    int stampCount() const { return stamps_; }
+    int stampCount() const { return stampCount_; }
     int todayCell() const { return today_; }
     bool glowShown() const;
     // Today's cell in design space, empty when there is none.
@@ -55,16 +59,16 @@ private:
     void build();
     void onTouch(TouchEvent& e);
     void signedBack();
-    void stamp(Node& cell);
+    void stamp(int cell);
 
     int queries_ = 0;
     bool built_ = false;
     bool signed_ = false;
     bool signing_ = false;
-    int stamps_ = 0;
+    int stampCount_ = 0;
     int today_ = -1;
     Rect todayRect_{};
-    std::array<Node*, kCells> cells_{};
+    services::PictureLayer* stamps_ = nullptr;
     Node* glow_ = nullptr;
     TextField* tip_ = nullptr;
 };

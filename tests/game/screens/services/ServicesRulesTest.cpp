@@ -5,6 +5,7 @@
 
 #include "game/uicontrol/KitFixture.h"
 #include "screens/services/GonggaoPanel.h"
+#include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
 #include "screens/services/activity/EventTiers.h"
 #include "screens/services/chat/DanmuBar.h"
@@ -164,6 +165,25 @@ TEST_F(ServiceScreens, BulletCommentsShowEachLineOnceAndLeaveOnTime) {
     layer.setDanmuState();
     for (int i = 0; i < 20; ++i) layer.addTick();
     EXPECT_EQ(layer.commentCount(), 0);
+}
+
+TEST(PictureLayer, BatchesPicturesByTextureAndDropsNone) {
+    // Two pictures of one atlas share a batch; a picture of another texture, which
+    // a single batch would refuse, gets its own and is drawn as well.
+    const auto pixels = [](int w, int h) {
+        return std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 255);
+    };
+    const TextureRegion atlas = TextureRegion::whole(std::make_shared<Texture>(64, 64, pixels(64, 64)));
+    const TextureRegion single = TextureRegion::whole(std::make_shared<Texture>(8, 8, pixels(8, 8)));
+    services::PictureLayer layer;
+    layer.addPicture(atlas.sub({0, 0, 32, 32}), Rect{0, 0, 100, 100});
+    layer.addPicture(atlas.sub({32, 0, 32, 32}), Point{200, 0});
+    layer.addPicture(single, Rect{0, 300, 50, 50});
+    layer.addPicture(TextureRegion{}, Rect{400, 400, 10, 10});
+    EXPECT_EQ(layer.batches(), 2);
+    for (Point p : {Point{50, 50}, Point{216, 16}, Point{25, 325}}) EXPECT_NE(layer.hitTest(p), nullptr) << p.x;
+    EXPECT_EQ(layer.hitTest({405, 405}), nullptr);
+    EXPECT_EQ(layer.hitTest({240, 16}), nullptr);  // the atlas picture at its own 32 px
 }
 
 }  // namespace orl::game::test

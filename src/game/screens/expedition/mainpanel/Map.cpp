@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Timer.h"
 #include "platform/io/Files.h"
+#include "platform/packs/PictureFile.h"
 #include "platform/packs/Pictures.h"
 #include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/LoadingWin.h"
@@ -23,9 +24,11 @@ TexturePtr readPicture(const std::string& relative) {
     std::string error = "cannot be read";
     if (auto bytes = files::read(file)) {
         if (auto picture = decodePicture(*bytes, &error)) {
-            // The decoded pixels move into the texture and go with it.
-            return std::make_shared<Texture>(picture->width, picture->height, std::move(picture->pixels),
-                                             file.filename().string());
+            // The decoded pixels move into the texture, which drops them once the GPU has them.
+            auto texture = std::make_shared<Texture>(picture->width, picture->height, std::move(picture->pixels),
+                                                     file.filename().string());
+            texture->setSource(std::make_shared<PictureFile>(file, picture->width, picture->height));
+            return texture;
         }
     }
     log::problemOnce("map-picture:" + relative, fmt::format("{}: {}", file.string(), error));

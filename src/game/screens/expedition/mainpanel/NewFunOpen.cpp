@@ -30,6 +30,8 @@ constexpr double kScreenW = 720, kScreenH = 1280;
 constexpr double kCentreX = kScreenW / 2, kCentreY = kScreenH / 2 - 40;
 constexpr double kClipScale = 2;
 constexpr double kPlateScale = 0.5;
+// The mode's logo is the notice's whole message: shown larger than on the hub.
+constexpr double kModeScale = 1.5;
 constexpr double kPlateGap = 16;
 constexpr int kLimitSize = 24;
 constexpr const char* kOpeningClip = "mc_texiao_opennew";
@@ -74,6 +76,7 @@ void NewFunOpen::initImage(bool limitRose) {
     if (mode_) {
         modePart_ = &group_->add<Node>();
         modePart_->visible = false;
+        modePart_->setScale(kModeScale);
         logo_ = &modePart_->add<YaosaiLogo>(*mode_);
         logo_->moveTo(-logo_->width() / 2, -logo_->height() / 2);
     }

@@ -20,7 +20,7 @@ constexpr double kSparkSide = 20;
 WalkingMon::WalkingMon(int roleid, Handle<Node> sparks) : roleid_(roleid), sparks_(std::move(sparks)) {
     name = "WalkingMon";
     touchable = false;
-    auto& shadow = add<Image>(sharedTexture("sha"));
+    auto& shadow = addChild(figurePicture("sha"));
     shadow.moveTo(WalkingRole::kShadowAt.x, WalkingRole::kShadowAt.y);
     body_ = &add<Node>();
     if (auto clip = expedition::roleClip(roleid)) {

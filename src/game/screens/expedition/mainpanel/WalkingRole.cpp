@@ -9,7 +9,7 @@ namespace orl::game {
 WalkingRole::WalkingRole(int roleid) : roleid_(roleid) {
     name = "WalkingRole";
     touchable = false;
-    auto& shadow = add<Image>(sharedTexture("sha"));
+    auto& shadow = addChild(figurePicture("sha"));
     shadow.moveTo(kShadowAt.x, kShadowAt.y);
     clipHolder_ = &add<Node>();
     exp_ = &add<Image>(sharedTexture("exp"));

@@ -24,6 +24,7 @@ constexpr std::array<int, 6> kColours = {GameColor::BAI, GameColor::LV,  GameCol
 constexpr int kWhiteCut = 7, kGoldCut = 1;
 constexpr int kFlashGoldFrom = 570;
 constexpr Rect kPanel{40, 166, 640, 872};
+constexpr Rect kPage{52, 242, 616, 786};
 constexpr double kTabX = 60, kTabPitch = 100, kTabY = 176, kTabW = 100, kTabH = 60;
 constexpr double kGridX = 68, kGridY = 246, kCellPitchX = 119, kCellPitchY = 162;
 constexpr double kArrowW = 60, kArrowScaleY = 1.5, kArrowY = 560, kArrowHeld = 0.98;
@@ -116,6 +117,8 @@ TujianWin::TujianWin() {
         if (MainWin* m = items::root()) m->LoadingBaozangAssets();
     });
     add<PartnerBaidi>(kPanel.w, kPanel.h, "whitebg").moveTo(kPanel.x, kPanel.y);
+    // The page lies on warm parchment inside the white panel.
+    add<PartnerBaidi>(kPage.w, kPage.h, "baidi1").moveTo(kPage.x, kPage.y);
     for (int i = 0; i < kTabs; ++i) {
         auto& t = add<TujianSelectBtn>(i, whileAlive([this](int k) { choose(k); }));
         t.moveTo(kTabX + kTabPitch * i, kTabY);

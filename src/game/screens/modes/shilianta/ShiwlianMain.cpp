@@ -79,6 +79,7 @@ TextFormat format(double size, std::uint32_t colour) {
 // Steps of the ladder: floor n + 2, n + 1, n and n - 1, zig-zagging down.
 constexpr Point kSteps[4] = {{70, 250}, {430, 390}, {70, 530}, {430, 670}};
 constexpr double kInfoTop = 790;
+constexpr std::size_t kSecondGemLine = 6;
 }  // namespace
 
 std::string ShiwlianMain::getBossName(int floor) {
@@ -149,6 +150,8 @@ void ShiwlianMain::build() {
         info_[i] = &add<TextField>(380, 38, "", format(24, colours[i]));
         info_[i]->moveTo(66, kInfoTop + 40 + 40 * static_cast<double>(i));
         if (i >= 4) info_[i]->filters = {Filter::dropShadow(Color::rgb(0x3a2418), 1, 1, 0, 2)};
+        // The second gem's bright colours need a dark rim to read on the light panel.
+        if (i == kSecondGemLine) info_[i]->filters = {Filter::glow(Color::rgb(0x3a2418), 2, 2, 4)};
     }
     reset_ = &add<MyButton>("freshbtnup", [this] { askReset(); });
     reset_->moveTo(480, kInfoTop + 130);

@@ -19,7 +19,7 @@ constexpr Rect kFrame{60, 400, 600, 450};
 // Title, hint, the plate of items and the use button stack without overlapping inside the frame.
 constexpr Rect kHintPlate{kFrame.x + 68, kFrame.y + 64, 465, 46};
 constexpr Rect kItemPlate{kFrame.x + 25, kFrame.y + 116, 550, 270};
-constexpr double kUseBottomGap = 6;
+constexpr double kUseBottomGap = 8, kUseScale = 0.9;
 constexpr double kTilePitch = 140;
 constexpr double kCloseDown = 0.98, kUseDown = 0.95;
 constexpr double kCloseOut = 6;
@@ -47,6 +47,7 @@ ExpGoodsUseWin::ExpGoodsUseWin(const std::string& partnerId, std::function<void(
     use_ = &add<MyButton>("usebtn", [this] { useGoods(); });
     use_->name = "ExpGoodsUseWin.use";
     use_->setScaleWhenDown(kUseDown);
+    use_->setScale(kUseScale);  // it fits between the item plate and the frame's edge
     use_->moveTo(kFrame.x + (kFrame.w - use_->width()) / 2, kFrame.y + kFrame.h - use_->height() - kUseBottomGap);
     use_->visible = false;
     close_ = &dialog::addCloseButton(

@@ -51,20 +51,26 @@ PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partne
     name = "PartnerPanel";
     Partener partner(partnerId);
     templateId_ = partner.getBasicId();
-    add<PartnerBaidi>(kFrame.w, kFrame.h, "baidi").moveTo(kFrame.x, kFrame.y);
+    // The frame and all of the portrait come from the figures' page, so that a
+    // list of rows draws its portraits together.
+    add<PartnerBaidi>(kFrame.w, kFrame.h, figureTexture("baidi")).moveTo(kFrame.x, kFrame.y);
 
     portrait_ = &add<Node>();
     portrait_->name = "PartnerPanel.portrait";
     portrait_->moveTo(kPortrait.x, kPortrait.y);
     if (*partners::tierBackdrop(templateId_))
-        portrait_->add<PartnerBaidi>(kPortrait.w, kPortrait.h, partners::tierBackdrop(templateId_));
+        portrait_->add<PartnerBaidi>(kPortrait.w, kPortrait.h, figureTexture(partners::tierBackdrop(templateId_)));
     if (auto clip = partners::roleClip(templateId_, kFigureScale)) {
         clip->moveTo(kFigureAt.x - kPortrait.x, kFigureAt.y - kPortrait.y);
         portrait_->addChild(std::move(clip));
     }
-    auto& border = portrait_->add<Image>(sharedTexture("toubg"));
+    auto& border = portrait_->add<Image>(figureTexture("toubg"));
     border.setSize(kPortrait.w, kPortrait.h);
-    if (!infoMode) partners::picture(*portrait_, "viewimg", 4, kPortrait.h - 40);
+    if (!infoMode) {
+        auto& view = portrait_->add<Image>(figureTexture("viewimg"));
+        view.moveTo(4, kPortrait.h - 40);
+        view.touchable = false;
+    }
     listen(portrait_->touch(), [this](TouchEvent& e) { portraitTouch(e); });
     if (model().getPartnerLv(partnerId_) > kLevelForHint)
         hint_ = &partners::picture(*this, "infotishi", kPortrait.x + kPortrait.w - 30, kPortrait.y - 6);

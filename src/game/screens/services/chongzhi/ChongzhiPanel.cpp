@@ -2,7 +2,7 @@
 
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
-#include "platform/display/Image.h"
+#include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
 #include "screens/services/chongzhi/RechargeClaims.h"
 #include "screens/services/chongzhi/RechargeTiers.h"
@@ -21,14 +21,13 @@ ChongzhiPanel::ChongzhiPanel(std::function<void()> redraw, int index) : redraw_(
     name = "ChongzhiPanel" + std::to_string(index);
     body_ = &add<Node>();
     const std::string price = std::to_string(RechargeTiers::yuan(index));
-    body_->add<Image>(sharedTexture("chongzhibg")).setSize(kWidth, kHeight);
-    auto& goods = body_->add<Image>(sharedTexture(price + "z"));
-    goods.setSize(kGoods.w, kGoods.h);
-    goods.moveTo(kGoods.x, kGoods.y);
-    body_->add<Image>(sharedTexture(price + "n")).moveTo(kTitleAt.x, kTitleAt.y);
-    body_->add<Image>(sharedTexture("buyred")).moveTo(kBadgeAt.x, kBadgeAt.y);
-    auto& label = body_->add<Image>(sharedTexture(price + "y"));
-    label.moveTo(kBadgeAt.x + 10, kBadgeAt.y + 4);
+    // The five pictures of a tier in one batch where they share an atlas.
+    auto& pictures = body_->add<services::PictureLayer>();
+    pictures.addPicture(sharedTexture("chongzhibg"), Rect{0, 0, kWidth, kHeight});
+    pictures.addPicture(sharedTexture(price + "z"), kGoods);
+    pictures.addPicture(sharedTexture(price + "n"), kTitleAt);
+    pictures.addPicture(sharedTexture("buyred"), kBadgeAt);
+    pictures.addPicture(sharedTexture(price + "y"), Point{kBadgeAt.x + 10, kBadgeAt.y + 4});
     TextFormat f = services::format(16, 0xB8322A, TextFormat::Align::Center);
     f.wrap = false;
     f.bold = true;
