@@ -157,8 +157,8 @@ private:
     void flush(std::size_t from = 0);
     void drawBatch(const Pending& b);
     // Binds a layer's surface and clears it, the first time it is needed.
-    void realize(std::size_t target);
-    void bindTarget(std::size_t target);
+    void realize(std::size_t index);
+    void bindTarget(std::size_t index);
     // The batch that count quads of a texture covering box go to, and their slot.
     // Solid colour (texture the white one) may go to any batch with white in a texture.
     Placement place(unsigned texture, BlendMode mode, bool smooth, std::size_t count, const Box& box);

@@ -196,16 +196,7 @@ void PartnerPanel::deploy() {
     }
     GuideSteps::finishAndPlay(GuideSteps::kDeploy);
     m.shangzhenPartner(partnerId_);
-    if (MainPanelHost* mainPanel = GameConst::mainPanel.host()) mainPanel->needReset();
-    auto roster = GameConst::partnerPanels.handle();
-    if (GameSocket* socket = GameConst::socket.get())
-        socket->send_Action2001(
-            [roster] {
-                if (PartnerPanels* r = roster.get()) r->updatePanels();
-            },
-            partnerId_, true, templateId_);
-    deploy_->visible = false;
-    rest_->visible = true;
+    sendLineup(true);
 }
 
 void PartnerPanel::rest() {
@@ -215,6 +206,10 @@ void PartnerPanel::rest() {
         return;
     }
     m.xiazhenPartner(partnerId_);
+    sendLineup(false);
+}
+
+void PartnerPanel::sendLineup(bool deployed) {
     if (MainPanelHost* mainPanel = GameConst::mainPanel.host()) mainPanel->needReset();
     auto roster = GameConst::partnerPanels.handle();
     if (GameSocket* socket = GameConst::socket.get())
@@ -222,9 +217,9 @@ void PartnerPanel::rest() {
             [roster] {
                 if (PartnerPanels* r = roster.get()) r->updatePanels();
             },
-            partnerId_, false, templateId_);
-    rest_->visible = false;
-    deploy_->visible = true;
+            partnerId_, deployed, templateId_);
+    deploy_->visible = !deployed;
+    rest_->visible = deployed;
 }
 
 }  // namespace orl::game

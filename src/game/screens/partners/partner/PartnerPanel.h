@@ -53,6 +53,8 @@ private:
     void portraitTouch(TouchEvent& e);
     void deploy();
     void rest();
+    // Tells the server and the screens of a deploy or a rest the model already holds.
+    void sendLineup(bool deployed);
 
     std::string partnerId_;
     int templateId_ = 0;
