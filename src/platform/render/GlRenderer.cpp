@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <mutex>
 #include <string>
@@ -21,7 +19,6 @@ namespace {
 
 // 16-bit indices reach 65,536 vertices: 16,384 quads in one draw.
 constexpr std::size_t kMaxQuads = 16384;
-constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
 // How many batches a quad looks back past for one of its texture; bounds the
 // overlap tests a quad costs.
 constexpr std::size_t kLookBack = 24;
@@ -32,39 +29,6 @@ std::mutex activeLock;
 GlRenderer* active = nullptr;
 std::thread::id activeThread;
 std::vector<unsigned> releasedElsewhere;
-
-// The middle of the first opaque white 3×3 block of premultiplied RGBA pixels, or
-// false. Rows are walked for three whites in a row, then the rows around them.
-bool findWhiteBlock(const std::vector<std::uint8_t>& pixels, int w, int h, int& cx, int& cy) {
-    if (w < 3 || h < 3 || pixels.size() < static_cast<std::size_t>(w) * h * 4) return false;
-    auto white = [&](int x, int y) {
-        std::uint32_t p;
-        std::memcpy(&p, pixels.data() + (static_cast<std::size_t>(y) * w + x) * 4, 4);
-        return p == kUntinted;
-    };
-    for (int y = 1; y + 1 < h; ++y) {
-        int run = 0;
-        for (int x = 0; x < w; ++x) {
-            run = white(x, y) ? run + 1 : 0;
-            if (run < 3) continue;
-            const int mx = x - 1;
-            if (white(mx - 1, y - 1) && white(mx, y - 1) && white(mx + 1, y - 1) && white(mx - 1, y + 1) &&
-                white(mx, y + 1) && white(mx + 1, y + 1)) {
-                cx = mx;
-                cy = y;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool allOpaque(const std::vector<std::uint8_t>& pixels) {
-    if (pixels.empty()) return false;
-    for (std::size_t i = 3; i < pixels.size(); i += 4)
-        if (pixels[i] != 0xFF) return false;
-    return true;
-}
 
 // Whether a quad puts each texel on one target pixel, texel centre on pixel
 // centre (upright or mirrored, unscaled, on whole pixels): sampled smoothly or
@@ -243,70 +207,6 @@ void GlRenderer::forget(unsigned name) {
     if (uploaded_.erase(name)) glDeleteTextures(1, &name);
     for (unsigned& bound : boundTextures_)
         if (bound == name) bound = ~0u;
-}
-
-unsigned GlRenderer::upload(const Texture& texture) {
-    if (texture.width() <= 0 || texture.height() <= 0) return 0;
-    if (texture.width() > maxTextureSize_ || texture.height() > maxTextureSize_) {
-        log::problemOnce("texture-size:" + texture.name(),
-                         fmt::format("picture '{}' is {}×{}, larger than the GPU takes ({})", texture.name(),
-                                     texture.width(), texture.height(), maxTextureSize_));
-        return 0;
-    }
-    if (texture.gpuName && texture.gpuVersion == texture.version()) return texture.gpuName;
-    if (!waitForPictures_ && !texture.pixelsReady()) {
-        ++picturesPending_;
-        return 0;
-    }
-    // A pending batch may still sample the old pixels.
-    if (texture.gpuName && inBatch(texture.gpuName)) flush();
-    bool fresh = false;
-    if (!texture.gpuName) {
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        texture.gpuName = name;
-        uploaded_[name] = {&texture, 0, 0};
-        fresh = true;
-    }
-    Uploaded& u = uploaded_[texture.gpuName];
-    texture.loadPixels();
-    ++textureUploads_;
-    glBindTexture(GL_TEXTURE_2D, texture.gpuName);  // unit 0 is the active one outside flush
-    boundTextures_[0] = texture.gpuName;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (fresh || u.width != texture.width() || u.height != texture.height()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels().data());
-        u.width = texture.width();
-        u.height = texture.height();
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        texture.pixels().data());
-    }
-    texture.gpuVersion = texture.version();
-    u.serial = ++uploadSerial_;
-    // What the pixels allow, read while they are here. A picture that changes (the
-    // glyph atlas) is never taken as opaque.
-    const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
-    u.opaque = texture.version() == 1 && texture.pixels().size() == bytes && allOpaque(texture.pixels());
-    int wx = 0, wy = 0;
-    if (findWhiteBlock(texture.pixels(), texture.width(), texture.height(), wx, wy)) {
-        u.whiteU = (static_cast<float>(wx) + 0.5f) / static_cast<float>(texture.width());
-        u.whiteV = (static_cast<float>(wy) + 0.5f) / static_cast<float>(texture.height());
-    } else {
-        u.whiteU = u.whiteV = -1;
-    }
-    // The GPU has its own copy now; one that a source can give again is not kept twice.
-    texture.dropPixels();
-    return texture.gpuName;
-}
-
-std::int64_t GlRenderer::gpuBytes() const {
-    std::int64_t bytes = 0;
-    for (const auto& [name, u] : uploaded_) bytes += static_cast<std::int64_t>(u.width) * u.height * 4;
-    // Colour and stencil, four bytes each.
-    for (const auto& layer : pool_) bytes += static_cast<std::int64_t>(layer->width()) * layer->height() * 8;
-    return bytes;
 }
 
 void GlRenderer::setTarget(unsigned framebuffer, int pixelWidth, int pixelHeight) {
@@ -622,24 +522,6 @@ void GlRenderer::noteContent(const Box& box) {
     else
         t.content = box;
     t.hasContent = true;
-}
-
-bool GlRenderer::opaqueTexture(unsigned name) const {
-    if (name == white_) return true;
-    auto it = uploaded_.find(name);
-    return it != uploaded_.end() && it->second.opaque;
-}
-
-bool GlRenderer::whiteTexel(unsigned name, float& u, float& v) const {
-    if (name == white_) {
-        u = v = 0.5f;
-        return true;
-    }
-    auto it = uploaded_.find(name);
-    if (it == uploaded_.end() || it->second.whiteU < 0) return false;
-    u = it->second.whiteU;
-    v = it->second.whiteV;
-    return true;
 }
 
 void GlRenderer::noteMaskCorner(const Point& p) {

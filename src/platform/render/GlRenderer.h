@@ -28,6 +28,10 @@ namespace orl {
 
 class GlFramebuffer;
 
+// Premultiplied opaque white as packed RGBA: a quad of this colour draws its
+// picture untinted, and a block of it in a texture serves solid colour.
+inline constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
+
 class GlRenderer final : public Renderer {
 public:
     // slots: textures one draw call may sample, at most kSlots; 0 chooses by the GL
