@@ -4,6 +4,7 @@
 #include "foundation/tools/RoleDataer.h"
 #include "frame/ChannelAdapters.h"
 #include "frame/CreateRoleWin.h"
+#include "frame/LoginWin.h"
 #include "frame/SeverBanner.h"
 #include "frame/SeverChooseWin.h"
 #include "frame/SockeLoadingWin.h"
@@ -179,6 +180,38 @@ TEST_F(Root, RoleCreationIgnoresPressesUntilAnyAnswerOrTenSeconds) {
     driver.tap("startbtn");
     EXPECT_EQ(creations(), 4);
     EXPECT_TRUE(driver.shown("CreateRoleWin"));
+}
+
+TEST_F(Root, TheFormIgnoresLoginWhileItsPassportOrTheServerListItLedToIsOut) {
+    start("0000");
+    driver.tap("enterButton");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.shown("loginButton"); }));
+    auto* form = static_cast<LoginWin*>(host->stage().root().findByName("LoginWin"));
+    ASSERT_TRUE(form);
+    form->idField().setText("abc");
+    form->passwordField().setText("pw1");
+    auto passports = [&] { return std::count(link().sent.begin(), link().sent.end(), std::string("1002")); };
+    auto press = [&] {
+        driver.wait(MyButton::kRearmMs);
+        driver.tap("loginButton");
+        driver.step(2);
+    };
+    // A refused passport is an answer: the next press asks again.
+    link().grantPassport = false;
+    press();
+    press();
+    EXPECT_EQ(passports(), 2);
+    // A granted one has asked for the server list; until that answers, presses do nothing.
+    link().grantPassport = true;
+    link().answerServers = false;
+    press();
+    ASSERT_EQ(link().sent.back(), "1001");
+    press();
+    EXPECT_EQ(passports(), 3);
+    // Ten seconds without an answer end the block.
+    driver.wait(LoginWin::kBusyMs);
+    press();
+    EXPECT_EQ(passports(), 4);
 }
 
 TEST_F(Root, ARestartBringsBackTheTitleKeepsTheCoverAndCancelsWhatWasOnItsWay) {
