@@ -83,13 +83,14 @@ struct FakeLink : LoginLink, SocketLink, Owner {
     void disPose() override { disposed = true; }
 
     int summaries = 0;
+    int summaryMap = 3;
     void send_Action1008(std::function<void()> done) override {
         ++summaries;
-        later([done] {
+        later([this, done] {
             LoginSummary s;
             s.userName = "队伍";
-            s.UserMapID = 3;
-            s.MapMax = 3;
+            s.UserMapID = summaryMap;
+            s.MapMax = summaryMap;
             GameConst::socketData->getRoleDateBack(s);
             done();
         });

@@ -214,6 +214,50 @@ TEST_F(Root, TheFormIgnoresLoginWhileItsPassportOrTheServerListItLedToIsOut) {
     EXPECT_EQ(passports(), 4);
 }
 
+// The stored server names the default when the list holds it; otherwise, or
+// with none stored, the list's last entry is taken. Each case is a new start-up.
+TEST_F(Root, TheDefaultServerIsTheStoredOneWhenListedElseTheLast) {
+    start();
+    struct Case {
+        const char* stored;
+        const char* address;
+    };
+    const Case cases[] = {{"", "127.0.0.1:7003"}, {"12", "127.0.0.1:7003"}, {"2", "127.0.0.1:7002"}};
+    for (const Case& c : cases) {
+        if (*c.stored) main->roledater()->addServerid(c.stored);
+        driver.tap("enterButton");
+        ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "服务器连接成功"; })) << c.stored;
+        EXPECT_EQ(link().connected.back(), c.address) << c.stored;
+        // Taking the default records nothing.
+        EXPECT_EQ(main->roledater()->getLastServerid(), c.stored);
+        main->reStart();
+        driver.waitFor("enterButton");
+    }
+}
+
+// A player with a team keeps the tutorial only on the first map with a stored
+// step below 2; every other entry ends it.
+TEST_F(Root, TheEntryResumesTheTutorialOnlyOnTheFirstMapBeforeStepTwo) {
+    start();
+    struct Case {
+        int map, step;
+        bool overlay;
+        int stepAfter;
+    };
+    const Case cases[] = {
+        {1, 1, true, 1}, {1, 0, true, 0}, {1, 5, false, RoleDataer::kGuideOver}, {3, 0, false, RoleDataer::kGuideOver}};
+    for (const Case& c : cases) {
+        main->roledater()->reSetGuideStep(c.step);
+        link().summaryMap = c.map;
+        enterGame(1008);
+        ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN; }, 20000));
+        EXPECT_EQ(main->guidewin() != nullptr, c.overlay) << c.map << "/" << c.step;
+        EXPECT_EQ(main->roledater()->getGuideStep(), c.stepAfter) << c.map << "/" << c.step;
+        main->reStart();
+        driver.waitFor("enterButton");
+    }
+}
+
 TEST_F(Root, ARestartBringsBackTheTitleKeepsTheCoverAndCancelsWhatWasOnItsWay) {
     start();
     enterGame(1008);
