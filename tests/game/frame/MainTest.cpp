@@ -285,6 +285,23 @@ TEST_F(Root, ARestartBringsBackTheTitleKeepsTheCoverAndCancelsWhatWasOnItsWay) {
     EXPECT_TRUE(main->tishiBar()->visible);
 }
 
+TEST_F(Root, ARestartWithTheChooserOpenGivesATitleWhoseEnterStartsTheLoginAgain) {
+    start();
+    driver.tap("enterButton");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.shown("serverFrame"); }));
+    driver.tap("serverFrame");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.shown("SeverBanner"); }));
+    main->reStart();
+    driver.waitFor("enterButton");
+    EXPECT_FALSE(main->chooserOpen());
+    EXPECT_EQ(host->stage().root().findByName("SeverChooseWin"), nullptr);
+    EXPECT_FALSE(driver.shown("serverFrame"));
+    EXPECT_EQ(main->loginStep(), 0);
+    driver.tap("enterButton");
+    ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "服务器连接成功"; }));
+    EXPECT_EQ(link().sent, (std::vector<std::string>{"1002", "1001"}));
+}
+
 TEST_F(Root, ARestartDuringTheEntryWaitDoesNotEnterTheOldRun) {
     start();
     driver.tap("enterButton");
