@@ -30,10 +30,13 @@ TEST_F(AdapterTest, AggregatorLoginAndPaymentRunOnlyTheirOwnFunction) {
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(pays, 0);
     EXPECT_EQ(GameConst::UID, sdk::Services::aggregator().userId());
-    // A repeated answer does not run the login's next step again.
+    // A repeated answer does not run the login's next step again, nor take back
+    // the passport id that the next step has put in the credential.
+    GameConst::UID = "passport-1";
     sdk::Services::aggregator().raise({sdk::AggregatorAnswer::LoginSuccess, "again"});
     steps();
     EXPECT_EQ(logins, 1);
+    EXPECT_EQ(GameConst::UID, "passport-1");
 
     adapter.pay(6, [&] { ++pays; });
     ASSERT_TRUE(until([&] { return pays == 1; }));
@@ -89,6 +92,11 @@ TEST_F(AdapterTest, KesoLoginEmptiesTheCredentialAndANewAdapterTakesTheAnswers) 
     EXPECT_EQ(firstRuns, 0);
     EXPECT_EQ(GameConst::UID, sdk::Services::keso().currentLoginId());
     EXPECT_TRUE(second.loggedIn());
+    GameConst::UID = "passport-1";
+    sdk::Services::keso().raise({sdk::KesoAnswerType::Login, sdk::KesoStatus::Success, {}});
+    steps();
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_EQ(GameConst::UID, "passport-1");
     // Leaving the login screen once logged in shows the floating button.
     sdk::Services::keso().raise({sdk::KesoAnswerType::Login, sdk::KesoStatus::LeftScreen, {}});
     steps();
