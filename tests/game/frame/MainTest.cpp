@@ -9,6 +9,7 @@
 #include "frame/SeverChooseWin.h"
 #include "frame/SockeLoadingWin.h"
 #include "frame/TishiBar.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TextInput.h"
 #include "platform/io/Files.h"
 #include "platform/sdk/AnalyticsLog.h"
@@ -115,6 +116,25 @@ TEST_F(Root, APlayerWithATeamEntersTheKeptMainScreenAndFeaturePanelsAreRebuilt) 
     main->initAssets();
     main->LoadingBattleAssets(0);
     EXPECT_EQ(main->panel(), battle);
+}
+
+TEST_F(Root, GoodsReceivedOnTheMainScreenRedrawsItsTopBar) {
+    start();
+    enterGame(1008);
+    ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN && main->mainPanelBuilt(); }, 20000));
+    Node* bar = main->panel()->findByName("TitlePanel");
+    ASSERT_NE(bar, nullptr);
+    std::function<bool(Node&, const std::string&)> shows = [&](Node& n, const std::string& text) {
+        if (auto* field = dynamic_cast<TextField*>(&n); field && field->text() == text) return true;
+        for (int i = 0; i < n.numChildren(); ++i)
+            if (shows(*n.childAt(i), text)) return true;
+        return false;
+    };
+    const std::int64_t before = GameConst::socketData->getPlayerZuanshi();
+    main->showGoodsGet({"1605"}, {"37"});
+    const std::int64_t after = GameConst::socketData->getPlayerZuanshi();
+    ASSERT_GT(after, before);
+    EXPECT_TRUE(shows(*bar, GameConst::getNumberString(after)));
 }
 
 TEST_F(Root, TheWaitOverlayLiesUnderTheBottomBarAndNotBeforeTheCoverIsDown) {
