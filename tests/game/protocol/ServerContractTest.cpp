@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kKey = "contract-key";
 constexpr const char* kVeteranCredential = "veteran-device";
 constexpr std::size_t kVeteranPartners = 45;  // 35 deployed and 10 resting
+constexpr std::int64_t kTreeGrowsMs = 4 * 3600 * 1000;
 
 struct ServerContract : ::testing::Test {
     orl::VirtualClock clock;
@@ -379,6 +380,10 @@ TEST_F(ServerContract, TheShopWorkshopFarmAndExchangeChangesAreReadWhole) {
     exchange(2011, [&](auto d) { s().send_Action2011_enter(d); });
     exchange(2011, [&](auto d) { s().send_Action2011_addTree(d, 1, 2); });
     EXPECT_EQ(orl::text::split(data.getZhongzhitypes(), ",").front(), "2");
+    // Four hours on, the wood tree is harvested and its plot is empty again.
+    serverClock.advance(kTreeGrowsMs);
+    exchange(2011, [&](auto d) { s().send_Action2011_get(d, 1, 2); });
+    EXPECT_EQ(orl::text::split(data.getZhongzhitypes(), ",").front(), "0");
 
     exchange(2008, [&](auto d) { s().send_Action2008(d); });
     const int offer = orl::text::toInt(orl::text::split(data.getLanids(), ",").front());
