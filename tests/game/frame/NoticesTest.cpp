@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "FrameFixture.h"
 #include "foundation/date/Partener.h"
 #include "frame/GoodsGetWin.h"
@@ -91,6 +93,38 @@ TEST_F(Notices, AGoodsLinePopsInToItsSizeThenRisesAndFades) {
     host->step(GoodsTxtShow::kRiseFrames);
     EXPECT_TRUE(line.finished());
     EXPECT_DOUBLE_EQ(line.alpha, 0);
+}
+
+// A tick is 18 frames, in which a line rises only 27 px: without room made for it
+// a new line would rest over the lower half of the one before.
+TEST_F(Notices, GoodsLinesRestALineApartAndEachStillComesToRestInTheMiddle) {
+    const std::vector<std::string> ids{"1605", "1606", "1101", "0", "1605", "1606"};
+    const Handle<GoodsGetWin> notice =
+        host->stage().root().add<GoodsGetWin>(ids, std::vector<std::string>(ids.size(), "5")).handle<GoodsGetWin>();
+    ASSERT_EQ(notice.get()->lineCount(), 6);
+    std::vector<int> restedAt(ids.size(), -1);
+    for (int frame = 0; frame < 600 && notice.get(); ++frame) {
+        host->step();
+        const GoodsGetWin* win = notice.get();
+        if (!win) break;
+        for (int i = 0; i < win->lineCount(); ++i) {
+            const GoodsTxtShow& line = win->line(i);
+            if (line.phase() != 1 || line.finished()) continue;
+            if (restedAt[static_cast<std::size_t>(i)] < 0) {
+                restedAt[static_cast<std::size_t>(i)] = frame;
+                EXPECT_DOUBLE_EQ(line.y + line.baseHeight() / 2, GoodsGetWin::kRestY) << "line " << i;
+                EXPECT_DOUBLE_EQ(line.x + line.baseWidth() / 2, GoodsGetWin::kRestX) << "line " << i;
+            }
+            if (i == 0) continue;
+            const GoodsTxtShow& above = win->line(i - 1);
+            EXPECT_LE(above.y + above.baseHeight(), line.y + 1e-9)
+                << "lines " << i - 1 << " and " << i << ", frame " << frame;
+        }
+    }
+    // The lines still start a tick apart, and the notice goes at its time.
+    for (std::size_t i = 1; i < restedAt.size(); ++i)
+        EXPECT_EQ(restedAt[i] - restedAt[i - 1], std::lround(GoodsGetWin::kTickMs / Loop::kStepMs)) << i;
+    EXPECT_EQ(notice.get(), nullptr);
 }
 
 TEST_F(Notices, TheWaitOverlayBlocksAtOnceShowsTheSpinnerAfterASecondAndGivesUp) {
