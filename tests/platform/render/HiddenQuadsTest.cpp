@@ -131,9 +131,11 @@ TEST_P(Hidden, OnlyWhatWritesItsPixelsOutrightHidesWhatIsUnder) {
         panel.smooth = c.smooth;
         EXPECT_LE(drawBoth(), 1) << c.what;
         EXPECT_EQ(hidden(), c.hidden) << c.what;
-        if (c.hidden == 0) EXPECT_EQ(cut(), 0) << c.what;
+        if (c.hidden == 0) {
+            EXPECT_EQ(cut(), 0) << c.what;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, Hidden, ::testing::Values("1", "8"),
-                         [](const auto& info) { return std::string("slots") + info.param; });
+                         [](const auto& slots) { return std::string("slots") + slots.param; });
