@@ -8,6 +8,7 @@
 #include "frame/TishiBar.h"
 #include "frame/TishiWin.h"
 #include "platform/display/TextField.h"
+#include "platform/io/Xml.h"
 
 using namespace orl;
 using namespace orl::game;
@@ -19,6 +20,12 @@ struct Notices : FrameFixture {
     void SetUp() override {
         FrameFixture::SetUp();
         GameConst::socketData = model->handle<SocketData>();
+        // The use texts and amounts that the lines and credits are made of.
+        GameConst::goodsXml = XmlDocument::load((dir / "assets/xml/goods/allgoods.xml").string());
+    }
+    void TearDown() override {
+        GameConst::goodsXml.reset();
+        FrameFixture::TearDown();
     }
     int count(const char* name) {
         int n = 0;
@@ -72,6 +79,8 @@ TEST_F(Notices, GoodsReceivedCreditsDiamondsAndGoldAndShowsOneLineAnEntry) {
                                                       std::vector<std::string>{"10", "300", "1", "1", "200"},
                                                       [&] { ++redraws; });
     ASSERT_EQ(win.lineCount(), 3);
+    ASSERT_GT(Goods(1605).getGoodsGetNum(), 0);
+    ASSERT_GT(Goods(1101).getGoodsGetNum(), 0);
     EXPECT_EQ(win.line(1).text(), "获得经验X300");
     EXPECT_EQ(model->getPlayerZuanshi(), before + 10 * Goods(1605).getGoodsGetNum());
     EXPECT_EQ(model->getPlayerGold(), 200 * Goods(1101).getGoodsGetNum());
@@ -80,6 +89,25 @@ TEST_F(Notices, GoodsReceivedCreditsDiamondsAndGoldAndShowsOneLineAnEntry) {
     EXPECT_EQ(count("GoodsGetWin"), 1);
     host->runFor(100);
     EXPECT_EQ(count("GoodsGetWin"), 0);
+}
+
+TEST_F(Notices, GoodsReceivedReadsOnlyPairedEntriesAndNeverTakesGoldBelowZero) {
+    ASSERT_GT(Goods(1606).getGoodsGetNum(), 0);
+    model->setPlayerGold(100);
+    auto& root = host->stage().root();
+    // The shorter list bounds the entries; a count that is missing or "undefined" shows nothing.
+    auto& win = root.add<GoodsGetWin>(std::vector<std::string>{"1606", "1605", "1101", "0"},
+                                      std::vector<std::string>{"-500", "undefined", ""});
+    ASSERT_EQ(win.lineCount(), 1);
+    EXPECT_EQ(model->getPlayerGold(), 100);  // 100 − 500 × the use amount would go below 0
+    EXPECT_EQ(model->getPlayerZuanshi(), 0);
+    // No line at all: the notice still goes after eight ticks.
+    root.add<GoodsGetWin>(std::vector<std::string>{}, std::vector<std::string>{});
+    EXPECT_EQ(count("GoodsGetWin"), 2);
+    host->runFor(8 * GoodsGetWin::kTickMs - 50);
+    EXPECT_EQ(count("GoodsGetWin"), 2);
+    host->runFor(100);
+    EXPECT_EQ(count("GoodsGetWin"), 1);
 }
 
 TEST_F(Notices, AGoodsLinePopsInToItsSizeThenRisesAndFades) {
