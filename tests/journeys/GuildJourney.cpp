@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "LocalServerLink.h"
 #include "foundation/date/Partener.h"
@@ -368,10 +369,11 @@ TEST_F(GuildJourney, TheLeaderAcceptsFeedsTheBeastsAndShopsWithoutARestart) {
     steps(125);  // two seconds
     EXPECT_FALSE(tip->visible);
     // The bag opens over the shop through the one bag of the game.
+    // The game's own opener comes back after it, for the journeys that follow in this process.
     Node* bagOver = nullptr;
-    DialogFactories::openPackagePanel = [&](Node& over) { bagOver = &over; };
+    auto gameOpener = std::exchange(DialogFactories::openPackagePanel, [&](Node& over) { bagOver = &over; });
     tapNamed("ShopMain.bag");
-    DialogFactories::openPackagePanel = {};
+    DialogFactories::openPackagePanel = std::move(gameOpener);
     EXPECT_EQ(bagOver, shop);
     tap(shop->title().backButton().button());
     ASSERT_TRUE(until([&] { return guild() && guild()->built(); }));
