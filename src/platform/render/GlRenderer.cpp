@@ -24,6 +24,9 @@ constexpr std::size_t kMaxQuads = 16384;
 constexpr std::size_t kLookBack = 24;
 // Solid rectangles of this many pixels and more are drawn in batches of plain colour.
 constexpr double kLargeSolid = 256 * 256;
+// Pictures drawn texel on pixel over this many pixels and more are drawn in
+// batches that sample nearest.
+constexpr double kLargeNearest = 128 * 128;
 
 // The renderer whose context holds the GPU copies, and names freed on other
 // threads (a loader dropping the last reference), deleted at the next frame.
@@ -582,7 +585,23 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         const Letterbox& map = targets_.back().map;
         const bool large = saveFill_ && !texture &&
                            double(box.right - box.left) * (box.bottom - box.top) * map.scale * map.scale >= kLargeSolid;
-        const auto [batch, slotIndex] = place(name, mode, smooth, n, box, !large);
+        // Quads that lie texel on pixel look the same sampled nearest. Where they
+        // fill many pixels they go with the nearest quads of their texture, so that
+        // the smooth batch beside them samples smoothly only where that shows;
+        // small ones stay in whichever batch keeps the draws few.
+        bool sampledSmooth = smooth;
+        if (smooth && saveFill_) {
+            double pixels = 0;
+            for (const Quad& q : part) {
+                if (!texelOnPixel(q, map)) {
+                    pixels = -1;
+                    break;
+                }
+                pixels += std::fabs((q.corner[1].x - q.corner[0].x) * (q.corner[2].y - q.corner[0].y));
+            }
+            sampledSmooth = pixels * map.scale * map.scale < kLargeNearest;
+        }
+        const auto [batch, slotIndex] = place(name, mode, sampledSmooth, n, box, !large);
         batch->boxes.push_back(box);
         batch->bounds.unite(box);
         noteContent(box);
@@ -596,13 +615,11 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         Vertex* v = batch->vertices.data() + base;
         bool tinted = false, clear = false;
         const auto k = static_cast<std::size_t>(slotIndex);
-        bool aligned = !batch->needsSmooth[k];
         for (const Quad& q : part) {
             const std::uint32_t c = packColor(q.color);
             if (dropClear && c == 0) continue;
             tinted |= c != kUntinted;
             clear |= (c >> 24) != 0xFF;
-            if (aligned && smooth) aligned = texelOnPixel(q, targets_.back().map);
             float u0 = whiteU, v0 = whiteV, u1 = whiteU, v1 = whiteV;
             if (texture) {
                 u0 = static_cast<float>(q.uv.x) * iw;
@@ -619,7 +636,7 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
             put(q.corner[3], u1, v1);
         }
         batch->tinted |= tinted;
-        if (smooth && !aligned) batch->needsSmooth[k] = true;
+        if (sampledSmooth) batch->needsSmooth[k] = true;
         if (batch->opaque && (clear || masking_ || !opaqueTexture(batch->textures[k]))) batch->opaque = false;
     }
 }

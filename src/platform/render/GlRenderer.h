@@ -77,7 +77,8 @@ public:
     int picturesPending() const { return picturesPending_; }
     // Whether fill that changes no pixel is saved: quads that later opaque ones
     // hide are left out or cut, quads of no colour left out, and large solid
-    // rectangles drawn in batches that sample no texture. On by default; off draws
+    // rectangles drawn in batches that sample no texture, and large pictures that
+    // lie texel on pixel in batches that sample nearest. On by default; off draws
     // every quad whole where it falls, for comparing pixels.
     void setSaveFill(bool save) { saveFill_ = save; }
     // Quads left out wholly, and quads cut into visible pieces, since beginFrame.
