@@ -75,6 +75,12 @@ struct GameJourney : GameFixture {
         if (!until([&] { return battle() && battle()->visible; }))
             throw DriverError("no fight: " + driver.describeScreen());
         SocketBattleWin& w = *battle();
+        // The fight stands on the current map's scenery, still and without the walk.
+        if (WalkingPanel* walk = GameConst::walkingpanel.get()) {
+            EXPECT_TRUE(w.contains(&walk->backdrop())) << "the fight drew no map";
+            EXPECT_FALSE(walk->backdrop().scrolling());
+            EXPECT_FALSE(walk->backdrop().centerLayer().visible);
+        }
         if (!until([&] { return w.result() && w.result()->visible && !w.result()->showRunning(); }, 90'000))
             throw DriverError("no result: " + driver.describeScreen());
         return *w.result();
@@ -82,6 +88,8 @@ struct GameJourney : GameFixture {
     void closeResult() {
         driver.tap("ResultPanel");
         ASSERT_TRUE(until([&] { return main->nowPanel() == Panels::MAIN; })) << driver.describeScreen();
+        WalkingPanel& walk = mainPanel()->walking();
+        EXPECT_EQ(walk.backdrop().parent(), &walk) << "the walk did not take its map back";
     }
     // The walk behind the main screen moves: the walkers' clips play, the ground
     // scrolls and a monster comes up to be struck.
@@ -166,6 +174,15 @@ TEST_F(GameJourney, ANewPlayerWatchesTheMoviesLosesThePrologueAndCreatesARole) {
     ASSERT_NE(prologue, nullptr);
     EXPECT_EQ(prologue->team(0).getTotalRole(), 31);
     EXPECT_EQ(prologue->team(1).getTotalRole(), 1);
+    // It stands on a still backdrop of the second or third map's pictures.
+    Map* field = nullptr;
+    ASSERT_TRUE(until([&] {
+        field = dynamic_cast<Map*>(prologue->findByName("Map"));
+        return field && field->built();
+    })) << "the prologue drew no map";
+    EXPECT_TRUE(field->isBattle());
+    EXPECT_TRUE(field->mapIndex() == 1 || field->mapIndex() == 2) << field->mapIndex();
+    EXPECT_FALSE(field->scrolling());
     auto scene = prologue->handle<Node>();
     std::int64_t playerLife = -1;
     ASSERT_TRUE(until(

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Tour.h"
+#include "frame/MapLending.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/LiveCounts.h"
 #include "platform/core/Log.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) try {
     orl::game::services::registerDialogs();
     orl::game::partners::registerDialogs();
     orl::game::items::registerDialogs();
+    orl::game::MapLending::lendMapToBattles();
 
     int failed = 0;
     int ran = 0;

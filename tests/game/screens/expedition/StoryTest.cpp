@@ -216,6 +216,29 @@ TEST_F(ChooserTest, ADragTapsNothingAndTheWindowShiftsAtItsEdges) {
     EXPECT_EQ(chooser->cards().back()->getId(), 90);
 }
 
+TEST_F(ChooserTest, WhatTheRangeCutOffComesAtTheNextMoveAndWhatTheMapOneStopCutOffIsDropped) {
+    open(1, 90, 1'000'000);
+    // Up by 600 in one move: the list goes only 350 and shifts; the other 250 are still owed.
+    stage.touch(TouchEvent::Phase::Began, 2, {400, 900});
+    stage.touch(TouchEvent::Phase::Moved, 2, {400, 300});
+    EXPECT_EQ(chooser->firstMap(), 2);
+    stage.touch(TouchEvent::Phase::Moved, 2, {400, 299});
+    EXPECT_EQ(chooser->firstMap(), 3);
+    stage.touch(TouchEvent::Phase::Ended, 2, {400, 299});
+
+    // At map 1 a pull down is dropped: coming back 50 px moves the list up at once.
+    GameConst::nowmappanel.reset();
+    chooser->disPose();
+    loop.step();
+    open(1, 90, 1'000'000);
+    stage.touch(TouchEvent::Phase::Began, 2, {400, 500});
+    stage.touch(TouchEvent::Phase::Moved, 2, {400, 700});
+    EXPECT_EQ(chooser->listOffset(), 0);
+    stage.touch(TouchEvent::Phase::Moved, 2, {400, 650});
+    EXPECT_EQ(chooser->listOffset(), -50);
+    stage.touch(TouchEvent::Phase::Ended, 2, {400, 650});
+}
+
 struct GuideTest : ExpeditionFixture {
     GuideWin* guide = nullptr;
     struct Host : GuideHost {
