@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "game/protocol/WireBytes.h"
 #include "platform/io/Digest.h"
 #include "protocol/DataLogic/CNetReader.h"
 #include "protocol/DataLogic/CNetWriter.h"
 #include "protocol/DataLogic/ReplyFramer.h"
+#include "protocol/socket/ProtocolRuntime.h"
 
 using namespace orl::game;
 using orl::game::test::Bytes;
@@ -19,6 +24,26 @@ CNetWriter keyed() {
     return w;
 }
 }  // namespace
+
+// The game's writer is one a process; a later game in the same process may have
+// been given another key, and its requests must carry that one.
+TEST(RequestText, TheGamesWriterSignsWithTheKeyOfTheSettingsAsTheyStandWhenAGameConnects) {
+    const char* before = std::getenv("ORLENDIA_SIGNING_KEY");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    for (const char* key : {"the-first-games-key", "the-second-games-key"}) {
+        ::setenv("ORLENDIA_SIGNING_KEY", key, 1);
+        CNetWriter& w = ProtocolRuntime::shared().writer;
+        w.beginRequest();
+        w.writeString("ActionId", "1010");
+        const std::string text = w.userData();
+        w.generatePostData();
+        EXPECT_EQ(w.userData(), text + "&sign=" + orl::digest::md5Hex(text + key)) << key;
+    }
+    if (kept)
+        ::setenv("ORLENDIA_SIGNING_KEY", kept->c_str(), 1);
+    else
+        ::unsetenv("ORLENDIA_SIGNING_KEY");
+}
 
 TEST(RequestText, FirstRequestOfARunIsMsgIdTwoAndSignsTheTextWithTheKey) {
     CNetWriter w = keyed();
