@@ -88,20 +88,25 @@ void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* ou
     }
     const int hidden = r->hiddenQuads(), cut = r->cutQuads();
     // Whole frames of this thread's CPU, the two ways by turns, so that both see the same load.
-    std::vector<double> wholeMs, usualMs;
+    std::vector<double> ms[2][2];  // [saved][wall]
     for (int i = 0; i < kTimedFrames; ++i)
         for (bool save : {false, true}) {
             r->setSaveFill(save);
+            const auto wallStart = std::chrono::steady_clock::now();
             const double start = threadCpuMs();
             if (!host.draw()) return;
             glFinish();
-            (save ? usualMs : wholeMs).push_back(threadCpuMs() - start);
+            ms[save][0].push_back(threadCpuMs() - start);
+            ms[save][1].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
         }
     r->setSaveFill(true);
-    std::sort(wholeMs.begin(), wholeMs.end());
-    std::sort(usualMs.begin(), usualMs.end());
-    std::fprintf(out, "%s,%ld,%d,%d,%d,%.2f,%.2f\n", name.c_str(), differ, most, hidden, cut,
-                 wholeMs[wholeMs.size() / 2], usualMs[usualMs.size() / 2]);
+    auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::fprintf(out, "%s,%ld,%d,%d,%d,%.2f,%.2f,%.2f,%.2f\n", name.c_str(), differ, most, hidden, cut,
+                 median(ms[0][0]), median(ms[1][0]), median(ms[0][1]), median(ms[1][1]));
     std::fflush(out);
 }
 }  // namespace
