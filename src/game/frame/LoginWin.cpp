@@ -16,8 +16,9 @@
 namespace orl::game {
 
 namespace {
-// The form's backdrop lies in the middle of the title; everything is placed on it.
-constexpr Point kForm{60, 300};
+// The 480 px form stands above the title logo, whose top edge bobs down from 650, so the game's name stays in
+// sight; everything is placed on the form's backdrop.
+constexpr Point kForm{60, 160};
 constexpr Rect kTitle{0, 36, 600, 50};
 constexpr Rect kIdField{180, 150, 340, 50};
 constexpr Rect kPasswordField{180, 240, 340, 50};
