@@ -80,12 +80,13 @@ def keep_backdrop():
 
 
 def button(name, w, h, text, gradient="btnGold", size=30, note=""):
+    # Captions take the kit's bold face, so these buttons match the recharge and claim buttons beside them.
     r = h * 0.32
     body = (f'<rect x="1.5" y="6.5" width="{w - 3}" height="{h - 8}" rx="{r}" fill="{OUTLINE}"/>'
             f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 8}" rx="{r}" fill="url(#{gradient})" '
             f'stroke="{OUTLINE}" stroke-width="3"/>'
             f'<rect x="10" y="7" width="{w - 20}" height="{(h - 8) * 0.36:.1f}" rx="{(h - 8) * 0.18:.1f}" fill="#fff" '
-            f'opacity=".32"/>' + lettering(w / 2, h / 2 + size * 0.3, size, text, "#ffffff", width=5))
+            f'opacity=".32"/>' + lettering(w / 2, h / 2 + size * 0.3, size, text, "#ffffff", font=FONT, width=5))
     art(name, w, h, body, note or f"A glossy button reading {text}.")
 
 
