@@ -20,7 +20,6 @@ public:
     static constexpr int kWallSeconds = 240;
     // Frames between two touches on the same thing outside the tutorial.
     static constexpr int kPatienceFrames = 30;
-    static constexpr int kPlantFirstTree = 20;
 
     explicit GameHands(GameFixture& game)
         : game_(game), end_(std::chrono::steady_clock::now() + std::chrono::seconds(kWallSeconds)) {}
@@ -66,10 +65,6 @@ public:
     }
     // Every stored step in the order the frames saw them.
     const std::vector<int>& seen() const { return seen_; }
-    // The first tree of the planting panel is a button at its row's left end.
-    Node* control(int step) override {
-        return step == kPlantFirstTree ? game_.driver.find("ZhongzhiPanel.row1") : nullptr;
-    }
     std::string describe() override { return game_.driver.describeScreen(); }
 
 private:

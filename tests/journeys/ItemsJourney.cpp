@@ -439,6 +439,9 @@ TEST_F(ItemsJourney, TheShopSellsTheBagUsesAndOpensAndTheOfferTurnsOverUnderTheB
     root->LoadingBaozangAssets();
     steps(2);
     EXPECT_FALSE(bag->isOpened());
+    // The two hours also earned the idle income, which the server counted when
+    // the offer turned over; the game learns it with its next summary.
+    summaryFromServer();
     moneyAgrees();
 }
 

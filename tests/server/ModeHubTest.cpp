@@ -66,3 +66,23 @@ TEST_F(ModeHub, TheFarmsDotWaitsForARipeTreeAndTheLaddersForAnAttempt) {
     world.db().run("UPDATE ladder SET attempts = 0 WHERE account_id = ?", {account});
     EXPECT_EQ(flags()[3], 0);
 }
+
+TEST_F(ModeHub, TheGoldThatRepliesTellOrSpendIncludesTheIncomeEarnedMeanwhile) {
+    // The game's top bar counts the income every second; a reply that tells the
+    // wallet must not take back what the player watched it count.
+    constexpr std::int64_t kIdleMs = 60'000;
+    const std::int64_t earned = role::goldPerSecond(1) * kIdleMs / 1000;
+    set("gold = 700, map = 1");
+    clock.advance(kIdleMs);
+    Parsed hub = ask(2020);
+    ASSERT_EQ(hub.result, 0);
+    for (int k = 0; k < 6; ++k) hub.i32();
+    EXPECT_EQ(hub.i32(), 700 + earned);
+    // The tavern's first gold draw costs 1000: the stored 800 falls short, the
+    // income of the idle minute makes it up.
+    set("gold = 800");
+    clock.advance(kIdleMs);
+    ASSERT_GE(800 + earned, 1000);
+    EXPECT_EQ(ask(2007, {{"coin", "1"}, {"gold", "0"}}).result, 0);
+    EXPECT_EQ(column("gold"), 800 + earned - 1000);
+}

@@ -74,7 +74,7 @@ void stated(ActionContext& c) {
 }  // namespace
 
 void registerGrants(ActionRegistry& r) {
-    r.add(10000, stated);
+    r.add(10000, role::withIncome(stated));
 }
 
 }  // namespace orl::server

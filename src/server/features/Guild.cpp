@@ -587,7 +587,7 @@ CREATE TABLE IF NOT EXISTS guild_beast (
     r.add(2101, guildList);
     r.add(2102, members);
     r.add(2103, myGuild);
-    r.add(2104, beasts);
+    r.add(2104, role::withIncome(beasts));
     r.add(2106, events);
 }
 

@@ -33,7 +33,7 @@ void hubState(ActionContext& c) {
 }  // namespace
 
 void registerModeHub(ActionRegistry& r) {
-    r.add(2020, hubState);
+    r.add(2020, role::withIncome(hubState));
     // The farm and the ladder keep their own tables; their dots read them here.
     modes::setHintIfNone(modes::kFarm, [](ActionContext& c) {
         if (modes::maxMap(c) < kFarmMap) return 0;

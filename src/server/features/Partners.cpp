@@ -362,7 +362,7 @@ void inherit(ActionContext& c) {
 
 void registerPartners(ActionRegistry& r) {
     for (const char* sql : kSchema) r.addSchema(sql);
-    r.add(2000, roster);
+    r.add(2000, role::withIncome(roster));
     r.add(2001, deployToggle);
     r.add(2002, dismiss);
     r.add(2003, formation);

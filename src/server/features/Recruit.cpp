@@ -286,7 +286,7 @@ void exchange(ActionContext& c) {
 
 void registerRecruit(ActionRegistry& r) {
     schema(r);
-    r.add(2007, recruit);
+    r.add(2007, role::withIncome(recruit));
     r.add(2008, exchange);
 }
 

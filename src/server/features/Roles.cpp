@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "server/core/Db.h"
 #include "server/features/Growth.h"
@@ -101,6 +102,13 @@ Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs) {
     db.run("UPDATE partner SET exp = MIN(exp + ?, ?) WHERE account_id = ? AND slot >= 0",
            {got.exp, kMaxCounter, account});
     return got;
+}
+
+ActionRule withIncome(ActionRule rule) {
+    return [rule = std::move(rule)](ActionContext& c) {
+        creditIncome(c.db, c.session.account, c.clock.nowMs());
+        rule(c);
+    };
 }
 
 LevelUp levelUpDeployed(Db& db, std::int64_t account) {

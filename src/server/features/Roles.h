@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "server/core/Actions.h"
+
 namespace orl::server {
 
 class Db;
@@ -31,6 +33,9 @@ struct Income {
     std::int64_t gold = 0, exp = 0, elapsedMs = 0;
 };
 Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs);
+// The rule run after the income earned until now is credited: a reply that tells
+// or spends the gold then sees the gold that the game's counter has been showing.
+ActionRule withIncome(ActionRule rule);
 std::int64_t clampCounter(std::int64_t v);
 // Raises every deployed partner whose experience passed its level; gives the
 // first that rose (template id and new level), or zeros.

@@ -180,7 +180,7 @@ void shop(ActionContext& c) {
 
 void registerShop(ActionRegistry& r) {
     schema(r);
-    r.add(2017, shop);
+    r.add(2017, role::withIncome(shop));
 }
 
 }  // namespace orl::server

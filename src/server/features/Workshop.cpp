@@ -161,8 +161,8 @@ void registerWorkshop(ActionRegistry& r) {
         "CREATE TABLE IF NOT EXISTS team_gear (account_id INTEGER PRIMARY KEY REFERENCES account(id), "
         "zl INTEGER NOT NULL DEFAULT 0, xg INTEGER NOT NULL DEFAULT 0, hj INTEGER NOT NULL DEFAULT 0, "
         "sb INTEGER NOT NULL DEFAULT 0, bt INTEGER NOT NULL DEFAULT 0)");
-    r.add(2030, craft);
-    r.add(2031, teamGear);
+    r.add(2030, role::withIncome(craft));
+    r.add(2031, role::withIncome(teamGear));
 }
 
 }  // namespace orl::server

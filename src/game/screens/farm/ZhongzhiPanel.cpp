@@ -12,6 +12,7 @@
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
 
@@ -21,6 +22,9 @@ constexpr double kShrink = 0.98;
 constexpr Rect kFrame{40, 250, 640, 620};
 constexpr double kFirstRowY = 384, kRowStep = 148;
 constexpr double kButtonScale = 2;
+// A row answers a tap anywhere along it, texts included, not only on its picture:
+// the tutorial's frame around the first row invites a tap on the words.
+constexpr double kRowReach = 560;
 constexpr std::int64_t kExpSeconds = 666;
 struct Row {
     const char* picture;
@@ -59,6 +63,10 @@ ZhongzhiPanel::ZhongzhiPanel(int plot, guoshiPlace& /*place*/) : plot_(plot) {
         button.setScale(kButtonScale);
         button.setScaleWhenDown(kShrink);
         button.moveTo(kFrame.x + 50, y);
+        auto& reach = button.add<Image>(sharedTexture("allblackbg"));
+        reach.alpha = 0;  // never drawn, still hit
+        reach.setWidth(kRowReach / kButtonScale);
+        reach.setHeight(button.image().height());
         auto& growth = add<TextField>(360, 44, "种植时间:4小时", modeart::textFormat(30, 0x5b3620, true));
         growth.moveTo(kFrame.x + 210, y + 14);
         auto& yield =
