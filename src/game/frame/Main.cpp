@@ -275,11 +275,9 @@ void Main::setTitleText(const std::string& text) {
 }
 
 void Main::netDataDispatch(const std::string& event, int tag, int net, const std::vector<std::uint8_t>& body) {
-    // Only a delivered body is a reply; a failed fetch has nothing to read.
-    if (net != AsyncInfo::kSucceeded) {
-        log::debug("idle road {} (tag {}) answered {}", event, tag, net);
-        return;
-    }
+    // Whatever the status, the body goes to the reply reader, which takes it only
+    // when its own size field says it is one whole reply.
+    if (net != AsyncInfo::kSucceeded) log::debug("idle road {} (tag {}) answered {}", event, tag, net);
     if (socket_) socket_->netDataDispatch(body);
 }
 

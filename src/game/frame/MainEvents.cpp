@@ -60,6 +60,7 @@ void Main::reStart() {
     battlePanel_.reset();
     shown_.reset();
     GameConst::nowMap.reset();
+    GameConst::loadedId = 0;
 
     closeSound();
     gameSound_.reset();

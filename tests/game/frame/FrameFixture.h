@@ -98,6 +98,11 @@ struct FakeLink : LoginLink, SocketLink, Owner {
     void send_Action2120(std::function<void()>) override {}
     void addLiaotian(std::function<void(std::vector<TalkingInfoData>&)>) override {}
     bool needResend() const override { return false; }
+    // The bodies that the idle road handed on.
+    std::vector<std::string> streams;
+    void netDataDispatch(std::vector<std::uint8_t> stream) override {
+        streams.emplace_back(stream.begin(), stream.end());
+    }
 };
 
 // What the root owns: it forwards to a link that the test keeps.
@@ -112,6 +117,7 @@ struct LinkProxy : LoginLink {
     }
     Subscription onAnswer(std::function<void(int)> fn) override { return to->onAnswer(std::move(fn)); }
     void disPose() override { to->disPose(); }
+    void netDataDispatch(std::vector<std::uint8_t> s) override { to->netDataDispatch(std::move(s)); }
 };
 
 struct LocalAnnouncement : Xmlgeter {

@@ -1,3 +1,9 @@
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "FrameFixture.h"
 #include "analytics/AnalyticsSend.h"
 #include "foundation/tools/Panels.h"
@@ -13,6 +19,7 @@
 #include "platform/display/TextInput.h"
 #include "platform/io/Files.h"
 #include "platform/sdk/AnalyticsLog.h"
+#include "protocol/Network/HttpRoad.h"
 #include "sdkdate/QbSDK.h"
 #include "uicontrol/BottomBtn.h"
 #include "uicontrol/LoadingWin.h"
@@ -297,8 +304,12 @@ TEST_F(Root, ARestartBringsBackTheTitleKeepsTheCoverAndCancelsWhatWasOnItsWay) {
     main->showTishi("弹窗");
     LoadingWin* cover = main->loadingWin();
     auto& oldLink = link();
+    GameConst::loadedId = 7;
     main->reStart();
     EXPECT_TRUE(oldLink.disposed);
+    // The restart keeps no map: its backdrop counts as unloaded.
+    EXPECT_EQ(GameConst::loadedId, 0);
+    EXPECT_FALSE(GameConst::nowMap);
     EXPECT_EQ(main->nowPanel(), Panels::NONE);
     EXPECT_EQ(main->socketWait(), nullptr);
     EXPECT_EQ(main->bottom(), nullptr);
@@ -428,4 +439,31 @@ TEST_F(Root, TheAnalyticsAdapterTakesTheChannelLabelAndOnlyADigestOfTheAccount) 
     driver.back();
     EXPECT_NE(files::read(sdk::Services::analytics().file()).value_or("").find("pause"), std::string::npos);
     EXPECT_EQ(main->nowPanel(), Panels::MAIN);
+}
+
+TEST_F(Root, TheIdleRoadHandsEveryAnsweredBodyToTheReplyReader) {
+    httplib::Server web;
+    web.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("body-ok", "text/plain"); });
+    web.Get("/gone", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 500;
+        res.set_content("body-500", "text/plain");
+    });
+    const int port = web.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { web.listen_after_bind(); });
+    while (!web.is_running()) std::this_thread::yield();
+
+    start("0003");
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    main->httpRoad()->AsyncExecRequest("Event_Get_2120", base + "/ok", 2);
+    main->httpRoad()->AsyncExecRequest("Event_Get_2000", base + "/gone", 3);
+    for (int i = 0; i < 300 && link().streams.size() < 2; ++i) {
+        host->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    web.stop();
+    serving.join();
+    // A failed status still reaches the reader, which refuses what is no whole reply.
+    std::vector<std::string> got = link().streams;
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"body-500", "body-ok"}));
 }
