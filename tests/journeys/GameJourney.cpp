@@ -207,6 +207,32 @@ TEST_F(GameJourney, ANewPlayerWatchesTheMoviesLosesThePrologueAndCreatesARole) {
     EXPECT_FALSE(driver.shown("LixianShow"));  // a new player sees no offline gains
 }
 
+// A process may build one game after another (the journeys, the tour, the
+// bench), each with its own stage and loop. The second one must log in and move
+// like the first: the connection, made once a process, is pumped by the new
+// loop, and the pictures and packs of the first game went with it.
+TEST(GameRoots, ASecondGameInTheSameProcessLogsInAndItsWalkMoves) {
+    struct OneGame : GameJourney {
+        void TestBody() override {}
+        void play(const std::string& team) {
+            SetUp();
+            if (!HasFatalFailure()) {
+                createRole(team);
+                storeGuideStep(RoleDataer::kGuideOver);
+                enterMainScreen();
+            }
+            if (!HasFatalFailure()) touchAwayGains();
+            if (!HasFatalFailure()) walkGoesOn();
+            TearDown();
+        }
+    };
+    for (const char* team : {"先行之队", "后来之队"}) {
+        SCOPED_TRACE(team);
+        OneGame().play(team);
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST_F(GameJourney, TheTutorialsFirstStepsGoByTouchesAloneAndTheRestIsBlocked) {
     createRole("向导之友");
     storeGuideStep(0);

@@ -39,13 +39,6 @@ bool findWhiteBlock(const std::vector<std::uint8_t>& pixels, int w, int h, int& 
     return false;
 }
 
-bool allOpaque(const std::vector<std::uint8_t>& pixels) {
-    if (pixels.empty()) return false;
-    for (std::size_t i = 3; i < pixels.size(); i += 4)
-        if (pixels[i] != 0xFF) return false;
-    return true;
-}
-
 }  // namespace
 
 unsigned GlRenderer::upload(const Texture& texture) {
@@ -91,7 +84,7 @@ unsigned GlRenderer::upload(const Texture& texture) {
     // What the pixels allow, read while they are here. A picture that changes (the
     // glyph atlas) is never taken as opaque.
     const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
-    u.opaque = texture.version() == 1 && texture.pixels().size() == bytes && allOpaque(texture.pixels());
+    noteOpacity(u, texture.pixels(), texture.version() == 1 && texture.pixels().size() == bytes);
     int wx = 0, wy = 0;
     if (findWhiteBlock(texture.pixels(), texture.width(), texture.height(), wx, wy)) {
         u.whiteU = (static_cast<float>(wx) + 0.5f) / static_cast<float>(texture.width());

@@ -150,6 +150,17 @@ TEST_F(Root, TheWaitOverlayLiesUnderTheBottomBarAndNotBeforeTheCoverIsDown) {
     EXPECT_TRUE(main->socketWait()->contains(host->stage().hitTest({360, 600})));
     main->stopSocketWait();
     EXPECT_FALSE(main->socketWait()->blocking());
+    // While the loading cover is up a request shows nothing, yet a shown overlay still stops.
+    main->showSocketWait();
+    main->loadingWin()->playLoading([] {});
+    main->stopSocketWait();
+    EXPECT_FALSE(main->socketWait()->blocking());
+    main->showSocketWait();
+    EXPECT_FALSE(main->socketWait()->blocking());
+    main->loadingWin()->stopLoading(true);
+    main->showSocketWait();
+    EXPECT_TRUE(main->socketWait()->blocking());
+    main->stopSocketWait();
 }
 
 TEST_F(Root, ANewPlayerGoesFromTheMoviesToRoleCreation) {
