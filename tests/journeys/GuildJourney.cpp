@@ -20,6 +20,7 @@
 #include "screens/guild/Gonghuishijian.h"
 #include "screens/guild/GuildDialogs.h"
 #include "screens/guild/GuildTitle.h"
+#include "screens/guild/MemberPanel.h"
 #include "screens/guild/Mygonghui.h"
 #include "screens/guild/NoGonghuiPanel.h"
 #include "screens/guild/ShenshouMain.h"
@@ -468,15 +469,19 @@ TEST_F(GuildJourney, ThePlayersPositionDecidesWhatEachTabOffers) {
         const char* shown;
         bool edits;
         const char* ownButton;
+        // The own row's position column and the panel's position text.
+        const char* ownRow;
+        const char* ownPanel;
         // The two buttons over the leader and over the elite.
         std::array<const char*, 2> overLeader, overElite;
     };
     const Case cases[] = {
-        {"A", "会长", true, "转让公会", {"变更职位", "踢出公会"}, {"变更职位", "踢出公会"}},
-        {"B", "副会长", true, "退出公会", {"", ""}, {"变更职位", "踢出公会"}},
-        {"C", "精英", false, "退出公会", {"", ""}, {"", ""}},
-        {"D", "成员", false, "退出公会", {"", ""}, {"", ""}},
-        {"E", "成员", false, "退出公会", {"", ""}, {"", ""}},
+        {"A", "会长", true, "转让公会", "会长", "会长", {"变更职位", "踢出公会"}, {"变更职位", "踢出公会"}},
+        {"B", "副会长", true, "退出公会", "副会长", "副会长", {"", ""}, {"变更职位", "踢出公会"}},
+        {"C", "精英", false, "退出公会", "精英", "精英", {"", ""}, {"", ""}},
+        {"D", "成员", false, "退出公会", "成员", "成员", {"", ""}, {"", ""}},
+        // A letter the table lacks: the row shows it, the panel shows nothing.
+        {"E", "成员", false, "退出公会", "E", "", {"", ""}, {"", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mine);
@@ -499,11 +504,17 @@ TEST_F(GuildJourney, ThePlayersPositionDecidesWhatEachTabOffers) {
         ASSERT_EQ(members->rows().size(), 3u);
         EXPECT_EQ(members->buttonLabel(0), c.ownButton);
         EXPECT_EQ(members->buttonLabel(1), "");
+        EXPECT_EQ(members->panel().text(2), c.ownPanel);
+        const auto rowOf = [&](const std::string& who) -> ChengyuanBanner* {
+            for (auto* r : members->rows())
+                if (r->columnText(0) == who) return r;
+            return nullptr;
+        };
+        ASSERT_NE(rowOf("远行者"), nullptr);
+        EXPECT_EQ(rowOf("远行者")->columnText(1), c.ownRow);
         for (const auto& [who, expected] : {std::pair{"月下独酌", c.overLeader}, std::pair{"风语者", c.overElite}}) {
             SCOPED_TRACE(who);
-            ChengyuanBanner* row = nullptr;
-            for (auto* r : members->rows())
-                if (r->columnText(0) == who) row = r;
+            ChengyuanBanner* row = rowOf(who);
             ASSERT_NE(row, nullptr);
             tap(*row);
             EXPECT_EQ(members->buttonLabel(0), expected[0]);
