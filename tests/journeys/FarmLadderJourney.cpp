@@ -245,6 +245,40 @@ TEST_F(FarmLadderJourney, RepliesThatCannotBeReadStoreNothingPlayNothingAndStopA
     EXPECT_EQ(GameConst::beforeBattlePanel, 0);
     EXPECT_EQ(ladder.attemptsText(), "7/8");
     EXPECT_EQ(world.db().one("SELECT attempts FROM ladder WHERE account_id = ?", {me()})->i(0), 7);
+
+    // A change of opponents cut short keeps the cards shown, asks three times more, then stops.
+    std::vector<int> ladderLooks;
+    auto ladderWatch = facade->answered().connect([&](int action) {
+        if (action == 3003) ladderLooks.push_back(action);
+    });
+    const std::vector<std::string> shown = ladder.card(0)->opponent();
+    for (int k = 0; k < 4; ++k) server->faults().add({server::Fault::Kind::ShortBody, 0});
+    tapNamed(ladder, "TiantiWin.change");
+    ASSERT_TRUE(until([&] { return ladderLooks.size() >= 4 && facade->engine().outstanding() == 0; }));
+    for (int i = 0; i < 60; ++i) loop.step();
+    EXPECT_EQ(ladderLooks.size(), 4u);
+    EXPECT_EQ(ladder.card(0)->opponent(), shown);
+    ladder.disPose();
+    while (server->faults().take()) {
+    }
+
+    // A visit cut short leaves the own farm shown under its own name.
+    std::vector<int> visits;
+    auto visitWatch = facade->answered().connect([&](int action) {
+        if (action == 3002) visits.push_back(action);
+    });
+    auto& home = stage.root().add<FarmMain>();
+    ASSERT_TRUE(until([&] { return home.plot(1) != nullptr; }));
+    ASSERT_TRUE(idle());
+    ASSERT_GT(data->getQiangduoTotal(), 0);
+    for (int k = 0; k < 4; ++k) server->faults().add({server::Fault::Kind::ShortBody, 0});
+    home.qiangduoed(true, data->getTreeName(0), data->getTreeId(0));
+    ASSERT_TRUE(until([&] { return visits.size() >= 4 && facade->engine().outstanding() == 0; }));
+    for (int i = 0; i < 60; ++i) loop.step();
+    EXPECT_EQ(visits.size(), 4u);
+    EXPECT_FALSE(home.isOther());
+    EXPECT_EQ(home.nameText(), "远行者的农场");
+    EXPECT_EQ(data->getZhongzhitypes(), "0,0,0,0,0,0");  // the own farm, still empty
 }
 
 TEST_F(FarmLadderJourney, ATreeLeftRipeIsRaidedAndTheListShowsWho) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "LocalServerLink.h"
 #include "foundation/date/Partener.h"
@@ -368,10 +369,11 @@ TEST_F(GuildJourney, TheLeaderAcceptsFeedsTheBeastsAndShopsWithoutARestart) {
     steps(125);  // two seconds
     EXPECT_FALSE(tip->visible);
     // The bag opens over the shop through the one bag of the game.
+    // The game's own opener comes back after it, for the journeys that follow in this process.
     Node* bagOver = nullptr;
-    DialogFactories::openPackagePanel = [&](Node& over) { bagOver = &over; };
+    auto gameOpener = std::exchange(DialogFactories::openPackagePanel, [&](Node& over) { bagOver = &over; });
     tapNamed("ShopMain.bag");
-    DialogFactories::openPackagePanel = {};
+    DialogFactories::openPackagePanel = std::move(gameOpener);
     EXPECT_EQ(bagOver, shop);
     tap(shop->title().backButton().button());
     ASSERT_TRUE(until([&] { return guild() && guild()->built(); }));
@@ -434,6 +436,150 @@ TEST_F(GuildJourney, RefusalsLeaveTheStoredGuardAndBeastInFrontAndShortBeastList
     EXPECT_FALSE(few->carouselShown());
     tap(few->title().backButton().button());
     EXPECT_TRUE(until([&] { return guild() && guild()->built(); }));
+}
+
+}  // namespace orl::game::test
+
+namespace orl::game::test {
+
+// Each position of the player against the members it looks at: the my-guild tab's
+// position and edit button, the members tab's two buttons, the events' view button.
+TEST_F(GuildJourney, ThePlayersPositionDecidesWhatEachTabOffers) {
+    bool made = false;
+    facade->send_Action2101_create([&] { made = true; }, "职位之盟");
+    ASSERT_TRUE(until([&] { return made; }));
+    const auto guildId = db("SELECT guild_id FROM guild_member WHERE account_id = ?");
+    const auto accountOf = [&](const char* name) {
+        return world.db().one("SELECT account_id FROM role WHERE name = ?", {std::string(name)})->i(0);
+    };
+    // Two other members, a leader and an elite, and one applicant.
+    const std::int64_t leader = accountOf("月下独酌"), elite = accountOf("风语者"), applicant = accountOf("青禾");
+    world.db().run("DELETE FROM guild_member WHERE account_id IN (?, ?)", {leader, elite});
+    world.db().run("DELETE FROM guild_application WHERE account_id IN (?, ?)", {leader, elite});
+    for (const auto& [acc, pos] : {std::pair{leader, "A"}, std::pair{elite, "C"}})
+        world.db().run(
+            "INSERT INTO guild_member(account_id, guild_id, position, guard, seen_ms) VALUES (?, ?, ?, 0, 0)",
+            {acc, guildId, std::string(pos)});
+    world.db().run("INSERT INTO guild_application(guild_id, account_id, created_ms) VALUES (?, ?, 0)",
+                   {guildId, applicant});
+
+    struct Case {
+        const char* mine;
+        const char* shown;
+        bool edits;
+        const char* ownButton;
+        // The two buttons over the leader and over the elite.
+        std::array<const char*, 2> overLeader, overElite;
+    };
+    const Case cases[] = {
+        {"A", "会长", true, "转让公会", {"变更职位", "踢出公会"}, {"变更职位", "踢出公会"}},
+        {"B", "副会长", true, "退出公会", {"", ""}, {"变更职位", "踢出公会"}},
+        {"C", "精英", false, "退出公会", {"", ""}, {"", ""}},
+        {"D", "成员", false, "退出公会", {"", ""}, {"", ""}},
+        {"E", "成员", false, "退出公会", {"", ""}, {"", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mine);
+        world.db().run("UPDATE guild_member SET position = ? WHERE account_id = ?", {std::string(c.mine), account});
+        GonghuiMain& screen = openGuild();
+        auto* mine = dynamic_cast<Mygonghui*>(screen.midPanel());
+        ASSERT_NE(mine, nullptr);
+        ASSERT_TRUE(until([&] { return mine->built(); }));
+        EXPECT_EQ(mine->positionText(), c.shown);
+        EXPECT_EQ(mine->editShown(), c.edits);
+        // The card of the shown tab does nothing; another builds its tab afresh.
+        tap(*screen.card(0));
+        EXPECT_EQ(screen.midPanel(), mine);
+
+        tap(*screen.card(1));
+        auto* members = dynamic_cast<Chengyuan*>(screen.midPanel());
+        ASSERT_NE(members, nullptr);
+        ASSERT_TRUE(until([&] { return members->built(); }));
+        settle();
+        ASSERT_EQ(members->rows().size(), 3u);
+        EXPECT_EQ(members->buttonLabel(0), c.ownButton);
+        EXPECT_EQ(members->buttonLabel(1), "");
+        for (const auto& [who, expected] : {std::pair{"月下独酌", c.overLeader}, std::pair{"风语者", c.overElite}}) {
+            SCOPED_TRACE(who);
+            ChengyuanBanner* row = nullptr;
+            for (auto* r : members->rows())
+                if (r->columnText(0) == who) row = r;
+            ASSERT_NE(row, nullptr);
+            tap(*row);
+            EXPECT_EQ(members->buttonLabel(0), expected[0]);
+            EXPECT_EQ(members->buttonLabel(1), expected[1]);
+        }
+
+        tap(*screen.card(3));
+        auto* events = dynamic_cast<Gonghuishijian*>(screen.midPanel());
+        ASSERT_NE(events, nullptr);
+        ASSERT_TRUE(until([&] { return events->built(); }));
+        settle();
+        ASSERT_FALSE(events->rows().empty());
+        EXPECT_EQ(events->rows()[0]->message(), "青禾申请加入公会");
+        EXPECT_EQ(events->rows()[0]->viewShown(), c.edits);
+    }
+}
+
+// The local tests of the creation and the donation, each at its limit.
+TEST_F(GuildJourney, CreationAndDonationsAreTestedAtTheirLimits) {
+    world.db().run("UPDATE role SET diamonds = 99 WHERE account_id = ?", {account});
+    refresh();
+    GonghuiMain& list = openGuild();
+    tapNamed("NoGonghuiPanel.create");
+    auto* dialog = find<CreateDialog>("CreateDialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->nameInput().setText("abcdefghijkl");
+    tapNamed("CreateDialog.create");
+    EXPECT_EQ(root->notices.back(), "钻石不足100");
+    EXPECT_EQ(db("SELECT COUNT(*) FROM guild_member WHERE account_id = ?"), 0);
+    world.db().run("UPDATE role SET diamonds = 100 WHERE account_id = ?", {account});
+    refresh();
+    dialog->nameInput().setText("abcdefghijklm");
+    steps(40);
+    tapNamed("CreateDialog.create");
+    EXPECT_EQ(root->notices.back(), "公会名字最多6个字");
+    dialog->nameInput().setText("abcdefghijkl");
+    steps(40);
+    tapNamed("CreateDialog.create");
+    settle();
+    EXPECT_EQ(find<CreateDialog>("CreateDialog"), nullptr);
+    EXPECT_EQ(db("SELECT diamonds FROM role WHERE account_id = ?"), 0);
+    auto* mine = dynamic_cast<Mygonghui*>(list.midPanel());
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(until([&] { return mine->built(); }));
+
+    // Wood 99 and diamonds 9 are refused here; the dialog stays open.
+    world.db().run("UPDATE bag SET count = 99 WHERE account_id = ? AND goods_id = 1618", {account});
+    world.db().run("UPDATE role SET diamonds = 9 WHERE account_id = ?", {account});
+    refresh();
+    bool read = false;
+    facade->send_Action2103([&] { read = true; });
+    ASSERT_TRUE(until([&] { return read; }));
+    ASSERT_EQ(data->getMygonghuiArr().wood, 99);
+    ASSERT_EQ(data->getPlayerZuanshi(), 9);
+    steps(40);
+    tapNamed("Mygonghui.donate");
+    ASSERT_NE(find<JuanxianDialog>("JuanxianDialog"), nullptr);
+    tapNamed("JuanxianDialog.wood");
+    EXPECT_EQ(root->notices.back(), "木材不足");
+    steps(40);
+    tapNamed("JuanxianDialog.diamond");
+    EXPECT_EQ(root->notices.back(), "钻石不足");
+    settle();
+    ASSERT_NE(find<JuanxianDialog>("JuanxianDialog"), nullptr);
+    EXPECT_EQ(db("SELECT donated_day FROM guild_member WHERE account_id = ?"), -1);
+
+    // Ten diamonds go: the server takes them, the model keeps its count until a later reply.
+    world.db().run("UPDATE role SET diamonds = 10 WHERE account_id = ?", {account});
+    refresh();
+    steps(40);
+    tapNamed("JuanxianDialog.diamond");
+    settle();
+    EXPECT_EQ(find<JuanxianDialog>("JuanxianDialog"), nullptr);
+    EXPECT_EQ(db("SELECT diamonds FROM role WHERE account_id = ?"), 0);
+    EXPECT_EQ(data->getPlayerZuanshi(), 10);
+    EXPECT_EQ(mine->bonusText(), "20");
 }
 
 }  // namespace orl::game::test

@@ -69,13 +69,37 @@ void creditGoods(SocketData& model, const std::vector<std::string>& ids, const s
     }
 }
 
+// The game's TCP connection, counting the recharge claims that it writes.
+class CountingTransport final : public Transport {
+public:
+    CountingTransport() {
+        links_.push_back(inner_.onConnect().connect([this] { connect_.emit(); }));
+        links_.push_back(inner_.onError().connect([this](const std::string& why) { error_.emit(why); }));
+        links_.push_back(inner_.onClose().connect([this] { close_.emit(); }));
+        links_.push_back(inner_.onData().connect([this](const std::vector<std::uint8_t>& b) { data_.emit(b); }));
+    }
+    void connect(const std::string& host, int port) override { inner_.connect(host, port); }
+    bool write(const std::vector<std::uint8_t>& bytes) override {
+        if (text::contains(std::string(bytes.begin(), bytes.end()), "Recharge%3DC")) ++claims;
+        return inner_.write(bytes);
+    }
+    void close() override { inner_.close(); }
+    bool connected() const override { return inner_.connected(); }
+
+    int claims = 0;
+
+private:
+    TcpTransport inner_;
+    std::vector<Subscription> links_;
+};
+
 struct ServicesJourney : ExpeditionFixture {
     server::ManualServerClock serverClock;
     bool allowGrants = false;
     std::unique_ptr<server::World> world;
     std::unique_ptr<server::GameServer> server;
     std::unique_ptr<server::PayNotices> pay;
-    TcpTransport net;
+    CountingTransport net;
     CNetWriter writer;
     CNetReader reader{writer};
     std::unique_ptr<GameSocket> facade;
@@ -475,6 +499,38 @@ TEST_F(ServicesJourney, EventsDragTipAndClaimATierThatStaysClaimed) {
     ASSERT_TRUE(until([&] { return screen->eventPage() != nullptr; }));
     for (int i = 0; i < 3; ++i) tap(screen->nextArrow());
     EXPECT_EQ(screen->eventPage()->tierState(0), EventTiers::kClaimed);
+}
+
+TEST_F(ServicesJourney, ATierSendsItsClaimAgainOnlyOnceUntilOneOfItsClaimsIsCredited) {
+    mainPanel();
+    tap(named("shopdown"));
+    auto* dialog = find<ChongzhiMain>("ChongzhiMain");
+    ASSERT_TRUE(until([&] { return dialog && dialog->built(); }));
+    auto settled = [&](int refused) {
+        return until([&] { return RechargeClaims::claimsRefused() == refused && RechargeClaims::claimsOut() == 0; });
+    };
+    // No payment step on this channel, and the server holds no payment to credit.
+    ChongzhiPanel& six = dialog->tier(0);
+    tap(six);
+    ASSERT_TRUE(settled(1));
+    EXPECT_EQ(net.claims, 2);  // the claim and its one retry
+    EXPECT_EQ(six.retries(), 1);
+    EXPECT_TRUE(prefs->getNeedResend());
+    tap(six);
+    ASSERT_TRUE(settled(2));
+    EXPECT_EQ(net.claims, 3);  // this tier has used its retry
+    tap(dialog->tier(1));
+    ASSERT_TRUE(settled(3));
+    EXPECT_EQ(net.claims, 5);  // another tier has a retry of its own
+
+    const std::int32_t diamonds = data->getPlayerZuanshi();
+    world->db().run(
+        "INSERT INTO pay_notice(received_ms, source, body) "
+        "SELECT 0, '127.0.0.1', 'A0001,' || account_id || ',0000,600,G60' FROM role LIMIT 1");
+    tap(six);
+    ASSERT_TRUE(until([&] { return data->getPlayerZuanshi() > diamonds && RechargeClaims::claimsOut() == 0; }));
+    EXPECT_EQ(net.claims, 6);
+    EXPECT_EQ(six.retries(), 0);  // credited: the tier may send again
 }
 
 struct RechargeJourney : ServicesJourney {

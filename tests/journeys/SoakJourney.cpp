@@ -51,6 +51,8 @@ constexpr double kHourMs = 3'600'000;
 constexpr int kServerSecondsPerHour = 3600;
 // Long enough for a screen's requests to be answered and its entry motions to end.
 constexpr double kSettleMs = 1500;
+// Long enough for a level-up notice to wait, slide in, hold and slide away.
+constexpr double kLevelUpNoticeMs = 15'000;
 // Taps it may take to leave a screen through its own controls.
 constexpr int kMostTapsOut = 6;
 // A monster comes every three to four seconds and is struck within about six.
@@ -365,6 +367,11 @@ TEST_F(Soak, ADayOnTheMainScreenStaysFlatBesideTheChatHistory) {
             serverClock.advance(1000);
         }
         settle();
+        // A partner that the income took up a level is announced for a few seconds;
+        // an hour that ends just after one would count its notice.
+        EXPECT_TRUE(until([&] { return !driver.find("PartnerLvupPanel"); }, kLevelUpNoticeMs))
+            << "the level-up notice stays";
+        host->step(2);
         const LiveCounts live = counts();
         const std::size_t heap = heapInUse(), chat = chatHistoryBytes();
         std::printf("soak hour %d: %s; heap %zu bytes; chat history %zu lines, %zu bytes\n", h, live.describe().c_str(),
@@ -375,8 +382,8 @@ TEST_F(Soak, ADayOnTheMainScreenStaysFlatBesideTheChatHistory) {
             firstChat = chat;
             continue;
         }
-        EXPECT_EQ(live, firstCounts) << "hour " << h << ": " << live.describe() << " against "
-                                     << firstCounts.describe();
+        EXPECT_EQ(live, firstCounts) << "hour " << h << ": " << live.describe() << " against " << firstCounts.describe()
+                                     << "; on screen: " << driver.describeScreen(80);
         const std::size_t grown = heap > firstHeap ? heap - firstHeap : 0;
         const std::size_t chatGrown = chat > firstChat ? chat - firstChat : 0;
         worst = std::max(worst, grown > chatGrown ? grown - chatGrown : 0);

@@ -255,6 +255,23 @@ TEST_F(Services, ARechargeIsCreditedOnlyByAPaymentAndOnlyOnce) {
     EXPECT_NE(ask(2999, {{"RewID", "H1"}}).result, 0);
 }
 
+TEST_F(Services, AFirstRechargeGiftRefusedForAFullBagStaysToBeClaimed) {
+    world->db().run("UPDATE role SET first_recharge = 1 WHERE account_id = 1");
+    // Every place of the bag taken by goods the gift does not hold.
+    for (int id = 2000; id < 2000 + role::kBagCapacity; ++id)
+        world->db().run("INSERT INTO bag(account_id, goods_id, count) VALUES (1, ?, 1)", {std::int64_t{id}});
+    const std::int64_t diamonds = col("diamonds");
+    EXPECT_NE(ask(2999, {{"RewID", "H1"}}).result, 0);
+    EXPECT_EQ(col("first_recharge"), 1);
+    EXPECT_EQ(col("diamonds"), diamonds);
+    EXPECT_NE(ask(2998).text().find("H1"), std::string::npos);
+
+    world->db().run("DELETE FROM bag WHERE account_id = 1 AND goods_id = 2000");
+    ASSERT_EQ(ask(2999, {{"RewID", "H1"}}).result, 0);
+    EXPECT_EQ(col("first_recharge"), 2);
+    EXPECT_GT(col("diamonds"), diamonds);
+}
+
 TEST_F(Services, ClaimsWithoutAPaymentAreCreditedOnlyUnderTheSetting) {
     WorldConfig c = config();
     c.creditUnpaidClaims = true;

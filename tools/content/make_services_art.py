@@ -81,12 +81,22 @@ def diamond_pile(n):
 
 
 def chest(colour, lid, gem):
-    return (f'<rect x="14" y="40" width="72" height="42" rx="6" fill="{colour}" {LINE}/>'
+    """A treasure chest lit from above: a domed lid, gold bands and rim, a lock plate and a ground shadow."""
+    body = (f'<defs><linearGradient id="chestBody" x2="0" y2="1"><stop stop-color="{lid}"/>'
+            f'<stop offset="1" stop-color="{colour}"/></linearGradient></defs>'
+            '<ellipse cx="50" cy="84" rx="40" ry="5" fill="#3a2418" opacity=".25"/>'
+            f'<path d="M14 46h72v30q0 6-6 6h-60q-6 0-6-6z" fill="url(#chestBody)" {LINE}/>'
             f'<path d="M14 44q0-26 36-26t36 26z" fill="{lid}" {LINE}/>'
-            f'<rect x="44" y="38" width="12" height="18" rx="3" fill="url(#gold)" {LINE}/>'
-            f'<circle cx="50" cy="46" r="3" fill="{gem}"/>'
-            '<path d="M20 30q12-8 30-9" fill="none" stroke="#fff" stroke-opacity=".5" stroke-width="3" '
-            'stroke-linecap="round"/>')
+            '<path d="M20 40q2-16 30-18" fill="none" stroke="#fff" stroke-opacity=".55" stroke-width="3.5" '
+            'stroke-linecap="round"/>'
+            f'<path d="M23 22.5v59.5h9v-62.5zM68 19.5v62.5h9v-59.5z" fill="url(#gold)" {LINE}/>'
+            f'<rect x="11" y="40" width="78" height="9" rx="3" fill="url(#gold)" {LINE}/>'
+            '<path d="M16 43h68" stroke="#fff" stroke-opacity=".6" stroke-width="1.5" stroke-linecap="round"/>'
+            f'<path d="M41 40h18v16q0 5-9 8q-9-3-9-8z" fill="url(#gold)" {LINE}/>'
+            f'<circle cx="50" cy="49" r="3.2" fill="{INK}"/><path d="M50 50v6" stroke="{INK}" stroke-width="2.5" '
+            'stroke-linecap="round"/>'
+            f'<circle cx="50" cy="30" r="3" fill="{gem}" stroke="{INK}" stroke-width="1.5"/>')
+    return body
 
 
 def event_titles():

@@ -68,12 +68,14 @@ void timeFrames(orl::HeadlessHost& host, const std::string& name, std::FILE* out
 // Draws the screen with every quad whole and as usual, and writes how the two
 // pictures differ and what was left out or cut.
 void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* out) {
+    // The renderer is made with the first frame.
+    if (!host.renderer() && !host.draw()) return;
     orl::GlRenderer* r = host.renderer();
     int w = 0, h = 0, w2 = 0, h2 = 0;
     if (!r) return;
-    r->setDropHidden(false);
+    r->setSaveFill(false);
     const std::vector<std::uint8_t> whole = host.pixels(w, h);
-    r->setDropHidden(true);
+    r->setSaveFill(true);
     const std::vector<std::uint8_t> usual = host.pixels(w2, h2);
     if (whole.empty() || whole.size() != usual.size()) return;
     long differ = 0;
@@ -84,7 +86,22 @@ void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* ou
         differ += d > 0;
         most = std::max(most, d);
     }
-    std::fprintf(out, "%s,%ld,%d,%d,%d\n", name.c_str(), differ, most, r->hiddenQuads(), r->cutQuads());
+    const int hidden = r->hiddenQuads(), cut = r->cutQuads();
+    // Whole frames of this thread's CPU, the two ways by turns, so that both see the same load.
+    std::vector<double> wholeMs, usualMs;
+    for (int i = 0; i < kTimedFrames; ++i)
+        for (bool save : {false, true}) {
+            r->setSaveFill(save);
+            const double start = threadCpuMs();
+            if (!host.draw()) return;
+            glFinish();
+            (save ? usualMs : wholeMs).push_back(threadCpuMs() - start);
+        }
+    r->setSaveFill(true);
+    std::sort(wholeMs.begin(), wholeMs.end());
+    std::sort(usualMs.begin(), usualMs.end());
+    std::fprintf(out, "%s,%ld,%d,%d,%d,%.2f,%.2f\n", name.c_str(), differ, most, hidden, cut,
+                 wholeMs[wholeMs.size() / 2], usualMs[usualMs.size() / 2]);
     std::fflush(out);
 }
 }  // namespace

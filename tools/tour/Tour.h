@@ -28,7 +28,8 @@ struct Context {
     std::FILE* frameTimes = nullptr;
     // When set, each picture is also drawn with every quad whole (nothing that
     // later opaque ones hide left out) and a line "name,pixels that differ,largest
-    // difference in a channel,quads left out,quads cut" is written.
+    // difference in a channel,quads left out,quads cut,CPU ms drawn whole,CPU ms
+    // as usual" is written (medians of frames drawn the two ways by turns).
     std::FILE* hiddenCheck = nullptr;
 
     // Writes out/<name>.png from the current screen.

@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
     std::string hiddenCheck;
     app.add_option("--hidden-check", hiddenCheck,
                    "Draw each pictured screen also with every quad whole and write name,pixels that differ,largest "
-                   "channel difference,quads left out,quads cut lines to this file");
+                   "channel difference,quads left out,quads cut,CPU ms drawn whole,CPU ms as usual lines to this file");
     std::string memory;
     app.add_option("--memory", memory,
                    "After each step write step,RSS MB,peak MB,texture pixels MB,GPU MB,textures,nodes,timers,"

@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/core/Log.h"
@@ -117,7 +118,7 @@ private:
         response.status = status;
         response.body = status ? std::move(body_) : std::string();
         if (!error.empty()) {
-            response.error = fmt::format("{}: {}", request_.url, error);
+            response.error = fmt::format("{}: {}", addressForLog(request_.url), error);
             log::info("{}", response.error);
         }
         release();
@@ -160,6 +161,27 @@ std::shared_ptr<HttpCall> httpRequest(HttpRequest request, std::function<void(co
 
 void cancel(const std::shared_ptr<HttpCall>& call) {
     if (call) call->cancel();
+}
+
+std::string addressForLog(std::string_view url) {
+    const std::size_t cut = url.find_first_of("?#");
+    const std::string_view kept = url.substr(0, cut);
+    const std::size_t scheme = kept.find("://");
+    const std::size_t hostAt = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::size_t pathAt = std::min(kept.find('/', hostAt), kept.size());
+    const std::size_t userEnd = kept.substr(0, pathAt).rfind('@');
+    std::string out(kept.substr(0, hostAt));
+    if (userEnd != std::string_view::npos && userEnd >= hostAt) {
+        out += "...@";
+        out += kept.substr(userEnd + 1);
+    } else {
+        out += kept.substr(hostAt);
+    }
+    if (cut != std::string_view::npos) {
+        out += url[cut];
+        out += "...";
+    }
+    return out;
 }
 
 }  // namespace orl

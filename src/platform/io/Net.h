@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Signal.h"
@@ -72,5 +73,10 @@ class HttpCall;
 std::shared_ptr<HttpCall> httpRequest(HttpRequest request, std::function<void(const HttpResponse&)> done,
                                       std::function<void(std::size_t, std::size_t)> progress = {});
 void cancel(const std::shared_ptr<HttpCall>& call);
+
+// The address of url as a log may show it: a user part, the query and the
+// fragment are withheld ("..." marks where), since they can carry a login, a
+// token or a request's signature.
+std::string addressForLog(std::string_view url);
 
 }  // namespace orl

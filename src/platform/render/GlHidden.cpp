@@ -218,7 +218,7 @@ bool GlRenderer::coverOf(const Pending& b, const Vertex* q, Cover& c) const {
 
 void GlRenderer::dropHidden(std::size_t from) {
     covers_.clear();
-    if (!dropHidden_) return;
+    if (!saveFill_) return;
     for (std::size_t j = from; j < pendingCount_; ++j) {
         const Pending& b = pending_[j];
         if (b.kind != Batch::Quads || (b.mode != BlendMode::Normal && b.mode != BlendMode::None)) continue;

@@ -62,6 +62,13 @@ in vec2 v_uv;
 out vec4 o;
 void main() { o = pick(v_uv); })";
 
+// Plain colour samples nothing.
+constexpr const char* kSolid = R"(#version 300 es
+precision mediump float;
+flat in vec4 v_color;
+out vec4 o;
+void main() { o = v_color; })";
+
 // Masks keep the pixels that are more than half opaque.
 constexpr const char* kMask = R"(
 in vec2 v_uv;
@@ -170,12 +177,12 @@ GlPrograms::GlPrograms(int slots) {
     const auto batch = [slots](const char* body) {
         return std::string("#version 300 es\nprecision mediump float;\n") + (slots > 1 ? kPickMany : kPickOne) + body;
     };
-    ok_ = link(quad, batch(kQuad).c_str()) && link(plain, batch(kPlain).c_str()) && link(mask, batch(kMask).c_str()) &&
-          link(saturation, kSaturation) && link(blur, kBlur);
+    ok_ = link(quad, batch(kQuad).c_str()) && link(plain, batch(kPlain).c_str()) && link(solid, kSolid) &&
+          link(mask, batch(kMask).c_str()) && link(saturation, kSaturation) && link(blur, kBlur);
 }
 
 GlPrograms::~GlPrograms() {
-    for (const GlProgram* p : {&quad, &plain, &mask, &saturation, &blur})
+    for (const GlProgram* p : {&quad, &plain, &solid, &mask, &saturation, &blur})
         if (p->id) glDeleteProgram(p->id);
 }
 

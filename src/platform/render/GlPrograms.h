@@ -28,7 +28,7 @@ public:
     GlPrograms& operator=(const GlPrograms&) = delete;
 
     bool ok() const { return ok_; }
-    GlProgram quad, plain, mask, saturation, blur;
+    GlProgram quad, plain, solid, mask, saturation, blur;
 
 private:
     bool ok_ = true;

@@ -22,6 +22,11 @@ constexpr std::size_t kMaxQuads = 16384;
 // How many batches a quad looks back past for one of its texture; bounds the
 // overlap tests a quad costs.
 constexpr std::size_t kLookBack = 24;
+// Solid rectangles of this many pixels and more are drawn in batches of plain colour.
+constexpr double kLargeSolid = 256 * 256;
+// Pictures drawn texel on pixel over this many pixels and more are drawn in
+// batches that sample nearest.
+constexpr double kLargeNearest = 128 * 128;
 
 // The renderer whose context holds the GPU copies, and names freed on other
 // threads (a loader dropping the last reference), deleted at the next frame.
@@ -455,7 +460,11 @@ void GlRenderer::realize(std::size_t index) {
 void GlRenderer::drawBatch(const Pending& b) {
     if (b.vertices.empty()) return;
     const Target& t = targets_[b.target];
-    const GlProgram& p = b.kind == Batch::Mask ? programs_.mask : b.tinted ? programs_.quad : programs_.plain;
+    const bool plainColour = b.slots == 1 && b.textures[0] == white_;
+    const GlProgram& p = b.kind == Batch::Mask ? programs_.mask
+                         : plainColour         ? programs_.solid
+                         : b.tinted            ? programs_.quad
+                                               : programs_.plain;
     useProgram(p);
     setProjection(p, t.map, t.width, t.height);
     // Opaque over anything is the picture itself: no need to read what is under it.
@@ -482,12 +491,12 @@ void GlRenderer::drawBatch(const Pending& b) {
 }
 
 GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool smooth, std::size_t count,
-                                        const Box& box) {
+                                        const Box& box, bool anyWhite) {
     const Batch kind = masking_ ? Batch::Mask : Batch::Quads;
     // The latest batch that can take the quads, looking back only past batches
     // that they do not overlap: drawn earlier, they look the same.
     std::size_t looked = 0;
-    const bool solid = texture == white_;
+    const bool solid = texture == white_ && anyWhite;
     const std::size_t target = targets_.size() - 1;
     for (std::size_t j = pendingCount_; j-- > 0 && looked < kLookBack; ++looked) {
         Pending& b = pending_[j];
@@ -546,9 +555,18 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         smooth = false;
     }
     if (mode == BlendMode::Auto || masking_) mode = BlendMode::Normal;
+    // A quad of no colour at all changes no pixel in any mode that blends (touch
+    // areas are drawn so): it is left out.
+    const bool dropClear = saveFill_ && !masking_ && mode != BlendMode::None;
     for (std::size_t start = 0; start < quads.size(); start += kMaxQuads) {
-        const std::size_t n = std::min(kMaxQuads, quads.size() - start);
+        std::size_t n = std::min(kMaxQuads, quads.size() - start);
         const std::span<const Quad> part = quads.subspan(start, n);
+        if (dropClear) {
+            const auto clear = static_cast<std::size_t>(
+                std::count_if(part.begin(), part.end(), [](const Quad& q) { return packColor(q.color) == 0; }));
+            if (clear == n) continue;
+            n -= clear;
+        }
         Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                 std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
         for (const Quad& q : part)
@@ -562,7 +580,28 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         if (masking_)
             for (const Quad& q : part)
                 for (const Point& p : q.corner) noteMaskCorner(p);
-        const auto [batch, slotIndex] = place(name, mode, smooth, n, box);
+        // A large solid rectangle (a dim) is drawn in a batch of plain colour, which
+        // samples no texture: in another texture's batch every pixel of it would.
+        const Letterbox& map = targets_.back().map;
+        const bool large = saveFill_ && !texture &&
+                           double(box.right - box.left) * (box.bottom - box.top) * map.scale * map.scale >= kLargeSolid;
+        // Quads that lie texel on pixel look the same sampled nearest. Where they
+        // fill many pixels they go with the nearest quads of their texture, so that
+        // the smooth batch beside them samples smoothly only where that shows;
+        // small ones stay in whichever batch keeps the draws few.
+        bool sampledSmooth = smooth;
+        if (smooth && saveFill_) {
+            double pixels = 0;
+            for (const Quad& q : part) {
+                if (!texelOnPixel(q, map)) {
+                    pixels = -1;
+                    break;
+                }
+                pixels += std::fabs((q.corner[1].x - q.corner[0].x) * (q.corner[2].y - q.corner[0].y));
+            }
+            sampledSmooth = pixels * map.scale * map.scale < kLargeNearest;
+        }
+        const auto [batch, slotIndex] = place(name, mode, sampledSmooth, n, box, !large);
         batch->boxes.push_back(box);
         batch->bounds.unite(box);
         noteContent(box);
@@ -576,12 +615,11 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         Vertex* v = batch->vertices.data() + base;
         bool tinted = false, clear = false;
         const auto k = static_cast<std::size_t>(slotIndex);
-        bool aligned = !batch->needsSmooth[k];
         for (const Quad& q : part) {
             const std::uint32_t c = packColor(q.color);
+            if (dropClear && c == 0) continue;
             tinted |= c != kUntinted;
             clear |= (c >> 24) != 0xFF;
-            if (aligned && smooth) aligned = texelOnPixel(q, targets_.back().map);
             float u0 = whiteU, v0 = whiteV, u1 = whiteU, v1 = whiteV;
             if (texture) {
                 u0 = static_cast<float>(q.uv.x) * iw;
@@ -598,7 +636,7 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
             put(q.corner[3], u1, v1);
         }
         batch->tinted |= tinted;
-        if (smooth && !aligned) batch->needsSmooth[k] = true;
+        if (sampledSmooth) batch->needsSmooth[k] = true;
         if (batch->opaque && (clear || masking_ || !opaqueTexture(batch->textures[k]))) batch->opaque = false;
     }
 }

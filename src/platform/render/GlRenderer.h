@@ -75,9 +75,12 @@ public:
     void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
     // Draws left out since beginFrame because their picture was not decoded yet.
     int picturesPending() const { return picturesPending_; }
-    // Whether quads that later opaque ones hide are left out or cut (on by default;
-    // off draws every quad whole, for comparing pixels).
-    void setDropHidden(bool drop) { dropHidden_ = drop; }
+    // Whether fill that changes no pixel is saved: quads that later opaque ones
+    // hide are left out or cut, quads of no colour left out, and large solid
+    // rectangles drawn in batches that sample no texture, and large pictures that
+    // lie texel on pixel in batches that sample nearest. On by default; off draws
+    // every quad whole where it falls, for comparing pixels.
+    void setSaveFill(bool save) { saveFill_ = save; }
     // Quads left out wholly, and quads cut into visible pieces, since beginFrame.
     int hiddenQuads() const { return hiddenQuads_; }
     int cutQuads() const { return cutQuads_; }
@@ -187,7 +190,9 @@ private:
     void bindTarget(std::size_t index);
     // The batch that count quads of a texture covering box go to, and their slot.
     // Solid colour (texture the white one) may go to any batch with white in a texture.
-    Placement place(unsigned texture, BlendMode mode, bool smooth, std::size_t count, const Box& box);
+    // anyWhite false keeps solid colour to batches of the white texture.
+    Placement place(unsigned texture, BlendMode mode, bool smooth, std::size_t count, const Box& box,
+                    bool anyWhite = true);
     bool inBatch(unsigned texture) const;
     void noteMaskCorner(const Point& p);
     void noteContent(const Box& box);
@@ -283,7 +288,7 @@ private:
     int textureUploads_ = 0;
     int picturesPending_ = 0;
     bool waitForPictures_ = true;
-    bool dropHidden_ = true;
+    bool saveFill_ = true;
     int hiddenQuads_ = 0;
     int cutQuads_ = 0;
     // Storage of dropHidden, kept between frames.

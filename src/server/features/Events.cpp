@@ -181,7 +181,6 @@ void claim(ActionContext& c) {
             return;
         }
         goods = services::goodsOf(kFirstRechargeGoods, kFirstRechargeNums);
-        c.db.run("UPDATE role SET first_recharge = ? WHERE account_id = ?", {std::int64_t{kFirstRechargeClaimed}, acc});
     } else {
         const Tier* tier = nullptr;
         for (const Tier& t : tiers())
@@ -198,6 +197,9 @@ void claim(ActionContext& c) {
         c.result = code::kFailed;
         return;
     }
+    // Marked claimed only with its goods: a refusal keeps the gift for later.
+    if (code == kFirstRechargeCode)
+        c.db.run("UPDATE role SET first_recharge = ? WHERE account_id = ?", {std::int64_t{kFirstRechargeClaimed}, acc});
     c.db.run("INSERT INTO event_claim(account_id, code, claimed_ms) VALUES (?, ?, ?)", {acc, code, c.clock.nowMs()});
     services::grant(c.db, acc, goods);
     services::refreshMarks(c.db, acc, c.clock.nowMs(), c.config.tablesDir);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "protocol/Network/HttpRoad.h"
 
@@ -107,4 +108,19 @@ TEST_F(RoadFixture, AnEarlierOwnerStopsOnlyItsOwnPump) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].tag, 7);
     FrameManager::Instance().stop(&road);
+}
+
+TEST_F(RoadFixture, AFailureIsLoggedWithoutTheSignedQuery) {
+    std::vector<std::string> lines;
+    log::setTap([&](log::Level, std::string_view text) { lines.emplace_back(text); });
+    road.AsyncExecRequest("Event_Get_1004", "http://u:pw@h:81/gate?d=passport=P1&sign=S1#f", 4);
+    HttpResponse r;
+    r.error = "connection refused";
+    asked.at(0).second(r);
+    log::setTap({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Event_Get_1004"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("h:81/gate"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("connection refused"), std::string::npos) << lines[0];
+    for (const char* secret : {"P1", "S1", "pw", "d="}) EXPECT_EQ(lines[0].find(secret), std::string::npos) << secret;
 }

@@ -196,6 +196,14 @@ TEST_F(SideFixture, TheOwnFarmKeepsTargetsLogAndSixPlots) {
     reply(ReplyBuilder(2011).result(10000));
     EXPECT_EQ(done, 2);
     EXPECT_EQ(analytics.events.size(), 1u);
+
+    // A farm cut short after its targets stores none of them; the screen asks again.
+    s().send_Action2011_enter([&] { ++done; });
+    reply(ReplyBuilder(2011).text("12=13").text("401=402"));
+    EXPECT_EQ(done, 3);
+    EXPECT_TRUE(s().needResend());
+    EXPECT_EQ(data.getQiangduoTotal(), 0);
+    EXPECT_EQ(data.getTuditypes(), "0,0,0,0,0,0");
 }
 
 TEST_F(SideFixture, AVisitShowsTheFirstSixPlotsAndKnownRefusalsAreShown) {
@@ -220,6 +228,22 @@ TEST_F(SideFixture, AVisitShowsTheFirstSixPlotsAndKnownRefusalsAreShown) {
         std::int32_t result;
         const char* notice;
     };
+    // A visit cut short after its first plot leaves the farm shown before.
+    s().send_Action3002_enter([&] { ++done; }, "12");
+    ReplyBuilder cut(3002);
+    cut.text("2026/1/2 3:4:5").i32(3);
+    plot(cut, 1, 3, 0, 0, 0, 0, "", false);
+    reply(cut);
+    EXPECT_EQ(done, 1);  // the third record does not open: the reader ends the handler
+    EXPECT_EQ(data.getTuditypes(), "1,2,3,4,5,6");
+    s().send_Action3002_enter([&] { ++done; }, "12");
+    reply(ReplyBuilder(3002).text("2026/1/2 3:4:5"));
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(s().needResend());
+    EXPECT_EQ(data.getTuditypes(), "1,2,3,4,5,6");
+    EXPECT_EQ(data.getTudiGets(), "10,20,30,40,50,60");
+    done = 1;
+
     const Refusal refusals[] = {{39981, "抢夺资源超过保护上限"}, {2011, "抢夺出错，该玩家没种树"}, {5, nullptr}};
     for (const Refusal& c : refusals) {
         main.notices.clear();

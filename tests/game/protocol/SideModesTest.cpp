@@ -393,6 +393,63 @@ TEST_F(SideModes, AShortFightReplyStoresNothingAndAsksAgain) {
     }
 }
 
+// A state reply cut short is stored no more than a fight: the model keeps what
+// it held, needResend is raised and the completion runs, so the screen asks again.
+TEST_F(SideModes, AShortStateReplyStoresNothingAndAsksAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(GameSocket&, GameSocket::Done)> send;
+        std::function<void(ReplyBuilder&)> body;
+        int action;
+    };
+    const Case cases[] = {
+        {"arena, cut after the wins and losses", [](GameSocket& g, auto d) { g.send_Action2012_enter(d); },
+         [](ReplyBuilder& b) { b.i32(5).i32(3).text(", ,1,,1,1,1,1"); }, 2012},
+        {"arena renewal, cut before the allowance", [](GameSocket& g, auto d) { g.send_Action2012_enter(d, true); },
+         [](ReplyBuilder& b) {
+             b.i32(5).i32(3).text(",,,,,,,").text("1,2,3,4,5,6,7,8").text("a,b,c,d,e,f,g,h").i32(0);
+             b.text("1=2=3=4=5=6=7=8").text(",,").i32(7).i32(100).i32(900);
+         },
+         2012},
+        {"valley, cut after the attempts", [](GameSocket& g, auto d) { g.send_Action2013_enter(d); },
+         [](ReplyBuilder& b) { b.i32(3).text("301,").i32(700); }, 2013},
+        {"valley re-roll, cut before the cost", [](GameSocket& g, auto d) { g.send_Action2013_fresh(d); },
+         [](ReplyBuilder& b) { b.i32(3).text("301,").i32(700).i32(6000).i32(12).i32(22).i32(32).i32(42).i32(1800); },
+         2013},
+        {"tower, cut after two floors", [](GameSocket& g, auto d) { g.send_Action2015_enter(d); },
+         [](ReplyBuilder& b) { b.i32(12).i32(15); }, 2015},
+        {"tower reset, cut before the resets", [](GameSocket& g, auto d) { g.send_Action2015_fresh(d); },
+         [](ReplyBuilder& b) { b.i32(1).i32(15).i32(60); }, 2015},
+        {"ladder, cut after two lists", [](GameSocket& g, auto d) { g.send_Action3003_enter(d); },
+         [](ReplyBuilder& b) { b.text("88,89,90").text("1000,2000,3000"); }, 3003},
+        {"ladder purchase, cut before the attempts", [](GameSocket& g, auto d) { g.send_Action3003_buy(d); },
+         [](ReplyBuilder& b) {
+             b.text("88,89,90").text("1000,2000,3000").text("401,402,403").text("5,6,7").text("a,b,c").i32(12);
+         },
+         3003},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        int calls = 0;
+        c.send(s(), [&] { ++calls; });
+        ReplyBuilder b(c.action);
+        c.body(b);
+        reply(b);
+        EXPECT_EQ(calls, 1) << c.what;
+        EXPECT_TRUE(s().needResend()) << c.what;
+        EXPECT_EQ(data.getCompetitionwin(), 0) << c.what;
+        EXPECT_EQ(data.getCompetitionname(0), "") << c.what;
+        EXPECT_EQ(data.getHeilongNowNum(), 0) << c.what;
+        EXPECT_EQ(data.getHeilongRoleid(), 0) << c.what;
+        EXPECT_EQ(data.getnowcell(), 0) << c.what;
+        EXPECT_EQ(data.getmaxcell(), 0) << c.what;
+        EXPECT_EQ(data.getTiantiMySort(), 0) << c.what;
+        const auto* first = data.getTiantiArr(1);
+        EXPECT_TRUE(!first || first->empty() || first->back().empty()) << c.what;  // no user id
+    }
+}
+
 // The expedition's map move and story fight follow the same rule: a reply cut
 // short stores nothing, plays nothing and asks for the state again.
 TEST_F(SideModes, AShortMapMoveOrStoryFightStoresNothing) {

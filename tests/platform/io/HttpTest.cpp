@@ -97,15 +97,29 @@ TEST_F(HttpFixture, MissingFileAndRefusedHostAreNotOk) {
     EXPECT_FALSE(answer->ok());
     EXPECT_NE(answer->error.find("404"), std::string::npos);
 
-    run({.url = "http://127.0.0.1:1/x"});
+    run({.url = "http://127.0.0.1:1/x?token=T9"});
     ASSERT_TRUE(waitForAnswer());
     EXPECT_EQ(answer->status, 0);
     EXPECT_FALSE(answer->error.empty());
+    EXPECT_EQ(answer->error.find("T9"), std::string::npos) << answer->error;  // the error text is logged
 
     run({.url = "file:///etc/passwd"});  // only http and https
     ASSERT_TRUE(waitForAnswer());
     EXPECT_EQ(answer->status, 0);
     EXPECT_TRUE(answer->body.empty());
+}
+
+TEST(AddressForLogTest, WithholdsTheUserPartQueryAndFragment) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/p", "http://h/p"},
+        {"http://h:81/?d=a&sign=s", "http://h:81/?..."},
+        {"https://user:pw@h/a/b?x=1#f", "https://...@h/a/b?..."},
+        {"http://h/p#k=v", "http://h/p#..."},
+        {"http://h/p?next=u@v", "http://h/p?..."},  // an @ past the host part is no user
+        {"h:81", "h:81"},
+        {"", ""},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(addressForLog(url), shown) << url;
 }
 
 TEST_F(HttpFixture, ProgressCountsUpToTheWholeBody) {

@@ -53,10 +53,10 @@ struct Hidden : PixelProbe, ::testing::WithParamInterface<const char*> {
     // difference of a channel between the two pictures.
     int drawBoth() {
         draw();
-        host.renderer()->setDropHidden(false);
+        host.renderer()->setSaveFill(false);
         draw();
         const std::vector<std::uint8_t> whole = pixels;
-        host.renderer()->setDropHidden(true);
+        host.renderer()->setSaveFill(true);
         draw();
         int most = 0;
         for (std::size_t i = 0; i < whole.size(); ++i) most = std::max(most, std::abs(whole[i] - pixels[i]));
@@ -135,6 +135,18 @@ TEST_P(Hidden, OnlyWhatWritesItsPixelsOutrightHidesWhatIsUnder) {
             EXPECT_EQ(cut(), 0) << c.what;
         }
     }
+}
+
+// A quad of no colour changes no pixel and is left out: the pictures on either
+// side of a clear touch area over the screen draw as one batch.
+TEST_P(Hidden, AQuadOfNoColourIsLeftOut) {
+    const auto red = solidTexture(8, 8, kRed);
+    picture(TextureRegion::whole(red), 10, 10, 100, 100);
+    root().add<ColorRect>(720, 1280, Color{0, 0, 0, 0});
+    picture(TextureRegion::whole(red), 50, 50, 100, 100);
+    EXPECT_EQ(drawBoth(), 0);
+    EXPECT_EQ(host.renderer()->drawCalls(), 1);
+    EXPECT_TRUE(near(at(120, 120), kRed, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, Hidden, ::testing::Values("1", "8"),

@@ -94,6 +94,10 @@ struct World {
     }
     ~World() {
         GameConst::mainwin.reset();
+        // The managers this step made hold its pictures and packs: the next step loads its own.
+        GameConst::roleassetsManager.reset();
+        GameConst::packassets.reset();
+        GameConst::mainpackassets.reset();
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }

@@ -138,6 +138,10 @@ struct ModesWorld {
         server.reset();
         world.reset();
         GameConst::mainwin.reset();
+        // The managers this step made hold its pictures and packs: the next step loads its own.
+        GameConst::roleassetsManager.reset();
+        GameConst::packassets.reset();
+        GameConst::mainpackassets.reset();
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }

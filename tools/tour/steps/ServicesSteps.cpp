@@ -143,6 +143,10 @@ struct Services {
         world.reset();
         GameConst::mainwin.reset();
         GameConst::talkingArr.clear();
+        // The managers this step made hold its pictures and packs: the next step loads its own.
+        GameConst::roleassetsManager.reset();
+        GameConst::packassets.reset();
+        GameConst::mainpackassets.reset();
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }

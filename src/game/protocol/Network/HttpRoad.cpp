@@ -25,8 +25,11 @@ void CDataRequest::AsyncExecRequest(const std::string& eventName, const std::str
     BulkLoader::Item* item = loader_.get(url);
     if (!item) return;
     r.done = item->complete.connect(whileAlive([this, id] { onCurrentComplete(id); }));
-    // A network error is only logged: the request never finishes.
-    listen(item->ioError, [url](const std::string& why) { log::debug("http {}: {}", url, why); });
+    // A network error is only logged: the request never finishes. The address
+    // carries the signed request, so the log shows it without its query.
+    listen(item->ioError, [eventName, address = addressForLog(url)](const std::string& why) {
+        log::debug("http {} {}: {}", eventName, address, why);
+    });
 }
 
 void CDataRequest::onCurrentComplete(int id) {

@@ -124,7 +124,8 @@ Handler ownFarmHandler(FarmForm form, int treeType, std::string ownId) {
         const std::string log = in.readString();
         auto plots = readPlots(in, true);
         const std::string serverNow = in.readString();
-        if (auto* m = model()) {
+        // A farm cut short is not stored; the screen asks again while needResend is up.
+        if (auto* m = model(); m && !r.failed()) {
             m->getFarmQiangduo(raidTargets(ids, roles, powers, names, ownId, m->getRoleName()));
             m->initFarmQiangduo(ownId);
             m->qiangduoData(raidLog(log));
@@ -174,7 +175,7 @@ void GameSocket::send_Action3002_enter(Done done, const std::string& ownerId) {
             auto& in = r.in();
             const std::string serverNow = in.readString();
             auto plots = readPlots(in, false);
-            if (auto* m = model()) m->getFarmDateBack(summarise(std::move(plots), serverNow, false));
+            if (auto* m = model(); m && !r.failed()) m->getFarmDateBack(summarise(std::move(plots), serverNow, false));
             r.complete();
         },
         {std::move(done)}, true);

@@ -3,6 +3,8 @@
 // ladder (3003). A reply does not say which variant it answers; each request
 // carries its own handler, so the variant and its values travel with it. None of
 // these handlers tests the result code, and every completion takes no argument.
+// A state cut short is not stored: its completion finds needResend raised and
+// asks again, while the model keeps the last whole state.
 
 #include <array>
 
@@ -82,7 +84,7 @@ void onArenaState(Reply& r, bool claim, int rewardType) {
         o.templateId = text::intAt(text::split(text::at(NPCRoles, k), ","), 0);
         s.opponents.push_back(std::move(o));
     }
-    if (auto* m = model()) m->getJingjiDateBack(s);
+    if (auto* m = model(); m && !r.failed()) m->getJingjiDateBack(s);
     r.complete();
 }
 
@@ -107,7 +109,7 @@ ValleySummary readGuard(CNetStreamExport& in) {
 
 void onValleyState(Reply& r) {
     const ValleySummary guard = readGuard(r.in());
-    if (auto* m = model()) m->getHeilongDateBack(guard);
+    if (auto* m = model(); m && !r.failed()) m->getHeilongDateBack(guard);
     r.complete();
 }
 
@@ -185,14 +187,14 @@ void gemRewards(const Gems& g) {
 
 void onTowerState(Reply& r) {
     const TowerSummary t = readTower(r.in());
-    if (auto* m = model()) m->getShilianDateBack(t);
+    if (auto* m = model(); m && !r.failed()) m->getShilianDateBack(t);
     r.complete();
 }
 
 void onTowerOneKey(Reply& r) {
     auto& in = r.in();
     const TowerSummary t = readTower(in);
-    if (auto* m = model()) m->getShilianDateBack(t);
+    if (auto* m = model(); m && !r.failed()) m->getShilianDateBack(t);
     GameConst::nowBossGoodsIds.clear();
     GameConst::nowBossGoodsNums.clear();
     if (in.getBYTE() != 0) gemRewards(readGems(in));
@@ -245,7 +247,7 @@ void onLadderState(Reply& r, bool purchase) {
         s.challengerName = in.readString();  // TTUserName
         s.rankBefore = in.getInt();          // TTScore
     }
-    if (auto* m = model()) m->getTiantiDateBack(s);
+    if (auto* m = model(); m && !r.failed()) m->getTiantiDateBack(s);
     r.complete();
 }
 

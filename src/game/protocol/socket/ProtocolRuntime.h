@@ -17,7 +17,7 @@ struct ProtocolRuntime {
     CNetReader& reader;
 
     // The runtime of the game: the TCP connection and the writer signed with the
-    // key of the settings. Made on first use.
+    // key of the settings, read again on each call. Made on first use.
     static ProtocolRuntime& shared();
 };
 

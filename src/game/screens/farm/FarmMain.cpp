@@ -35,6 +35,11 @@ constexpr double kDrawerCollapsedX = 640, kDrawerY = 1036;
 SocketData* model() {
     return GameConst::socketData.get();
 }
+
+bool visitUnreadable() {
+    GameSocket* socket = GameConst::socket.get();
+    return socket && socket->needResend();
+}
 }  // namespace
 
 FarmMain::FarmMain() {
@@ -126,7 +131,16 @@ void FarmMain::refreshFarm() {
         sendEnter();
         return;
     }
-    socket->send_Action3002_enter(whileAlive([this] { drawPlots(); }), nowplayerid_);
+    socket->send_Action3002_enter(whileAlive([this] {
+                                      // Mend: a visit cut short draws nothing; it is asked for three times at most.
+                                      if (visitUnreadable()) {
+                                          if (resends_.again()) refreshFarm();
+                                          return;
+                                      }
+                                      resends_.reset();
+                                      drawPlots();
+                                  }),
+                                  nowplayerid_);
 }
 
 void FarmMain::addZhongzhiPanel(int plot, guoshiPlace& place) {
@@ -138,6 +152,12 @@ void FarmMain::qiangduoed(bool isOther, const std::string& ownerName, const std:
     if (!socket) return;
     // Mend: the visited owner is stored only once the visit is answered.
     socket->send_Action3002_enter(whileAlive([this, isOther, ownerName, ownerId] {
+                                      // Mend: a visit cut short leaves the farm shown as it was.
+                                      if (visitUnreadable()) {
+                                          if (resends_.again()) qiangduoed(isOther, ownerName, ownerId);
+                                          return;
+                                      }
+                                      resends_.reset();
                                       isOther_ = isOther;
                                       othername_ = ownerName;
                                       nowplayerid_ = ownerId;

@@ -301,6 +301,12 @@ void TiantiWin::change() {
         socket->send_Action3003_enter(whileAlive([this] {
             SocketData* m = model();
             if (!m) return;
+            // Mend: a change cut short keeps the cards shown; it is asked for three times at most.
+            if (GameSocket* s = link(); s && s->needResend()) {
+                if (resends_.again()) change();
+                return;
+            }
+            resends_.reset();
             for (int k = 0; k < 3; ++k)
                 if (const auto* o = m->getTiantiArr(k + 1)) cardList_[static_cast<std::size_t>(k)]->resetPanel(*o);
             placeCards();

@@ -36,7 +36,7 @@ DanmuLayer* danmu() {
     return panel ? panel->danmuLayer() : nullptr;
 }
 
-Node& checkBox(Node& parent, Point at, Image*& tick, std::function<void()> touched, Node& owner) {
+Node& checkBox(Node& parent, Point at, Image*& tick) {
     auto& box = parent.add<Node>();
     box.moveTo(at.x, at.y);
     auto& frame = box.add<Image>(sharedTexture("kuang"));
@@ -44,10 +44,13 @@ Node& checkBox(Node& parent, Point at, Image*& tick, std::function<void()> touch
     tick = &box.add<Image>(sharedTexture("gou"));
     tick->moveTo(2, -6);
     tick->touchable = false;
-    owner.listen(box.touch(), [touched = std::move(touched)](TouchEvent& e) {
-        if (e.phase == TouchEvent::Phase::Ended) touched();
-    });
     return box;
+}
+
+// Whether a touch ended on the box's frame.
+bool endsOn(const Node& box, Point global) {
+    const Point p = box.globalToLocal(global);
+    return p.x >= 0 && p.y >= 0 && p.x <= kBoxSize && p.y <= kBoxSize;
 }
 }  // namespace
 
@@ -56,11 +59,17 @@ ShezhiWin::ShezhiWin() {
     services::dialogFrame(*this, kFrame, "设置", whileAlive([this] { disPose(); }));
     const TextFormat label = services::format(kLabelSize, 0x5A3A1E);
     services::label(*this, kMusicLabel, "音乐", label);
-    musicBox_ = &checkBox(*this, kMusicBoxAt, musicTick_, whileAlive([this] { musicTouched(); }), *this);
+    musicBox_ = &checkBox(*this, kMusicBoxAt, musicTick_);
     musicBox_->name = "musicBox";
     services::label(*this, kDanmuLabel, "弹幕", label);
-    danmuBox_ = &checkBox(*this, kDanmuBoxAt, danmuTick_, whileAlive([this] { danmuTouched(); }), *this);
+    danmuBox_ = &checkBox(*this, kDanmuBoxAt, danmuTick_);
     danmuBox_->name = "danmuBox";
+    // A box works its switch on a touch that ends on it, wherever the touch began.
+    listen(touch(), [this](TouchEvent& e) {
+        if (e.phase != TouchEvent::Phase::Ended) return;
+        if (endsOn(*musicBox_, e.global)) musicTouched();
+        if (endsOn(*danmuBox_, e.global)) danmuTouched();
+    });
     notice_ = &add<MyButton>("chakangonggao", whileAlive([] {
                                  if (MainPanelHost* panel = GameConst::mainPanel.host()) panel->showGonggao();
                              }));

@@ -7,10 +7,12 @@
 #include "screens/services/GonggaoPanel.h"
 #include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
+#include "screens/services/ShezhiWin.h"
 #include "screens/services/activity/EventTiers.h"
 #include "screens/services/chat/DanmuBar.h"
 #include "screens/services/chat/DanmuWin.h"
 #include "screens/services/chat/HiddenChatCommands.h"
+#include "screens/services/chat/TalkingWin.h"
 #include "screens/services/chat/TalkingtxtSprite.h"
 #include "screens/services/chongzhi/RechargeTiers.h"
 #include "screens/services/chongzhi/VipTequanWin.h"
@@ -141,6 +143,37 @@ TEST_F(ServiceScreens, VipPagesOpenOnALevelInTheTable) {
     low.previousPage();
     EXPECT_EQ(low.page(), 0);
     EXPECT_FALSE(low.packageButton().visible);
+}
+
+TEST_F(ServiceScreens, TabsAndSwitchBoxesTakeTheTouchThatEndsOnThem) {
+    auto centre = [](Node& n) {
+        const Rect b = n.boundsIn(nullptr);
+        return Point{b.x + b.w / 2, b.y + b.h / 2};
+    };
+    auto& chat = stage.root().add<TalkingWin>([] {}, HiddenChatCommands("", ""));
+    press(chat.tabCard(0));
+    release(centre(chat.tabCard(2)));
+    EXPECT_EQ(chat.tab(), 2);  // the card it ended on
+    press(chat.tabCard(1));
+    release(centre(chat.sendButton()));
+    EXPECT_EQ(chat.tab(), 2);  // ended off every card
+    ASSERT_NE(chat.list().parent(), nullptr);
+    stage.touch(TouchEvent::Phase::Began, 1, centre(*chat.list().parent()));
+    release(centre(chat.tabCard(1)));
+    EXPECT_EQ(chat.tab(), 1);  // begun on the lines
+    chat.disPose();
+
+    auto& settings = stage.root().add<ShezhiWin>();
+    const bool music = settings.musicTicked();
+    const bool sound = GameConst::isSoundOpen;
+    const Point box = centre(settings.musicBox()), below{box.x, box.y + 200};
+    press(settings.musicBox());
+    release(below);
+    EXPECT_EQ(settings.musicTicked(), music);  // ended off the box
+    stage.touch(TouchEvent::Phase::Began, 1, below);
+    release(box);
+    EXPECT_NE(settings.musicTicked(), music);  // ended on it
+    GameConst::isSoundOpen = sound;
 }
 
 TEST_F(ServiceScreens, BulletCommentsShowEachLineOnceAndLeaveOnTime) {

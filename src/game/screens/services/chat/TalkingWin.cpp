@@ -91,11 +91,16 @@ TalkingWin::TalkingWin(std::function<void()> onClose, HiddenChatCommands command
         auto& card = add<Node>();
         card.name = "tab" + std::to_string(i);
         card.moveTo(kTabLeft + kTabPitch * i, kTabTop);
-        listen(card.touch(), [this, i](TouchEvent& e) {
-            if (e.phase == TouchEvent::Phase::Ended) chooseTab(i);
-        });
         tabs_[static_cast<std::size_t>(i)] = &card;
     }
+    // A tab counts the touch that ends on its card, wherever the touch began.
+    listen(touch(), [this](TouchEvent& e) {
+        if (e.phase != TouchEvent::Phase::Ended) return;
+        for (int i = 0; i < 3; ++i) {
+            const Point p = tabs_[static_cast<std::size_t>(i)]->globalToLocal(e.global);
+            if (p.x >= 0 && p.y >= 0 && p.x <= kTabW && p.y <= kTabH) chooseTab(i);
+        }
+    });
     drawTabs();
     update();
 }

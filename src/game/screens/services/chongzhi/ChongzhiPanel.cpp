@@ -50,7 +50,7 @@ void ChongzhiPanel::onTouch(TouchEvent& e) {
     if (GameSound* sound = GameConst::gameSound.get()) sound->playEffect("buttondown");
     body_->scaleX = body_->scaleY = 1;
     body_->moveTo(0, 0);
-    RechargeClaims::purchase(index_, redraw_);
+    RechargeClaims::purchase(index_, redraw_, retries_);
 }
 
 }  // namespace orl::game

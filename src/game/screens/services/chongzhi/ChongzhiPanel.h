@@ -3,6 +3,7 @@
 // and the first-purchase line. Every touch that ends on it starts a purchase.
 
 #include <functional>
+#include <memory>
 
 #include "platform/display/Node.h"
 
@@ -15,6 +16,9 @@ public:
     ChongzhiPanel(std::function<void()> redraw, int index);
     int index() const { return index_; }
     bool pressed() const { return pressed_; }
+    // 1 once a claim of this tier went unanswered by a credit and was sent again;
+    // back to 0 only with a credited claim of this tier.
+    int retries() const { return *retries_; }
 
 private:
     void onTouch(TouchEvent& e);
@@ -23,6 +27,8 @@ private:
     int index_;
     Node* body_;
     bool pressed_ = false;
+    // Shared with the purchases in flight, which outlive the tier.
+    std::shared_ptr<int> retries_ = std::make_shared<int>(0);
 };
 
 }  // namespace orl::game

@@ -36,11 +36,13 @@ void refreshed(int level, int tries, const std::function<void()>& redraw) {
     if (redraw) redraw();
 }
 
-void result(const std::string& code, int retry, const std::string& reply, const std::function<void()>& redraw) {
+void result(const std::string& code, const std::shared_ptr<int>& retries, const std::string& reply,
+            const std::function<void()>& redraw) {
     --out;
     const auto fields = text::split(reply, ",");
     RoleDataer* prefs = GameConst::roledater.get();
     if (text::at(fields, 0) == kSuccess) {
+        *retries = 0;
         if (prefs && mayLowerFlag()) prefs->setNeedResend(false);
         const std::string gain = text::at(fields, 2);
         SocketData* data = GameConst::socketData.get();
@@ -51,11 +53,14 @@ void result(const std::string& code, int retry, const std::string& reply, const 
             s->send_Action2120([level, redraw] { refreshed(level, 0, redraw); });
         return;
     }
-    if (retry == 0) {
+    // The tier's one retry: a tier whose claim was sent again and not credited sends
+    // no further retry until one of its claims is credited.
+    if (*retries == 0) {
         GameSocket* s = GameConst::socket.get();
         if (!s) return;
+        *retries = 1;
         ++out;
-        s->send_Action9997(code, [code, redraw](const std::string& r) { result(code, 1, r, redraw); });
+        s->send_Action9997(code, [code, retries, redraw](const std::string& r) { result(code, retries, r, redraw); });
         return;
     }
     // Left for the main screen to ask about after the next login.
@@ -80,7 +85,7 @@ void reset() {
     out = refused = 0;
 }
 
-void claim(const std::string& code, const std::function<void()>& redraw) {
+void claim(const std::string& code, const std::function<void()>& redraw, const std::shared_ptr<int>& retries) {
     if (AnalyticsLink* a = GameConst::analyticsSend.host()) a->OnChargeSuccess(GameConst::nowOrderid);
     GameSocket* s = GameConst::socket.get();
     if (!s) return;
@@ -90,15 +95,15 @@ void claim(const std::string& code, const std::function<void()>& redraw) {
         prefs->setChonzhiString(code);
     }
     ++out;
-    s->send_Action9997(code, [code, redraw](const std::string& r) { result(code, 0, r, redraw); });
+    s->send_Action9997(code, [code, retries, redraw](const std::string& r) { result(code, retries, r, redraw); });
 }
 
-void purchase(int index, const std::function<void()>& redraw) {
+void purchase(int index, const std::function<void()>& redraw, const std::shared_ptr<int>& retries) {
     const int yuan = RechargeTiers::yuan(index);
     const std::string code = RechargeTiers::RechargeClaimCode(index);
     const std::string& channel = GameConst::nowQudao;
     if (AnalyticsLink* a = GameConst::analyticsSend.host()) a->OnChargeRequest(yuan, kCurrency, channel);
-    auto paid = [code, redraw] { claim(code, redraw); };
+    auto paid = [code, redraw, retries] { claim(code, redraw, retries); };
     if (aggregatorChannel(channel)) {
         if (NomalSdkLink* sdk = GameConst::nomalSDK.host()) sdk->pay(yuan, paid);
     } else if (channel == GameConst::KESO) {

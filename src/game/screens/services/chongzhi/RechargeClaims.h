@@ -6,6 +6,7 @@
 // leaves it pending for the main screen to ask about.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace orl::game::RechargeClaims {
@@ -14,9 +15,11 @@ inline constexpr int kMaxRefreshes = 3;
 inline constexpr const char* kCredited = "充值成功,获得：";
 
 // Starts a purchase of a tier; redraw runs after the wallet refresh that follows a credit.
-void purchase(int index, const std::function<void()>& redraw);
+// retries is the tier's count of claims sent again: a claim that is not credited is
+// sent once more only while it is 0, and a credit sets it back to 0.
+void purchase(int index, const std::function<void()>& redraw, const std::shared_ptr<int>& retries);
 // The paid purchase's claim (also what a channel without payment runs at once).
-void claim(const std::string& code, const std::function<void()>& redraw);
+void claim(const std::string& code, const std::function<void()>& redraw, const std::shared_ptr<int>& retries);
 // A credit may lower the pending flag only when no other claim of this run is out or was refused.
 bool mayLowerFlag();
 // Claims out and claims left refused in this run.
