@@ -40,7 +40,9 @@ public:
 
     // The two income lines from the current summary.
     static std::string goldRateText(std::int64_t goldPerSecond);
-    static std::string expRateText(std::int64_t expValue);
+    // The summary's experience is per second, as the farm's experience tree reads it;
+    // the line says per minute, so it shows sixty times that, as a plain integer.
+    static std::string expRateText(std::int64_t expPerSecond);
 
 private:
     void tick();

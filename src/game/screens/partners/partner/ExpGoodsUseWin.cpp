@@ -17,7 +17,8 @@ namespace orl::game {
 namespace {
 constexpr Rect kFrame{60, 400, 600, 450};
 // Title, hint, the plate of items and the use button stack without overlapping inside the frame.
-constexpr Rect kHintPlate{kFrame.x + 68, kFrame.y + 64, 465, 46};
+// The hint plate holds two lines: a chosen item's name and description often wrap.
+constexpr Rect kHintPlate{kFrame.x + 68, kFrame.y + 64, 465, 50};
 constexpr Rect kItemPlate{kFrame.x + 25, kFrame.y + 116, 550, 270};
 constexpr double kUseBottomGap = 8, kUseScale = 0.9;
 constexpr double kTilePitch = 140;
@@ -33,7 +34,7 @@ ExpGoodsUseWin::ExpGoodsUseWin(const std::string& partnerId, std::function<void(
     partners::label(*this, {kFrame.x, kFrame.y + 22, kFrame.w, 40}, "获取经验",
                     partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
     add<PartnerBaidi>(kHintPlate.w, kHintPlate.h, "toumingdi").moveTo(kHintPlate.x, kHintPlate.y);
-    TextFormat hintFormat = partners::format(20, 0xFFFFFF);
+    TextFormat hintFormat = partners::format(18, 0xFFFFFF);
     hintFormat.valign = TextFormat::VAlign::Center;
     hint_ = &partners::label(*this, {kHintPlate.x + 10, kHintPlate.y, kHintPlate.w - 20, kHintPlate.h},
                              "点击经验书给伙伴增加经验", hintFormat);
