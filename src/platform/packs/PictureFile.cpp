@@ -1,5 +1,6 @@
 #include "platform/packs/PictureFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <semaphore>
 
@@ -18,16 +19,24 @@ std::counting_semaphore<kDecodesAtOnce>& decodeTurns() {
     return turns;
 }
 
-std::vector<std::uint8_t> decodeFile(const std::filesystem::path& path, int width, int height) {
+// Bands of about this many bytes: each large enough to be mapped on its own, so
+// that freeing it after its upload gives the memory back at once.
+constexpr std::size_t kBandBytes = 1u << 20;
+
+std::optional<PixelBands> decodeFile(const std::filesystem::path& path, int width, int height) {
     std::string why;
     if (auto bytes = files::read(path, TextureManager::kMaxFileBytes, &why)) {
-        if (auto picture = decodePicture(*bytes, &why)) {
-            if (picture->width == width && picture->height == height) return std::move(picture->pixels);
-            why = fmt::format("is {}×{} now, not {}×{}", picture->width, picture->height, width, height);
+        int w = 0, h = 0;
+        if (!pictureSize(*bytes, w, h) || (w == width && h == height)) {
+            const int rows =
+                static_cast<int>(std::max<std::size_t>(1, kBandBytes / (static_cast<std::size_t>(width) * 4)));
+            if (auto bands = decodePictureBands(*bytes, rows, &why)) return bands;
+        } else {
+            why = fmt::format("is {}×{} now, not {}×{}", w, h, width, height);
         }
     }
     log::problemOnce("picture-file:" + path.string(), fmt::format("{}: {}", path.string(), why));
-    return {};
+    return std::nullopt;
 }
 }  // namespace
 
@@ -50,9 +59,9 @@ void PictureFile::prefetch() {
         struct Release {
             ~Release() { decodeTurns().release(); }
         } release;
-        auto pixels = decodeFile(path, w, h);
+        auto bands = decodeFile(path, w, h);
         endPictureThread();
-        return pixels;
+        return bands;
     });
 }
 
@@ -60,9 +69,21 @@ bool PictureFile::ready() {
     return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+std::optional<PixelBands> PictureFile::takeBands() {
+    auto bands = pending_.valid() ? pending_.get() : decodeFile(path_, width_, height_);
+    // A source that gives nothing has said why; the texture then asks take().
+    if (!bands) failed_ = true;
+    return bands;
+}
+
 std::vector<std::uint8_t> PictureFile::take() {
-    if (pending_.valid()) return pending_.get();
-    return decodeFile(path_, width_, height_);
+    if (failed_) {
+        failed_ = false;
+        return {};
+    }
+    auto bands = takeBands();
+    failed_ = false;
+    return bands ? bands->join() : std::vector<std::uint8_t>{};
 }
 
 }  // namespace orl

@@ -1,6 +1,7 @@
 #pragma once
 // A picture file as a texture's pixel source: decoded when the texture first
-// needs its pixels, and again whenever they must be uploaded anew. A prefetch
+// needs its pixels, and again whenever they must be uploaded anew, in bands of
+// rows that an upload frees one by one. A prefetch
 // decodes on a background thread; such decodes run one at a time, so that a
 // screen that asks for many pictures does not hold them all half-made (two large
 // atlases decoding side by side raise the peak of memory by some 25 MB).
@@ -26,6 +27,7 @@ public:
     void prefetch() override;
     bool ready() override;
     std::vector<std::uint8_t> take() override;
+    std::optional<PixelBands> takeBands() override;
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -33,7 +35,10 @@ private:
     std::filesystem::path path_;
     int width_;
     int height_;
-    std::future<std::vector<std::uint8_t>> pending_;
+    std::future<std::optional<PixelBands>> pending_;
+    // The last takeBands() found nothing: the take() that follows it gives nothing
+    // at once instead of reading the file again.
+    bool failed_ = false;
 };
 
 }  // namespace orl

@@ -21,16 +21,13 @@
 
 #include "platform/render/GlPrograms.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/PixelFacts.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShelfPacker.h"
 
 namespace orl {
 
 class GlFramebuffer;
-
-// Premultiplied opaque white as packed RGBA: a quad of this colour draws its
-// picture untinted, and a block of it in a texture serves solid colour.
-inline constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
 
 class GlRenderer final : public Renderer {
 public:
