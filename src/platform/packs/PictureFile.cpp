@@ -27,8 +27,10 @@ struct Waiting {
     std::condition_variable changed;
     std::int64_t bytes = 0;
 };
+// Never destroyed: a decode still waiting for its turn when the program ends
+// (its texture outlives main) must not find its condition gone.
 Waiting& waiting() {
-    static Waiting w;
+    static Waiting& w = *new Waiting;
     return w;
 }
 
