@@ -76,6 +76,12 @@ struct GameJourney : GameFixture {
         if (!until([&] { return battle() && battle()->visible; }))
             throw DriverError("no fight: " + driver.describeScreen());
         SocketBattleWin& w = *battle();
+        // The fight stands on the current map's scenery, still and without the walk.
+        if (WalkingPanel* walk = GameConst::walkingpanel.get()) {
+            EXPECT_TRUE(w.contains(&walk->backdrop())) << "the fight drew no map";
+            EXPECT_FALSE(walk->backdrop().scrolling());
+            EXPECT_FALSE(walk->backdrop().centerLayer().visible);
+        }
         if (!until([&] { return w.result() && w.result()->visible && !w.result()->showRunning(); }, 90'000))
             throw DriverError("no result: " + driver.describeScreen());
         return *w.result();
@@ -83,6 +89,8 @@ struct GameJourney : GameFixture {
     void closeResult() {
         driver.tap("ResultPanel");
         ASSERT_TRUE(until([&] { return main->nowPanel() == Panels::MAIN; })) << driver.describeScreen();
+        WalkingPanel& walk = mainPanel()->walking();
+        EXPECT_EQ(walk.backdrop().parent(), &walk) << "the walk did not take its map back";
     }
     // The walk behind the main screen moves: the walkers' clips play, the ground
     // scrolls and a monster comes up to be struck.
@@ -181,6 +189,15 @@ TEST_F(GameJourney, ANewPlayerWatchesTheMoviesLosesThePrologueAndCreatesARole) {
     ASSERT_NE(prologue, nullptr);
     EXPECT_EQ(prologue->team(0).getTotalRole(), 31);
     EXPECT_EQ(prologue->team(1).getTotalRole(), 1);
+    // It stands on a still backdrop of the second or third map's pictures.
+    Map* field = nullptr;
+    ASSERT_TRUE(until([&] {
+        field = dynamic_cast<Map*>(prologue->findByName("Map"));
+        return field && field->built();
+    })) << "the prologue drew no map";
+    EXPECT_TRUE(field->isBattle());
+    EXPECT_TRUE(field->mapIndex() == 1 || field->mapIndex() == 2) << field->mapIndex();
+    EXPECT_FALSE(field->scrolling());
     auto scene = prologue->handle<Node>();
     std::int64_t playerLife = -1;
     ASSERT_TRUE(until(
@@ -203,6 +220,32 @@ TEST_F(GameJourney, ANewPlayerWatchesTheMoviesLosesThePrologueAndCreatesARole) {
     tapBubble();   // step 0's line was shown
     EXPECT_EQ(guideStep(), 1);
     EXPECT_FALSE(driver.shown("LixianShow"));  // a new player sees no offline gains
+}
+
+// A process may build one game after another (the journeys, the tour, the
+// bench), each with its own stage and loop. The second one must log in and move
+// like the first: the connection, made once a process, is pumped by the new
+// loop, and the pictures and packs of the first game went with it.
+TEST(GameRoots, ASecondGameInTheSameProcessLogsInAndItsWalkMoves) {
+    struct OneGame : GameJourney {
+        void TestBody() override {}
+        void play(const std::string& team) {
+            SetUp();
+            if (!HasFatalFailure()) {
+                createRole(team);
+                storeGuideStep(RoleDataer::kGuideOver);
+                enterMainScreen();
+            }
+            if (!HasFatalFailure()) touchAwayGains();
+            if (!HasFatalFailure()) walkGoesOn();
+            TearDown();
+        }
+    };
+    for (const char* team : {"先行之队", "后来之队"}) {
+        SCOPED_TRACE(team);
+        OneGame().play(team);
+        if (HasFatalFailure()) return;
+    }
 }
 
 TEST_F(GameJourney, TheTutorialsFirstStepsGoByTouchesAloneAndTheRestIsBlocked) {

@@ -22,6 +22,7 @@
 #include "foundation/date/Summaries.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/RoleDataer.h"
+#include "frame/MapLending.h"
 #include "platform/display/TextField.h"
 #include "platform/host/Driver.h"
 #include "platform/host/HeadlessHost.h"
@@ -30,6 +31,7 @@
 #include "platform/render/GlRenderer.h"
 #include "screens/battle/SocketBattleWin.h"
 #include "screens/expedition/mainpanel/MainPanel.h"
+#include "screens/expedition/mainpanel/Map.h"
 #include "steps/KitStage.h"
 
 // Every heap allocation of the process, counted (the loop's and the workers').
@@ -195,6 +197,11 @@ void battle35(benchmark::State& state) {
         steps.push_back(BattleData{byOpponent ? "RoleD" : "RoleA", 1'000'000, 0, struck, 0, 1});
     }
     GameConst::socketData->battleArr(steps);
+    // The fight stands on the walking scene's backdrop, as in the game.
+    MapLending::lendMapToBattles();
+    auto& backdrop = scene.stage.root().add<Node>().add<Map>(2, 1, false);
+    for (int i = 0; i < 600 && !backdrop.built(); ++i) scene.host->step();
+    if (!backdrop.built()) return state.SkipWithError("the map's pictures did not come");
     auto& win = scene.stage.root().add<SocketBattleWin>();
     for (int i = 0; i < 1200 && !win.playing(); ++i) scene.host->step();
     if (!win.playing()) return state.SkipWithError("the fight did not start");

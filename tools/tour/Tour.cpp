@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/core/Log.h"
@@ -64,9 +65,32 @@ void timeFrames(orl::HeadlessHost& host, const std::string& name, std::FILE* out
                  r ? r->drawCalls() : 0);
     std::fflush(out);
 }
+// Draws the screen with every quad whole and as usual, and writes how the two
+// pictures differ and what was left out or cut.
+void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* out) {
+    orl::GlRenderer* r = host.renderer();
+    int w = 0, h = 0, w2 = 0, h2 = 0;
+    if (!r) return;
+    r->setDropHidden(false);
+    const std::vector<std::uint8_t> whole = host.pixels(w, h);
+    r->setDropHidden(true);
+    const std::vector<std::uint8_t> usual = host.pixels(w2, h2);
+    if (whole.empty() || whole.size() != usual.size()) return;
+    long differ = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < whole.size(); i += 4) {
+        int d = 0;
+        for (std::size_t k = 0; k < 4; ++k) d = std::max(d, std::abs(int(whole[i + k]) - int(usual[i + k])));
+        differ += d > 0;
+        most = std::max(most, d);
+    }
+    std::fprintf(out, "%s,%ld,%d,%d,%d\n", name.c_str(), differ, most, r->hiddenQuads(), r->cutQuads());
+    std::fflush(out);
+}
 }  // namespace
 
 void Context::shot(const std::string& name) {
+    if (hiddenCheck) checkHidden(host, name, hiddenCheck);
     if (frameTimes) timeFrames(host, name, frameTimes);
     const auto file = out / (name + ".png");
     if (!driver.picture(file)) throw orl::DriverError(fmt::format("could not write {}", file.string()));

@@ -26,6 +26,10 @@ struct Context {
     // When set, each picture first times whole frames of its screen (drawn and
     // finished by the GPU) and writes a line "name,wall ms,CPU ms,draw calls".
     std::FILE* frameTimes = nullptr;
+    // When set, each picture is also drawn with every quad whole (nothing that
+    // later opaque ones hide left out) and a line "name,pixels that differ,largest
+    // difference in a channel,quads left out,quads cut" is written.
+    std::FILE* hiddenCheck = nullptr;
 
     // Writes out/<name>.png from the current screen.
     void shot(const std::string& name);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Tour.h"
+#include "frame/MapLending.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/LiveCounts.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv) try {
     std::string frameTimes;
     app.add_option("--frame-times", frameTimes,
                    "Time whole frames of each pictured screen: name,wall ms,CPU ms,draw calls lines to this file");
+    std::string hiddenCheck;
+    app.add_option("--hidden-check", hiddenCheck,
+                   "Draw each pictured screen also with every quad whole and write name,pixels that differ,largest "
+                   "channel difference,quads left out,quads cut lines to this file");
     std::string memory;
     app.add_option("--memory", memory,
                    "After each step write step,RSS MB,peak MB,texture pixels MB,GPU MB,textures,nodes,timers,"
@@ -62,6 +67,14 @@ int main(int argc, char** argv) try {
         times.reset(std::fopen(frameTimes.c_str(), "w"));
         if (!times) {
             std::fprintf(stderr, "orlendia-tour: cannot write %s\n", frameTimes.c_str());
+            return 2;
+        }
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> hiddenLines(nullptr, &std::fclose);
+    if (!hiddenCheck.empty()) {
+        hiddenLines.reset(std::fopen(hiddenCheck.c_str(), "w"));
+        if (!hiddenLines) {
+            std::fprintf(stderr, "orlendia-tour: cannot write %s\n", hiddenCheck.c_str());
             return 2;
         }
     }
@@ -84,6 +97,7 @@ int main(int argc, char** argv) try {
     orl::game::services::registerDialogs();
     orl::game::partners::registerDialogs();
     orl::game::items::registerDialogs();
+    orl::game::MapLending::lendMapToBattles();
 
     int failed = 0;
     int ran = 0;
@@ -94,7 +108,7 @@ int main(int argc, char** argv) try {
         {
             auto host = orl::makeHeadlessHost();
             orl::Driver driver(*host);
-            tour::Context ctx{*host, driver, outDir, &shots, times.get()};
+            tour::Context ctx{*host, driver, outDir, &shots, times.get(), hiddenLines.get()};
             ++ran;
             try {
                 entry.step(ctx);

@@ -61,6 +61,20 @@ GoodsGetWin::GoodsGetWin(const std::vector<std::string>& ids, const std::vector<
         if (redraw) redraw();
     }
     makeTimer(kTickMs, 0, [this] { tick(); }).start();
+    // After the lines' own moves of the frame, which were hooked up first.
+    everyFrame([this] { keepApart(); });
+}
+
+void GoodsGetWin::keepApart() {
+    // From the newest line up: each older line keeps its whole height above the
+    // top of the one below it, where that one rests or will rest.
+    for (std::size_t k = next_; k > 1; --k) {
+        const GoodsTxtShow& below = *lines_[k - 1];
+        GoodsTxtShow& above = *lines_[k - 2];
+        const double belowTop = below.phase() == 0 ? below.restTop() : below.y;
+        const double highest = belowTop - above.baseHeight();
+        if (above.y > highest) above.y = std::max(highest, above.y - kMostLiftPerFrame);
+    }
 }
 
 void GoodsGetWin::tick() {

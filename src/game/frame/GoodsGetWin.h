@@ -2,7 +2,8 @@
 // The goods-received notice: one green line a goods, popping up in the middle of
 // the screen one after another and floating away. On creation it credits the
 // diamonds and the gold among the goods to the player model (the callers credit
-// everything else), then redraws the money counters of the shown screen.
+// everything else), then redraws the money counters of the shown screen. A line
+// that comes to rest lifts the lines above it, so that they stand a line apart.
 
 #include <functional>
 #include <string>
@@ -20,6 +21,10 @@ public:
     static constexpr int kTicksAfterLast = 8;
     static constexpr double kRestX = 360;
     static constexpr double kRestY = 670;
+    // How fast the lines above a new one make room, beyond their own rise: a new
+    // line starts a tick after the one before, which has risen only 9 px by then,
+    // and the room is made before the new one has popped in.
+    static constexpr double kMostLiftPerFrame = 4;
 
     // ids and counts run in parallel; redraw runs after each credit.
     GoodsGetWin(const std::vector<std::string>& ids, const std::vector<std::string>& counts,
@@ -33,6 +38,7 @@ public:
 
 private:
     void tick();
+    void keepApart();
 
     std::vector<GoodsTxtShow*> lines_;
     std::size_t next_ = 0;

@@ -27,6 +27,8 @@ public:
 
     double baseWidth() const { return baseW_; }
     double baseHeight() const { return baseH_; }
+    // The top edge once the line rests at its own size.
+    double restTop() const { return restY_; }
     int phase() const { return phase_; }
     bool finished() const { return finished_; }
     const std::string& text() const;

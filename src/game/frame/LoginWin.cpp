@@ -16,11 +16,13 @@
 namespace orl::game {
 
 namespace {
-// The form's backdrop lies in the middle of the title; everything is placed on it.
-constexpr Point kForm{60, 300};
+// The form's backdrop lies over the sky of the title, above its logo; everything
+// is placed on it.
+constexpr Point kForm{60, 170};
 constexpr Rect kTitle{0, 36, 600, 50};
-constexpr Rect kIdField{180, 150, 340, 50};
-constexpr Rect kPasswordField{180, 240, 340, 50};
+// The typed text keeps clear of the rims of the fields drawn on the backdrop.
+constexpr Rect kIdField{190, 150, 320, 50};
+constexpr Rect kPasswordField{190, 240, 320, 50};
 constexpr Rect kIdLabel{40, 150, 130, 50};
 constexpr Rect kPasswordLabel{40, 240, 130, 50};
 // Buttons are 160 wide: two in login mode, three in a row in register mode.

@@ -227,6 +227,8 @@ private:
     int lastBattleScene_ = 0;
     // Between a game login and the entry it leads to; a restart cancels it.
     bool entryPending_ = false;
+    // The server list that a granted passport asked for is still unanswered.
+    bool serverListOut_ = false;
 
     // Lives for the whole run.
     std::unique_ptr<SocketData> socketData_;

@@ -107,6 +107,7 @@ void Main::reStart() {
     titleImages_.reset();
     languageLoader_.reset();
     entryPending_ = false;
+    serverListOut_ = false;
 
     answers_.reset();
     if (socket_) socket_->disPose();

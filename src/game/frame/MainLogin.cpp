@@ -25,12 +25,17 @@ constexpr int kFirstMapsBelow = 2;
 constexpr int kResumableStepsBelow = 2;
 constexpr const char* kServerForAnalytics = "封测一服";
 constexpr int kPassportAction = 1002;
+constexpr int kServerListAction = 1001;
 constexpr int kCreateRoleAction = 1005;
 }  // namespace
 
 void Main::requestAnswered(int action) {
     // Any answer ends the block on the press that sent the request, whatever its code.
-    if (action == kPassportAction && loginWin_) loginWin_->endBusy();
+    // A passport that was granted has already asked for the server list, and the
+    // form's block holds until that answer too: one request of the road at a time.
+    if (action == kServerListAction) serverListOut_ = false;
+    if ((action == kPassportAction || action == kServerListAction) && loginWin_ && !serverListOut_)
+        loginWin_->endBusy();
     if (action == kCreateRoleAction)
         if (CreateRoleWin* screen = createRole_.get()) screen->endBusy();
 }
@@ -66,6 +71,7 @@ void Main::startLogin() {
 
 void Main::getQufu() {
     setTitleText("登录成功，获取服务器信息");
+    serverListOut_ = true;
     socket_->send_Action1001(whileAlive([this] { showSeverInfo(); }));
 }
 
@@ -84,7 +90,10 @@ void Main::showSeverInfo() {
     const ServerData* chosen = &servers.back();
     if (!last.empty())
         for (const auto& s : servers)
-            if (std::to_string(s.ID) == last) chosen = &s;
+            if (std::to_string(s.ID) == last) {
+                chosen = &s;
+                break;
+            }
     if (serverName_) serverName_->setText(chosen->ServerName);
     GameConst::serverName = chosen->ServerName;
     GameConst::serverid = chosen->ID;

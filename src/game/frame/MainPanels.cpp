@@ -3,6 +3,7 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/InitAssetsManager.h"
 #include "foundation/tools/Panels.h"
+#include "foundation/tools/ScreenHosts.h"
 #include "frame/GoodsGetWin.h"
 #include "frame/Main.h"
 #include "frame/SockeLoadingWin.h"
@@ -135,7 +136,14 @@ void Main::showGoodsGet(const std::vector<std::string>& ids, const std::vector<s
 }
 
 void Main::redrawCounters() {
-    if (auto* host = dynamic_cast<CounterHost*>(shown_.get())) host->redrawCounters();
+    Node* shown = shown_.get();
+    if (auto* host = dynamic_cast<CounterHost*>(shown)) {
+        host->redrawCounters();
+        return;
+    }
+    // The main screen's counters are its top bar.
+    if (nowPanel_ == Panels::MAIN)
+        if (auto* mainScreen = dynamic_cast<MainPanelHost*>(shown)) mainScreen->resetTitle();
 }
 
 void Main::showSocketWait() {

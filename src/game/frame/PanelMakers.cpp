@@ -1,6 +1,7 @@
 #include "frame/PanelMakers.h"
 
 #include "foundation/tools/Panels.h"
+#include "frame/MapLending.h"
 #include "screens/battle/Battlewin.h"
 #include "screens/battle/SocketBattleWin.h"
 #include "screens/expedition/guide/GuideWin.h"
@@ -94,6 +95,8 @@ void resetMainPanel(Node& panel) {
 }
 
 std::unique_ptr<Node> makeSocketBattleWin(int sceneType) {
+    // A fight shows the current map's scenery, standing still.
+    MapLending::lendMapToBattles();
     return std::make_unique<SocketBattleWin>(sceneType);
 }
 
@@ -102,6 +105,7 @@ void resetSocketBattleWin(Node& panel) {
 }
 
 std::unique_ptr<Node> makeBattlewin(int sceneType) {
+    MapLending::lendMapToBattles();
     return std::make_unique<Battlewin>(sceneType);
 }
 

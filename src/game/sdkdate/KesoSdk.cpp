@@ -97,12 +97,13 @@ void KesoSdk::onCallback(const sdk::KesoAnswer& answer) {
             break;
         case KesoAnswerType::Login:
             if (answer.status == KesoStatus::Success) {
-                GameConst::UID = sdk_.currentLoginId();
                 logined_ = true;
-                if (loginPending_ && loginFn_) {
-                    loginPending_ = false;
-                    loginFn_();
-                }
+                // One answer per login, as with the aggregator: a repeat leaves the
+                // credential that the passport reply has set since.
+                if (!loginPending_) break;
+                loginPending_ = false;
+                GameConst::UID = sdk_.currentLoginId();
+                if (loginFn_) loginFn_();
             } else if (answer.status == KesoStatus::LeftScreen && logined_) {
                 sdk_.showFloatButton(kFloatX, kFloatY, true);
             }

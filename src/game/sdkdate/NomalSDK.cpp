@@ -80,13 +80,13 @@ void NomalSDK::onCallbackEvent(const sdk::AggregatorEvent& event) {
             sdk_->onResume();
             break;
         case AggregatorAnswer::LoginSuccess:
-            GameConst::UID = event.data;
             sdk_->onResume();
-            // One answer per login: a repeated one does not run the next step again.
-            if (loginPending_ && loginFn_) {
-                loginPending_ = false;
-                loginFn_();
-            }
+            // One answer per login: a repeated one neither runs the next step again
+            // nor takes back the credential that the passport reply has set since.
+            if (!loginPending_) break;
+            loginPending_ = false;
+            GameConst::UID = event.data;
+            if (loginFn_) loginFn_();
             break;
         case AggregatorAnswer::Logout:
             if (auto* root = GameConst::mainwin.get()) root->reStart();

@@ -7,14 +7,20 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameRoot.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/io/Net.h"
 #include "platform/io/Xml.h"
 
 namespace orl::game {
 
+namespace {
+constexpr const char* kSecureScheme = "https://";
+}
+
 void getTovooUserInfo(const UserInfo& info, std::function<void(const UserInfo&)> done) {
     const std::string service = GameLaunch::current().setting("user-info-url");
-    if (service.empty() || info.accessToken.empty()) return;
+    // The token goes in the query: only an encrypted connection may carry it.
+    if (!text::startsWith(service, kSecureScheme) || info.accessToken.empty()) return;
     std::string token;
     for (const unsigned char c : info.accessToken) {
         if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')

@@ -70,9 +70,16 @@ public:
     // A copy shares the receivers but has a life of its own.
     Signal(const Signal& other) : slots_(other.slots_) {}
     Signal& operator=(const Signal& other) {
-        if (this != &other) slots_ = other.slots_;
+        if (this != &other) {
+            endUnshared();
+            slots_ = other.slots_;
+        }
         return *this;
     }
+    // The receivers that no other signal shares end with it, so that their
+    // subscriptions read as ended: something that outlives the signal (a client
+    // pumped by a loop that is gone) then knows to connect anew.
+    ~Signal() { endUnshared(); }
 
     // Receivers added during dispatch wait for the next one; receivers ended during
     // dispatch are not called. An error in one receiver is logged and ends only that call.
@@ -98,6 +105,13 @@ private:
     struct Slot : detail::SlotBase {
         Fn fn;
     };
+    void endUnshared() {
+        // Held here and by its subscription only; a copy of this signal, or a
+        // dispatch running on it, holds one more.
+        constexpr long kSignalAndSubscription = 2;
+        for (auto& slot : slots_)
+            if (slot.use_count() <= kSignalAndSubscription) slot->end();
+    }
     void prune() {
         std::erase_if(slots_, [](const auto& s) { return !s->live; });
     }

@@ -24,7 +24,7 @@ public:
     Loop& loop() { return *loop_; }
     Stage& stage() { return *stage_; }
 
-    // App events. Escape (or the back key) raises back().
+    // App events. Escape (or the device's back or home key) raises back().
     Signal<>& activated() { return activated_; }
     Signal<>& deactivated() { return deactivated_; }
     Signal<>& exiting() { return exiting_; }

@@ -250,7 +250,7 @@ void WindowHost::handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN: {
             const SDL_Keycode k = e.key.keysym.sym;
-            if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+            if (k == SDLK_ESCAPE || k == SDLK_AC_BACK || k == SDLK_AC_HOME) {
                 if (!e.key.repeat) back_.emit();
                 break;
             }

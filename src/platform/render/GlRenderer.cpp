@@ -292,6 +292,8 @@ void GlRenderer::beginFrame(Color clear) {
     drawCalls_ = 0;
     textureUploads_ = 0;
     picturesPending_ = 0;
+    hiddenQuads_ = 0;
+    cutQuads_ = 0;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
@@ -420,6 +422,7 @@ bool GlRenderer::Pending::covers(const Box& box) const {
 }
 
 void GlRenderer::flush(std::size_t from) {
+    dropHidden(from);
     for (std::size_t j = from; j < pendingCount_; ++j) {
         const Pending& b = pending_[j];
         if (b.vertices.empty()) continue;

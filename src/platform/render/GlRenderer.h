@@ -11,7 +11,11 @@
 // block of whatever texture the batch it joins samples. A layer's surface is
 // only bound once something must be drawn into it, so that a kept layer leaves
 // the batches around it open; small kept pictures share one surface, so that
-// they draw together. Needs a current GL context for its whole life.
+// they draw together. Before a run of batches is drawn, what a later opaque
+// quad covers wholly is dropped and a large quad it covers in part is cut
+// around it: the pixels are the same, filled fewer times (the opaque texels of
+// each picture are noted at its upload). Needs a current GL context for its
+// whole life.
 
 #include <array>
 #include <cstdint>
@@ -68,6 +72,12 @@ public:
     void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
     // Draws left out since beginFrame because their picture was not decoded yet.
     int picturesPending() const { return picturesPending_; }
+    // Whether quads that later opaque ones hide are left out or cut (on by default;
+    // off draws every quad whole, for comparing pixels).
+    void setDropHidden(bool drop) { dropHidden_ = drop; }
+    // Quads left out wholly, and quads cut into visible pieces, since beginFrame.
+    int hiddenQuads() const { return hiddenQuads_; }
+    int cutQuads() const { return cutQuads_; }
 
 private:
 public:
@@ -156,6 +166,18 @@ private:
     // Draws the pending batches, those from the first one given on; each goes to
     // its own target.
     void flush(std::size_t from = 0);
+    // Leaves out of those batches what later opaque quads of the same target hide,
+    // and cuts large quads that one hides in part (GlHidden.cpp).
+    void dropHidden(std::size_t from);
+    // Pixels of a target that a quad writes outright, whatever was there.
+    struct Cover {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // columns and rows, ends excluded
+        std::size_t batch = 0, quad = 0;     // where it is drawn: hides only what comes before
+        std::size_t target = 0;
+    };
+    bool coverOf(const Pending& b, const Vertex* q, Cover& c) const;
+    // Whether every texel of [x0, x1) × [y0, y1) of the texture is opaque.
+    bool opaqueTexels(unsigned name, int x0, int y0, int x1, int y1) const;
     void drawBatch(const Pending& b);
     // Binds a layer's surface and clears it, the first time it is needed.
     void realize(std::size_t index);
@@ -217,7 +239,14 @@ private:
         // when there is none): solid colour drawn from there joins this texture's
         // batches, and either sampling reads exactly white.
         float whiteU = -1, whiteV = -1;
+        // One bit a texel, rows of whole words: set where the texel is opaque. Kept
+        // for pictures opaque in part only (all and none need no map).
+        std::vector<std::uint64_t> opaqueBits;
+        int opaqueWords = 0;  // words a row
     };
+    // Takes which texels are opaque from what was read of an upload's pixels;
+    // none when the pixels may change.
+    static void noteOpacity(Uploaded& u, PixelFacts&& facts, bool fixed);
     // Where the texture bound as that name is opaque white, for solid colour; the
     // white texture's own middle when name is that texture.
     bool whiteTexel(unsigned name, float& u, float& v) const;
@@ -252,6 +281,12 @@ private:
     int textureUploads_ = 0;
     int picturesPending_ = 0;
     bool waitForPictures_ = true;
+    bool dropHidden_ = true;
+    int hiddenQuads_ = 0;
+    int cutQuads_ = 0;
+    // Storage of dropHidden, kept between frames.
+    std::vector<Cover> covers_;
+    std::vector<Vertex> rewritten_;
     int maxTextureSize_ = 2048;
 };
 

@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -54,7 +55,7 @@ unsigned GlRenderer::upload(const Texture& texture) {
             std::vector<std::uint8_t>().swap(band);
             y += rows;
         }
-        facts = bands->facts;
+        facts = std::move(bands->facts);
     } else {
         texture.loadPixels();
         const auto& pixels = texture.pixels();
@@ -68,11 +69,12 @@ unsigned GlRenderer::upload(const Texture& texture) {
     u.height = h;
     texture.gpuVersion = texture.version();
     u.serial = ++uploadSerial_;
-    // A picture that changes (the glyph atlas) is never taken as opaque.
-    u.opaque = texture.version() == 1 && facts.opaque;
-    if (facts.whiteX >= 0) {
-        u.whiteU = (static_cast<float>(facts.whiteX) + 0.5f) / static_cast<float>(w);
-        u.whiteV = (static_cast<float>(facts.whiteY) + 0.5f) / static_cast<float>(h);
+    const int whiteX = facts.whiteX, whiteY = facts.whiteY;
+    // A picture that changes (the glyph atlas) is never taken as opaque anywhere.
+    noteOpacity(u, std::move(facts), texture.version() == 1);
+    if (whiteX >= 0) {
+        u.whiteU = (static_cast<float>(whiteX) + 0.5f) / static_cast<float>(w);
+        u.whiteV = (static_cast<float>(whiteY) + 0.5f) / static_cast<float>(h);
     } else {
         u.whiteU = u.whiteV = -1;
     }

@@ -1,11 +1,13 @@
 #pragma once
 // What a picture's pixels allow the renderer, read while they are in memory:
-// whether every pixel is opaque, and where a 3×3 block of opaque white lies
-// (solid colour is drawn from it). Rows are handed out one at a time, so that
-// pixels held in bands are read without first being joined.
+// which texels are opaque (all, none, or a map of them), and where a 3×3 block
+// of opaque white lies (solid colour is drawn from it). Rows are handed out one
+// at a time, so that pixels held in bands are read without first being joined.
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace orl {
 
@@ -14,8 +16,12 @@ namespace orl {
 inline constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
 
 struct PixelFacts {
-    bool opaque = false;
-    int whiteX = -1;  // the middle of the first white block, or -1
+    bool opaque = false;  // every texel
+    // One bit a texel, rows of whole words: set where the texel is opaque. Kept
+    // for pictures opaque in part only (all and none need no map).
+    std::vector<std::uint64_t> opaqueBits;
+    int opaqueWords = 0;  // words a row
+    int whiteX = -1;      // the middle of the first white block, or -1
     int whiteY = -1;
 };
 
@@ -29,14 +35,25 @@ PixelFacts readPixelFacts(int width, int height, RowFn row) {
         std::memcpy(&p, row(y) + static_cast<std::size_t>(x) * 4, 4);
         return p == kUntinted;
     };
-    facts.opaque = true;
-    for (int y = 0; y < height && facts.opaque; ++y) {
+    const auto words = (static_cast<std::size_t>(width) + 63) / 64;
+    std::vector<std::uint64_t> bits(words * static_cast<std::size_t>(height));
+    bool all = true, any = false;
+    for (int y = 0; y < height; ++y) {
         const std::uint8_t* r = row(y);
-        for (int x = 0; x < width; ++x)
-            if (r[static_cast<std::size_t>(x) * 4 + 3] != 0xFF) {
-                facts.opaque = false;
-                break;
+        std::uint64_t* out = bits.data() + static_cast<std::size_t>(y) * words;
+        for (int x = 0; x < width; ++x) {
+            if (r[static_cast<std::size_t>(x) * 4 + 3] == 0xFF) {
+                out[x / 64] |= std::uint64_t{1} << (x % 64);
+                any = true;
+            } else {
+                all = false;
             }
+        }
+    }
+    facts.opaque = all;
+    if (any && !all) {
+        facts.opaqueBits = std::move(bits);
+        facts.opaqueWords = static_cast<int>(words);
     }
     // Rows are walked for three whites in a row, then the rows around them.
     for (int y = 1; y + 1 < height; ++y) {

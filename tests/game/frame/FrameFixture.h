@@ -31,6 +31,8 @@ struct FakeLink : LoginLink, SocketLink, Owner {
     std::vector<std::string> connected;
     bool disposed = false;
     bool answerPassport = true;
+    bool grantPassport = true;
+    bool answerServers = true;
     int loginResult = 1005;
     std::string createResult = "right";
     bool answerCreate = true;
@@ -42,16 +44,19 @@ struct FakeLink : LoginLink, SocketLink, Owner {
         sent.emplace_back("1002");
         if (answerPassport)
             later([this, done] {
-                done();
+                // A refused passport answers without its completion.
+                if (grantPassport) done();
                 answers.emit(1002);
             });
     }
     void send_Action1001(std::function<void()> done) override {
         sent.emplace_back("1001");
-        later([this, done] {
-            GameConst::socketData->setServerData(servers);
-            done();
-        });
+        if (answerServers)
+            later([this, done] {
+                GameConst::socketData->setServerData(servers);
+                done();
+                answers.emit(1001);
+            });
     }
     void connetSever(const std::string& url, std::function<void()> done) override {
         connected.push_back(url);
@@ -78,13 +83,14 @@ struct FakeLink : LoginLink, SocketLink, Owner {
     void disPose() override { disposed = true; }
 
     int summaries = 0;
+    int summaryMap = 3;
     void send_Action1008(std::function<void()> done) override {
         ++summaries;
-        later([done] {
+        later([this, done] {
             LoginSummary s;
             s.userName = "队伍";
-            s.UserMapID = 3;
-            s.MapMax = 3;
+            s.UserMapID = summaryMap;
+            s.MapMax = summaryMap;
             GameConst::socketData->getRoleDateBack(s);
             done();
         });

@@ -4,10 +4,12 @@
 #include "foundation/tools/RoleDataer.h"
 #include "frame/ChannelAdapters.h"
 #include "frame/CreateRoleWin.h"
+#include "frame/LoginWin.h"
 #include "frame/SeverBanner.h"
 #include "frame/SeverChooseWin.h"
 #include "frame/SockeLoadingWin.h"
 #include "frame/TishiBar.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TextInput.h"
 #include "platform/io/Files.h"
 #include "platform/sdk/AnalyticsLog.h"
@@ -116,6 +118,25 @@ TEST_F(Root, APlayerWithATeamEntersTheKeptMainScreenAndFeaturePanelsAreRebuilt) 
     EXPECT_EQ(main->panel(), battle);
 }
 
+TEST_F(Root, GoodsReceivedOnTheMainScreenRedrawsItsTopBar) {
+    start();
+    enterGame(1008);
+    ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN && main->mainPanelBuilt(); }, 20000));
+    Node* bar = main->panel()->findByName("TitlePanel");
+    ASSERT_NE(bar, nullptr);
+    std::function<bool(Node&, const std::string&)> shows = [&](Node& n, const std::string& text) {
+        if (auto* field = dynamic_cast<TextField*>(&n); field && field->text() == text) return true;
+        for (int i = 0; i < n.numChildren(); ++i)
+            if (shows(*n.childAt(i), text)) return true;
+        return false;
+    };
+    const std::int64_t before = GameConst::socketData->getPlayerZuanshi();
+    main->showGoodsGet({"1605"}, {"37"});
+    const std::int64_t after = GameConst::socketData->getPlayerZuanshi();
+    ASSERT_GT(after, before);
+    EXPECT_TRUE(shows(*bar, GameConst::getNumberString(after)));
+}
+
 TEST_F(Root, TheWaitOverlayLiesUnderTheBottomBarAndNotBeforeTheCoverIsDown) {
     start();
     main->showSocketWait();  // no overlay before the entry
@@ -129,6 +150,17 @@ TEST_F(Root, TheWaitOverlayLiesUnderTheBottomBarAndNotBeforeTheCoverIsDown) {
     EXPECT_TRUE(main->socketWait()->contains(host->stage().hitTest({360, 600})));
     main->stopSocketWait();
     EXPECT_FALSE(main->socketWait()->blocking());
+    // While the loading cover is up a request shows nothing, yet a shown overlay still stops.
+    main->showSocketWait();
+    main->loadingWin()->playLoading([] {});
+    main->stopSocketWait();
+    EXPECT_FALSE(main->socketWait()->blocking());
+    main->showSocketWait();
+    EXPECT_FALSE(main->socketWait()->blocking());
+    main->loadingWin()->stopLoading(true);
+    main->showSocketWait();
+    EXPECT_TRUE(main->socketWait()->blocking());
+    main->stopSocketWait();
 }
 
 TEST_F(Root, ANewPlayerGoesFromTheMoviesToRoleCreation) {
@@ -181,6 +213,82 @@ TEST_F(Root, RoleCreationIgnoresPressesUntilAnyAnswerOrTenSeconds) {
     EXPECT_TRUE(driver.shown("CreateRoleWin"));
 }
 
+TEST_F(Root, TheFormIgnoresLoginWhileItsPassportOrTheServerListItLedToIsOut) {
+    start("0000");
+    driver.tap("enterButton");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.shown("loginButton"); }));
+    auto* form = static_cast<LoginWin*>(host->stage().root().findByName("LoginWin"));
+    ASSERT_TRUE(form);
+    form->idField().setText("abc");
+    form->passwordField().setText("pw1");
+    auto passports = [&] { return std::count(link().sent.begin(), link().sent.end(), std::string("1002")); };
+    auto press = [&] {
+        driver.wait(MyButton::kRearmMs);
+        driver.tap("loginButton");
+        driver.step(2);
+    };
+    // A refused passport is an answer: the next press asks again.
+    link().grantPassport = false;
+    press();
+    press();
+    EXPECT_EQ(passports(), 2);
+    // A granted one has asked for the server list; until that answers, presses do nothing.
+    link().grantPassport = true;
+    link().answerServers = false;
+    press();
+    ASSERT_EQ(link().sent.back(), "1001");
+    press();
+    EXPECT_EQ(passports(), 3);
+    // Ten seconds without an answer end the block.
+    driver.wait(LoginWin::kBusyMs);
+    press();
+    EXPECT_EQ(passports(), 4);
+}
+
+// The stored server names the default when the list holds it; otherwise, or
+// with none stored, the list's last entry is taken. Each case is a new start-up.
+TEST_F(Root, TheDefaultServerIsTheStoredOneWhenListedElseTheLast) {
+    start();
+    struct Case {
+        const char* stored;
+        const char* address;
+    };
+    const Case cases[] = {{"", "127.0.0.1:7003"}, {"12", "127.0.0.1:7003"}, {"2", "127.0.0.1:7002"}};
+    for (const Case& c : cases) {
+        if (*c.stored) main->roledater()->addServerid(c.stored);
+        driver.tap("enterButton");
+        ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "服务器连接成功"; })) << c.stored;
+        EXPECT_EQ(link().connected.back(), c.address) << c.stored;
+        // Taking the default records nothing.
+        EXPECT_EQ(main->roledater()->getLastServerid(), c.stored);
+        main->reStart();
+        driver.waitFor("enterButton");
+    }
+}
+
+// A player with a team keeps the tutorial only on the first map with a stored
+// step below 2; every other entry ends it.
+TEST_F(Root, TheEntryResumesTheTutorialOnlyOnTheFirstMapBeforeStepTwo) {
+    start();
+    struct Case {
+        int map, step;
+        bool overlay;
+        int stepAfter;
+    };
+    const Case cases[] = {
+        {1, 1, true, 1}, {1, 0, true, 0}, {1, 5, false, RoleDataer::kGuideOver}, {3, 0, false, RoleDataer::kGuideOver}};
+    for (const Case& c : cases) {
+        main->roledater()->reSetGuideStep(c.step);
+        link().summaryMap = c.map;
+        enterGame(1008);
+        ASSERT_TRUE(driver.waitUntil([&] { return main->nowPanel() == Panels::MAIN; }, 20000));
+        EXPECT_EQ(main->guidewin() != nullptr, c.overlay) << c.map << "/" << c.step;
+        EXPECT_EQ(main->roledater()->getGuideStep(), c.stepAfter) << c.map << "/" << c.step;
+        main->reStart();
+        driver.waitFor("enterButton");
+    }
+}
+
 TEST_F(Root, ARestartBringsBackTheTitleKeepsTheCoverAndCancelsWhatWasOnItsWay) {
     start();
     enterGame(1008);
@@ -206,6 +314,23 @@ TEST_F(Root, ARestartBringsBackTheTitleKeepsTheCoverAndCancelsWhatWasOnItsWay) {
     ASSERT_TRUE(main->tishiBar());
     main->setTishiBar("旧的消息", false);
     EXPECT_TRUE(main->tishiBar()->visible);
+}
+
+TEST_F(Root, ARestartWithTheChooserOpenGivesATitleWhoseEnterStartsTheLoginAgain) {
+    start();
+    driver.tap("enterButton");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.shown("serverFrame"); }));
+    driver.tap("serverFrame");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.shown("SeverBanner"); }));
+    main->reStart();
+    driver.waitFor("enterButton");
+    EXPECT_FALSE(main->chooserOpen());
+    EXPECT_EQ(host->stage().root().findByName("SeverChooseWin"), nullptr);
+    EXPECT_FALSE(driver.shown("serverFrame"));
+    EXPECT_EQ(main->loginStep(), 0);
+    driver.tap("enterButton");
+    ASSERT_TRUE(driver.waitUntil([&] { return main->titleText() == "服务器连接成功"; }));
+    EXPECT_EQ(link().sent, (std::vector<std::string>{"1002", "1001"}));
 }
 
 TEST_F(Root, ARestartDuringTheEntryWaitDoesNotEnterTheOldRun) {

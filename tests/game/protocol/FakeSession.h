@@ -64,6 +64,7 @@ public:
     bool isLoading() const override { return loading; }
     void afterLogin() override { ++afterLogins; }
     void setTishiBar(const std::string& text, bool) override { bars.push_back(text); }
+    void LoadingBattleAssets(int sceneType) override { playbacks.push_back(sceneType); }
 
     // Two seconds pass: every notice closes and runs its function.
     void closeNotices() {
@@ -74,6 +75,7 @@ public:
     Handle<MainWin> handle() { return Handle<MainWin>(life(), this); }
 
     std::vector<std::string> bars;
+    std::vector<int> playbacks;  // the scene types of the battle playbacks opened
     std::vector<std::function<void()>> closers;
     int waitShown = 0, restarts = 0, afterLogins = 0;
     bool waitUp = false, loading = false;

@@ -261,9 +261,20 @@ TEST_F(SideFixture, RankingBoardsKeepTheFirstRowOfEachRankAndAClaimOnlyItsReward
     reply(ReplyBuilder(2018).result(10002));
     EXPECT_EQ(done, 2);
     EXPECT_EQ(main.notices.back(), "奖励已领取");
+    // A board cut short before its rows stores nothing, yet answers so that the screen asks again.
+    s().send_Action2018([&] { ++done; }, "TT");
+    reply(ReplyBuilder(2018).i32(40).text("1606,1605,1627=2000,10,1"));
+    EXPECT_EQ(done, 3);
+    EXPECT_TRUE(s().needResend());
+    EXPECT_EQ(data.myPaihang(), 2);
+    EXPECT_EQ(data.myJiangli(), "=");
+    ASSERT_EQ(data.getTiantiPaihangArr().size(), 3u);
+    EXPECT_EQ(data.getTiantiPaihangArr()[2].UserZL, 12345);
+
     s().send_Action2018([&] { ++done; }, "MP");
     reply(ReplyBuilder(2018).i32(0).text("=").i32(0));
     EXPECT_TRUE(data.getTiantiPaihangArr().empty());
+    EXPECT_FALSE(s().needResend());
 }
 
 TEST_F(SideFixture, TheModeHubStoresWhateverItsResultAndAShortReplyNothing) {

@@ -1,6 +1,10 @@
-// The aggregator and channel-0001 adapters against their stand-ins.
+// The aggregator and channel-0001 adapters against their stand-ins, and the
+// channel-0003 user-info lookup.
 
+#include <atomic>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "game/sdkdate/AdapterSupport.h"
 #include "platform/sdk/Aggregator.h"
@@ -8,6 +12,7 @@
 #include "sdkdate/KesoSdk.h"
 #include "sdkdate/NomalSDK.h"
 #include "sdkdate/PayInfo.h"
+#include "sdkdate/UserInfo.h"
 
 using namespace orl;
 using namespace orl::game;
@@ -30,10 +35,13 @@ TEST_F(AdapterTest, AggregatorLoginAndPaymentRunOnlyTheirOwnFunction) {
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(pays, 0);
     EXPECT_EQ(GameConst::UID, sdk::Services::aggregator().userId());
-    // A repeated answer does not run the login's next step again.
+    // A repeated answer does not run the login's next step again, nor take back
+    // the passport id that the next step has put in the credential.
+    GameConst::UID = "passport-1";
     sdk::Services::aggregator().raise({sdk::AggregatorAnswer::LoginSuccess, "again"});
     steps();
     EXPECT_EQ(logins, 1);
+    EXPECT_EQ(GameConst::UID, "passport-1");
 
     adapter.pay(6, [&] { ++pays; });
     ASSERT_TRUE(until([&] { return pays == 1; }));
@@ -89,6 +97,11 @@ TEST_F(AdapterTest, KesoLoginEmptiesTheCredentialAndANewAdapterTakesTheAnswers) 
     EXPECT_EQ(firstRuns, 0);
     EXPECT_EQ(GameConst::UID, sdk::Services::keso().currentLoginId());
     EXPECT_TRUE(second.loggedIn());
+    GameConst::UID = "passport-1";
+    sdk::Services::keso().raise({sdk::KesoAnswerType::Login, sdk::KesoStatus::Success, {}});
+    steps();
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_EQ(GameConst::UID, "passport-1");
     // Leaving the login screen once logged in shows the floating button.
     sdk::Services::keso().raise({sdk::KesoAnswerType::Login, sdk::KesoStatus::LeftScreen, {}});
     steps();
@@ -110,4 +123,31 @@ TEST_F(AdapterTest, KesoRoleDataIsJsonInOrder) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : json.items()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"roleId", "roleName", "roleLevel", "zoneId", "zoneName"}));
+}
+
+TEST_F(AdapterTest, TheUserInfoLookupSendsItsTokenOnlyOverAnEncryptedConnection) {
+    httplib::Server service;
+    std::atomic<int> asked{0};
+    service.Get("/user/me.json", [&](const httplib::Request&, httplib::Response& res) {
+        ++asked;
+        res.set_content(R"({"id":"u1","name":"n","avatar":"a"})", "application/json");
+    });
+    const int port = service.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { service.listen_after_bind(); });
+    while (!service.is_running()) std::this_thread::yield();
+
+    GameLaunch::current().settings["user-info-url"] = "http://127.0.0.1:" + std::to_string(port);
+    UserInfo info;
+    info.accessToken = "secret-token";
+    int answers = 0;
+    getTovooUserInfo(info, [&](const UserInfo&) { ++answers; });
+    for (int i = 0; i < 50 && asked == 0; ++i) {
+        steps(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(GameConst::UID, "device");
+    service.stop();
+    serving.join();
 }

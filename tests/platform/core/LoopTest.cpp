@@ -126,6 +126,29 @@ TEST(Signal, ReceiverEndedDuringDispatchIsNotCalled) {
     EXPECT_EQ(b, 0);
 }
 
+// A receiver that outlives its signal (a client pumped by a loop that is gone)
+// must read as ended, or it never joins the next one; a copy of the signal that
+// still shares the receiver keeps it.
+TEST(Signal, ASubscriptionReadsAsEndedOnceItsSignalIsGone) {
+    Subscription kept, shared;
+    int calls = 0;
+    auto copy = std::make_unique<Signal<>>();
+    {
+        Signal<> gone;
+        shared = gone.connect([&] { ++calls; });
+        *copy = gone;
+        kept = gone.connect([] {});
+        gone.emit();
+        EXPECT_TRUE(kept.connected());
+    }
+    EXPECT_FALSE(kept.connected());
+    EXPECT_TRUE(shared.connected());
+    copy->emit();
+    EXPECT_EQ(calls, 2);
+    copy.reset();
+    EXPECT_FALSE(shared.connected());
+}
+
 TEST_F(LoopFixture, OtherThreadsPostIntoTheNextStepInOrder) {
     std::vector<int> ran;
     std::thread worker([&, mailbox = loop.mailbox()] {

@@ -253,6 +253,24 @@ TEST_F(TcpFixture, CloseDropsTheConnectionQuietly) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The game's connection is made once a process and outlives the loop that first
+// pumped it: under the next loop it connects and talks again.
+TEST(TcpClientLoops, AClientThatOutlivesItsLoopIsPumpedByTheNextOne) {
+    Peer first(echo), second(echo);
+    TcpClient client;
+    Bytes received;
+    auto data = client.onData().connect([&](const Bytes& b) { received.insert(received.end(), b.begin(), b.end()); });
+    for (Peer* peer : {&first, &second}) {
+        VirtualClock clock;
+        Loop loop{clock};
+        received.clear();
+        client.connect("127.0.0.1", peer->port());
+        ASSERT_TRUE(test::stepUntil(loop, [&] { return client.connected(); })) << "port " << peer->port();
+        client.write({7, 8, 9});
+        ASSERT_TRUE(test::stepUntil(loop, [&] { return received.size() == 3; }));
+    }
+}
+
 TEST_F(TcpFixture, AReceiverThatClosesHearsNothingMoreOfThatConnection) {
     Peer peer([](tcp::socket& s) {
         asio::write(s, asio::buffer(std::string("last words")));

@@ -1,5 +1,6 @@
 // The battle screens: the prologue in mid-fight, a played-back fight small and
-// full and during a skill's spotlight, and the two results.
+// full and during a skill's spotlight, and the two results, each fight over the
+// expedition map's scenery as the game lends it.
 // Each step loads the baked tables and packs as the start-up does.
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "screens/battle/Battlewin.h"
 #include "screens/battle/ResultPanel.h"
 #include "screens/battle/SocketBattleWin.h"
+#include "screens/expedition/mainpanel/Map.h"
 #include "steps/KitStage.h"
 
 namespace tour {
@@ -42,6 +44,12 @@ struct BattleGame {
         GameConst::nowBoosBattleBossNameString = "森林史莱姆";
     }
     Node& root() { return stage.root(); }
+
+    // The expedition backdrop of a map, as the walking scene keeps it: a fight borrows it.
+    void walkingBackdrop(int map) {
+        auto& backdrop = root().add<Node>().add<Map>(map - 1, 1, false);
+        wait([&] { return backdrop.built(); }, 2000, "the map's pictures");
+    }
 
     void wait(const std::function<bool()>& done, double ms, const char* what) {
         if (!ctx.host.runUntil(done, ms)) throw std::runtime_error(std::string("timed out waiting for ") + what);
@@ -109,6 +117,7 @@ Register small("Battle-playback-small", 51, [](Context& ctx) {
     BattleGame g(ctx);
     g.fight(true, army(3, 0), army(2, 3), 6000, 4000,
             {hit(false, 1500, 0, 2500), hit(true, 900, 0, 5100), hit(false, 2500, 0, 0)});
+    g.walkingBackdrop(1);
     auto& w = g.root().add<SocketBattleWin>();
     waitPlaying(g, w);
     ctx.host.runFor(500);
@@ -119,6 +128,7 @@ Register full("Battle-playback-full", 52, [](Context& ctx) {
     BattleGame g(ctx);
     g.fight(true, army(35, 0), army(35, 3), 900'000, 800'000,
             {hit(false, 120'000, 0, 680'000), hit(true, 90'000, 0, 810'000), hit(false, 680'000, 0, 0)});
+    g.walkingBackdrop(13);
     auto& w = g.root().add<SocketBattleWin>();
     waitPlaying(g, w);
     ctx.host.runFor(500);
@@ -130,6 +140,7 @@ Register spotlight("Battle-playback-spotlight", 53, [](Context& ctx) {
     const auto [unit, skill] = skilledUnit();
     g.fight(true, std::to_string(unit) + "#" + army(2, 0), army(3, 3), 8000, 6000,
             {hit(false, 3000, skill, 3000), hit(false, 3000, 0, 0)});
+    g.walkingBackdrop(4);
     auto& w = g.root().add<SocketBattleWin>();
     waitPlaying(g, w);
     g.wait([&] { return w.spotlightLayer().visible && w.spotlightLayer().numChildren() > 0; }, 3000, "the spotlight");
@@ -144,6 +155,7 @@ void result(Context& ctx, bool won, const char* ids = "1606,1605,1608", const ch
     GameConst::nowBossGoodsIds = won ? ids : "";
     GameConst::nowBossGoodsNums = won ? nums : "";
     g.fight(won, army(3, 0), army(2, 3), 6000, 4000, {won ? hit(false, 4000, 0, 0) : hit(true, 6000, 0, 0)});
+    g.walkingBackdrop(won ? 2 : 7);
     auto& w = g.root().add<SocketBattleWin>();
     g.wait([&] { return w.ended(); }, 8000, "the fight's end");
     g.wait([&] { return w.result() && w.result()->visible; }, 4000, "the result");

@@ -195,6 +195,7 @@ tour::Register road("frame-start-road", 6, [](tour::Context& ctx) {
     ctx.shot("LoginWin");
     ctx.driver.tap("registerButton");
     ctx.driver.wait(MyButton::kRearmMs);
+    ctx.shot("LoginWin-register");
     ctx.driver.tap("oneKeyButton");
     ctx.driver.wait(300);
     ctx.shot("LoginWin-filled");

@@ -36,6 +36,8 @@ public:
     void connetSever(const std::string& address, Done successFun);
     bool needResend() const override { return engine_->needResend(); }
     bool sendOver() const { return engine_->sendOver(); }
+    // The result code of the reply read last; a completion reads its own reply's.
+    std::int32_t lastResult() const { return engine_->lastResult(); }
     // Requests sent and not yet answered.
     std::size_t outstanding() const { return engine_->outstanding(); }
     void disPose();

@@ -159,6 +159,7 @@ void GameSocket::send_Action1008(Done done) {
                 send_Action1008(r.completion().none);
                 return;
             }
+            isNewPlayer = false;
             auto& in = r.in();
             LoginSummary s;
             OfflineGains g;

@@ -33,12 +33,10 @@ Handler boardHandler(bool claim) {
         auto& in = r.in();
         const std::int32_t rank = in.getInt();
         const std::string reward = in.readString();
-        auto* m = model();
-        if (m) m->myJiangli(reward);
+        std::vector<PaihangBangData> rows;
         if (!claim) {
-            std::vector<PaihangBangData> rows;
             const std::int32_t n = in.getInt();
-            for (std::int32_t k = 0; k < n; ++k) {
+            for (std::int32_t k = 0; k < n && !r.failed(); ++k) {
                 in.recordBegin();
                 PaihangBangData row;
                 row.RankName = in.readString();
@@ -49,7 +47,12 @@ Handler boardHandler(bool claim) {
                 in.recordEnd();
                 rows.push_back(std::move(row));
             }
-            if (m) {
+        }
+        // A board cut short stores nothing: the screen asks again while needResend is up,
+        // and the board and prize windows keep showing the last whole reply.
+        if (auto* m = model(); m && !r.failed()) {
+            m->myJiangli(reward);
+            if (!claim) {
                 m->myPaihang(rank);
                 m->getTiantiPaihangDataBack(rows);
             }

@@ -114,6 +114,8 @@ public:
     void netDataDispatch(std::vector<std::uint8_t> stream) { onStream(std::move(stream)); }
 
     bool needResend() const { return needReSend_; }
+    // The result code of the reply read last; inside a completion, its own reply's.
+    std::int32_t lastResult() const { return reader_.getResult(); }
     bool sendOver() const { return sendOver_; }
     bool canCallBack() const { return canCallBack_; }
     int packageTime() const { return packageTime_; }

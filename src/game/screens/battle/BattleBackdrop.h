@@ -1,7 +1,7 @@
 #pragma once
 // Where a battle screen gets its backdrop. The expedition map lends its own
 // backdrop when it has one; otherwise the screen draws the battlefield picture.
-// The expedition screens fill the two makers.
+// The game root fills the two makers with the expedition map's backdrops.
 
 #include <functional>
 #include <memory>

@@ -83,12 +83,14 @@ SocketBattleWin::SocketBattleWin(int) {
     enBar_->moveTo(kBarInStrip.x, kBarInStrip.y);
     myBar_ = &add<Zhanlibar>(0);
     myBar_->moveTo(kBarInStrip.x, kStripY + kBarInStrip.y);
+    armyLayer_ = &add<Node>();
+    armyLayer_->touchable = false;
+    // Over the armies: a crowd of 35 reaches past the panels' numbers, and a lunge
+    // carries it over them.
     enStats_ = &add<BattleUnitPanel>(0, 0, 0, 0);
     enStats_->moveTo(0, kStatsTopY);
     myStats_ = &add<BattleUnitPanel>(0, 0, 0, 0, true);
     myStats_->moveTo(0, kStatsBottomY);
-    armyLayer_ = &add<Node>();
-    armyLayer_->touchable = false;
     enText_ = &add<BattleTextSprite>();
     enText_->moveTo(kEnemyText.x, kEnemyText.y);
     myText_ = &add<BattleTextSprite>();

@@ -79,6 +79,11 @@ bool replyUnreadable() {
     return socket && socket->needResend();
 }
 
+bool replyRefused() {
+    GameSocket* socket = GameConst::socket.get();
+    return socket && socket->lastResult() != 0;
+}
+
 EnterReply::EnterReply(Node& screen, std::function<void()> ask, std::function<void()> draw)
     : screen_(screen), ask_(std::move(ask)), draw_(std::move(draw)) {}
 

@@ -37,6 +37,9 @@ std::unique_ptr<MovieClip> figure(int templateId);
 bool lineFree();
 // The protocol facade flagged the last reply as unreadable.
 bool replyUnreadable();
+// The reply being completed carries a failure code: the server did not carry
+// the request out, so nothing it would have cost is taken off the model.
+bool replyRefused();
 
 // The answer to a mode screen's enter request. An unreadable reply is asked
 // again within the repeat limit; a usable one is drawn at once when the screen is

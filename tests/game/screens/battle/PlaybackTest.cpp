@@ -5,9 +5,11 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameSound.h"
 #include "game/screens/battle/BattleFixture.h"
+#include "platform/display/TextField.h"
 #include "screens/battle/BattleNumber.h"
 #include "screens/battle/BattleStartMov.h"
 #include "screens/battle/BattleTextSprite.h"
+#include "screens/battle/BattleUnitPanel.h"
 #include "screens/battle/ResultPanel.h"
 #include "screens/battle/RoleMove.h"
 #include "screens/battle/SocketBattleWin.h"
@@ -202,6 +204,42 @@ TEST_F(Playback, ThirtyFiveAgainstThirtyFiveLungeFastAndEndWhenALifeIsGone) {
     EXPECT_EQ(w.life(1), 0);
     EXPECT_TRUE(w.won());
     ASSERT_TRUE(stepUntil([&] { return w.result() && w.result()->visible; }, 1600));
+}
+
+// The child of the screen that holds n, which decides what is drawn over what.
+int layerOf(const Node& n, const Node& screen) {
+    const Node* at = &n;
+    while (at->parent() && at->parent() != &screen) at = at->parent();
+    return screen.childIndex(*at);
+}
+
+// A full crowd reaches past the stat panels' numbers at home and more so in a
+// lunge: wherever a unit meets a number, the number is drawn over it.
+TEST_F(Playback, NoUnitOfAFullCrowdCoversTheStatPanelsNumbers) {
+    std::string mine, theirs;
+    for (int i = 0; i < 35; ++i) {
+        mine += (i ? "#" : "") + std::string("401");
+        theirs += (i ? "#" : "") + std::string("170");
+    }
+    fight(true, mine, theirs, 9000, 9000,
+          {step(false, 3000, 0, 6000), step(true, 3000, 0, 6000), step(false, 6000, 0, 0)});
+    auto& w = stage.root().add<SocketBattleWin>();
+    throughStart(w);
+    int meetings = 0;
+    for (int frame = 0; frame < 240 && !w.ended(); ++frame) {
+        steps(1);
+        for (int side : {0, 1})
+            for (const auto* unit : w.army(side).units())
+                for (int panel : {0, 1})
+                    for (int row = 0; row < 4; ++row) {
+                        const TextField& value = w.stats(panel).valueText(row);
+                        if (!unit->visible || unit->boundsIn(nullptr).intersected(value.boundsIn(nullptr)).empty())
+                            continue;
+                        ++meetings;
+                        EXPECT_GT(layerOf(value, w), layerOf(*unit, w)) << "side " << side << ", row " << row;
+                    }
+    }
+    EXPECT_GT(meetings, 0) << "the crowd never reached a number: the test shows nothing";
 }
 
 TEST_F(Playback, TheSummarysFlagDecidesWhoWinsAndALossCreditsNothing) {

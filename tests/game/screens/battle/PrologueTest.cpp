@@ -2,6 +2,7 @@
 // the loss that leads to role creation, and a restart in the middle of it.
 
 #include "game/screens/battle/BattleFixture.h"
+#include "platform/packs/MovieClip.h"
 #include "screens/battle/BattleTeam.h"
 #include "screens/battle/BattleTextSprite.h"
 #include "screens/battle/Battlewin.h"
@@ -73,17 +74,68 @@ TEST_F(Prologue, ThirtyOneWarriorsStandThreeInFrontAndTheBossAlone) {
 TEST_F(Prologue, ThePlayerLosesAsScriptedAndRoleCreationFollows) {
     auto& scene = stage.root().add<Battlewin>();
     std::vector<Battlewin::Turn> turns;
+    // What the struck army showed during each turn.
+    struct Seen {
+        int effectBefore = -1, effectAfter = -1;
+        bool knock = false, slide = false, red = false;
+    };
+    std::vector<Seen> seen;
     int lastNumber = 0;
     const bool ended = stepUntil(
         [&] {
             if (scene.lastTurn().number != lastNumber) {
                 lastNumber = scene.lastTurn().number;
                 turns.push_back(scene.lastTurn());
+                seen.push_back({scene.army(1 - scene.lastTurn().side).lastEffect()});
+            }
+            if (!seen.empty()) {
+                Rolepanel& struck = scene.army(1 - turns.back().side);
+                Seen& s = seen.back();
+                s.effectAfter = struck.lastEffect();
+                for (std::size_t i = 0; i < struck.units().size(); ++i) {
+                    const RoleMove& u = *struck.units()[i];
+                    s.knock |= u.reacting();
+                    s.slide |= u.y != struck.formationPlace(i).y;
+                    s.red |= u.redClip() && u.redClip()->visible;
+                }
             }
             return scene.ended();
         },
         60'000);
     ASSERT_TRUE(ended);
+    // The struck army's reaction follows the turn number taken mod 4.
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const Battlewin::Turn& t = turns[i];
+        const Seen& s = seen[i];
+        SCOPED_TRACE(t.number);
+        switch (t.number % 4) {
+            case 1:  // knocked outward under the effect of kind 1, and the dodge slide
+                EXPECT_EQ(s.effectAfter, 1);
+                EXPECT_TRUE(s.knock);
+                EXPECT_TRUE(s.slide);
+                break;
+            case 2:  // knocked inward under the effect of kind 2; the slide only on a rolled miss
+                EXPECT_EQ(s.effectAfter, 2);
+                EXPECT_TRUE(s.knock);
+                EXPECT_EQ(s.slide, t.miss);
+                break;
+            case 3:  // the dodge slide alone
+                EXPECT_TRUE(s.slide);
+                EXPECT_FALSE(s.knock);
+                EXPECT_EQ(s.effectAfter, s.effectBefore);
+                break;
+            default:  // a miss slides; a blow flashes red, a skill shows its effect
+                EXPECT_FALSE(s.knock);
+                EXPECT_EQ(s.slide, t.miss);
+                if (!t.miss && !t.caster) {
+                    EXPECT_TRUE(s.red);
+                }
+                if (!t.miss && t.caster) {
+                    EXPECT_EQ(s.effectAfter, t.side == 0 ? 0 : 1);
+                }
+                break;
+        }
+    }
     RecordProperty("turns", static_cast<int>(turns.size()));
     // About five turns: the boss, striking second, needs two or three blows.
     EXPECT_GE(turns.size(), 4u);

@@ -3,12 +3,14 @@
 #include "foundation/tools/GuideSteps.h"
 #include "foundation/tools/RoleDataer.h"
 #include "foundation/tools/ServiceLinks.h"
+#include "platform/display/TextField.h"
 #include "screens/expedition/guide/GuideWin.h"
 #include "screens/expedition/mainpanel/GuankaPanel.h"
 #include "screens/expedition/mainpanel/JuqingNewWin.h"
 #include "screens/expedition/mainpanel/MainPanel.h"
 #include "screens/expedition/mainpanel/NewFunOpen.h"
 #include "screens/expedition/mainpanel/Nowmappanel.h"
+#include "uicontrol/GoodsImage.h"
 
 namespace orl::game::test {
 
@@ -92,6 +94,49 @@ TEST_F(StoryTest, TheDialogReadsItsEntryAndNamesItsTask) {
     EXPECT_EQ(story.entryIndex(), 6);
     EXPECT_FALSE(story.hasFight());
     EXPECT_EQ(story.rewardCount(), 2);
+}
+
+// A story of a few lines once sat at the top of a box six lines too tall, with
+// its rewards far below it: the box now takes the text's height (at most the
+// tallest box), and story and rewards are spaced evenly above the confirm.
+TEST_F(StoryTest, TheStorysBoxFitsItsTextAndTheRewardsFollowItEvenlySpaced) {
+    std::string threeLines, tooLong;
+    for (int i = 0; i < 5; ++i) threeLines += "远征队走进了麦田边。";
+    for (int i = 0; i < 40; ++i) tooLong += "远征队走进了麦田边。";
+    struct Case {
+        const char* what;
+        std::string story;
+    };
+    for (const Case& c : {Case{"one line", "麦田边"}, Case{"three lines", threeLines}, Case{"too long", tooLong}}) {
+        GameConst::juqingXml = xml("<juqings><juqing><story>" + c.story +
+                                   "</story><goodsgive>1101,1102</goodsgive><goodsnum>3,1</goodsnum>"
+                                   "<battleid>0</battleid><battlebossname>0</battlebossname></juqing></juqings>");
+        auto& win = stage.root().add<JuqingNewWin>(0, 28, Handle<Node>());
+        auto* story = dynamic_cast<TextField*>(win.findByName("juqingStory"));
+        Node* caption = win.findByName("juqingCaption");
+        Node* confirm = win.findByName("juqingSure");
+        ASSERT_TRUE(story && caption && confirm) << c.what;
+        ASSERT_GT(story->textHeight(), 0) << c.what;
+        EXPECT_NEAR(story->boxHeight(), std::min(300.0, story->textHeight()), 1) << c.what;
+        Node& frame = *caption->parent();
+        std::vector<Rect> cells;
+        for (int i = 0; i < frame.numChildren(); ++i)
+            if (auto* cell = dynamic_cast<GoodsImage*>(frame.childAt(i))) cells.push_back(cell->boundsIn(&frame));
+        ASSERT_EQ(cells.size(), 2u) << c.what;
+        // Top to bottom, nothing over anything: story, caption, cells, confirm.
+        const Rect s = story->boundsIn(&frame), k = caption->boundsIn(&frame), b = confirm->boundsIn(&frame);
+        EXPECT_LE(s.bottom(), k.y) << c.what;
+        EXPECT_LE(k.bottom(), cells[0].y) << c.what;
+        EXPECT_LE(cells[0].bottom(), b.y) << c.what;
+        EXPECT_DOUBLE_EQ(confirm->y, JuqingNewWin::kConfirmAt.y) << c.what;
+        if (c.story != tooLong) {
+            const double storyToCaption = k.y - s.bottom();
+            EXPECT_GT(storyToCaption, 30) << c.what;
+            EXPECT_NEAR(b.y - cells[0].bottom(), storyToCaption, 12) << c.what;
+        }
+        win.disPose();
+        loop.step();
+    }
 }
 
 TEST_F(StoryTest, ConfirmHandsTheFightItsValuesAndReturnsToTheMainScreen) {
@@ -214,6 +259,29 @@ TEST_F(ChooserTest, ADragTapsNothingAndTheWindowShiftsAtItsEdges) {
     EXPECT_TRUE(chooser->cards().back()->touchable);
     drag(1000, 400);
     EXPECT_EQ(chooser->cards().back()->getId(), 90);
+}
+
+TEST_F(ChooserTest, WhatTheRangeCutOffComesAtTheNextMoveAndWhatTheMapOneStopCutOffIsDropped) {
+    open(1, 90, 1'000'000);
+    // Up by 600 in one move: the list goes only 350 and shifts; the other 250 are still owed.
+    stage.touch(TouchEvent::Phase::Began, 2, {400, 900});
+    stage.touch(TouchEvent::Phase::Moved, 2, {400, 300});
+    EXPECT_EQ(chooser->firstMap(), 2);
+    stage.touch(TouchEvent::Phase::Moved, 2, {400, 299});
+    EXPECT_EQ(chooser->firstMap(), 3);
+    stage.touch(TouchEvent::Phase::Ended, 2, {400, 299});
+
+    // At map 1 a pull down is dropped: coming back 50 px moves the list up at once.
+    GameConst::nowmappanel.reset();
+    chooser->disPose();
+    loop.step();
+    open(1, 90, 1'000'000);
+    stage.touch(TouchEvent::Phase::Began, 2, {400, 500});
+    stage.touch(TouchEvent::Phase::Moved, 2, {400, 700});
+    EXPECT_EQ(chooser->listOffset(), 0);
+    stage.touch(TouchEvent::Phase::Moved, 2, {400, 650});
+    EXPECT_EQ(chooser->listOffset(), -50);
+    stage.touch(TouchEvent::Phase::Ended, 2, {400, 650});
 }
 
 struct GuideTest : ExpeditionFixture {

@@ -1,5 +1,8 @@
 #include "screens/expedition/mainpanel/JuqingNewWin.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
@@ -20,8 +23,10 @@ namespace {
 constexpr double kScreenW = 720, kScreenH = 1280;
 constexpr double kDimAlpha = 0.6;
 constexpr Rect kTitle{0, 26, 600, 50};
+// The story's box at its tallest; a shorter text gets a box of its own height.
 constexpr Rect kStory{40, 110, 520, 300};
 constexpr Rect kCaption{40, 440, 520, 36};
+constexpr double kCaptionToRewards = 24;
 constexpr Point kCloseAt{536, -14};
 constexpr int kBattleMode = 0;  // the story stage
 constexpr int kReturnToMain = 0;
@@ -76,12 +81,23 @@ JuqingNewWin::JuqingNewWin(int slot, int taskId, Handle<Node> openedFrom)
     body.size = 24;
     body.color = Color::rgb(0x4A2A12);
     body.leading = 6;
-    frame.add<TextField>(kStory.w, kStory.h, "\t" + story_, body).moveTo(kStory.x, kStory.y);
+    auto& story = frame.add<TextField>(kStory.w, kStory.h, "\t" + story_, body);
+    story.name = "juqingStory";
+    story.setSize(kStory.w, std::min(kStory.h, std::ceil(story.textHeight())));
     TextFormat caption = body;
     caption.bold = true;
     caption.color = Color::rgb(0x8A4B16);
-    frame.add<TextField>(kCaption.w, kCaption.h, GetLanguageText::gettext(kCaptionCode), caption)
-        .moveTo(kCaption.x, kCaption.y);
+    auto& captionText = frame.add<TextField>(kCaption.w, kCaption.h, GetLanguageText::gettext(kCaptionCode), caption);
+    captionText.name = "juqingCaption";
+
+    // The story, then the rewards under their caption, spaced evenly between the
+    // title and the confirm button, whose place the tutorial points at.
+    const double rewardsH = kCaption.h + kCaptionToRewards + GoodsImage::kCellSize;
+    const double room = kConfirmAt.y - kTitle.bottom() - story.boxHeight() - rewardsH;
+    const double gap = std::max(0.0, room / 3);
+    story.moveTo(kStory.x, kTitle.bottom() + gap);
+    captionText.moveTo(kCaption.x, story.y + story.boxHeight() + gap);
+    const double rewardY = captionText.y + kCaption.h + kCaptionToRewards;
 
     const auto ids = text::split(goodsIds_, ",");
     const auto nums = text::split(goodsNums_, ",");
@@ -89,7 +105,7 @@ JuqingNewWin::JuqingNewWin(int slot, int taskId, Handle<Node> openedFrom)
         for (std::size_t i = 0; i < ids.size(); ++i) {
             auto& cell =
                 frame.add<GoodsImage>(true, text::toInt(ids[i]), text::intAt(nums, i), GoodsImage::kDisplayOnly);
-            cell.moveTo(kRewardX + kRewardPitch * static_cast<double>(i % 3), kRewardY);
+            cell.moveTo(kRewardX + kRewardPitch * static_cast<double>(i % 3), rewardY);
             ++rewards_;
         }
     }

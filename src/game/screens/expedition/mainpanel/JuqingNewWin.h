@@ -16,7 +16,7 @@ public:
     static constexpr Point kFrameAt{60, 290};
     static constexpr double kFrameW = 600, kFrameH = 760;
     static constexpr Point kConfirmAt{230, 660};
-    static constexpr double kRewardX = 75, kRewardPitch = 170, kRewardY = 500;
+    static constexpr double kRewardX = 75, kRewardPitch = 170;
 
     // The task id of a story slot on a map: 28 + 3 (map - 1) + slot.
     static int taskOf(int map, int slot) { return kFirstTask + 3 * (map - 1) + slot; }

@@ -420,6 +420,8 @@ void MainPanel::refreshTick() {
 }
 
 void MainPanel::resetPanel() {
+    // The scenery shows again at once, even while a fresh summary is awaited.
+    walking_->reclaimBackdrop();
     if (needReset_) {
         needReset_ = false;
         if (SocketLink* link = socket()) {

@@ -46,6 +46,7 @@ public:
     void addCenterMovieSprite(Node& clip) { addCenterSprite(clip); }
 
     int mapIndex() const { return mapIndex_; }
+    bool isBattle() const { return isBattle_; }
     bool built() const { return built_; }
     bool scrolling() const;
     Node& centerLayer() { return *center_; }

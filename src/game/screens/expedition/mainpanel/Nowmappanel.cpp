@@ -12,7 +12,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/io/Xml.h"
-#include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
@@ -28,6 +27,7 @@ constexpr Point kMarkAt{10, 20};
 constexpr int kNameColour = 0x4A2A12;
 constexpr int kPowerColour = 0xB22A1A;
 constexpr double kVeilAlpha = 0.6;
+constexpr int kVeilColour = 0x1E140C;
 
 TextFormat cardText(double size, int colour) {
     TextFormat f;
@@ -61,7 +61,8 @@ Nowmappanel::Nowmappanel(int map, std::function<void()> changed)
     name = "Nowmappanel" + std::to_string(map);
     parts_ = &add<Node>();
     parts_->visible = false;
-    auto& card = parts_->add<Image>(sharedTexture("fubenmap" + std::to_string((map - 1) % kCardPictures + 1)));
+    const std::string cardPicture = "fubenmap" + std::to_string((map - 1) % kCardPictures + 1);
+    auto& card = parts_->add<Image>(sharedTexture(cardPicture));
     card.setScale(kCardScale);
     const auto& names = GameConst::mapNameArr();
     const std::string mapName = map >= 1 && static_cast<std::size_t>(map) <= names.size() ? names[map - 1] : "";
@@ -76,7 +77,10 @@ Nowmappanel::Nowmappanel(int map, std::function<void()> changed)
     SocketData* data = GameConst::socketData.get();
     mark_->visible = data && data->getNowMap() == map;
     if (mark_->visible) GameConst::nowmappanel = handle<Nowmappanel>();
-    veil_ = &parts_->add<PartnerBaidi>(kCardWidth, kCardHeight, PartnerBaidi::MENGBAN);
+    // The lock veil darkens the card in the card's own outline, rounded corners included.
+    veil_ = &parts_->add<Image>(sharedTexture(cardPicture));
+    veil_->setScale(kCardScale);
+    veil_->color = Color::rgb(kVeilColour);
     veil_->alpha = kVeilAlpha;
     veil_->visible = data && map > data->getMaxMap();
     for (int i = 0; i < parts_->numChildren(); ++i) parts_->childAt(i)->touchable = false;

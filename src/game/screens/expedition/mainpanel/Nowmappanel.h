@@ -15,8 +15,6 @@ class Image;
 
 namespace orl::game {
 
-class PartnerBaidi;
-
 class Nowmappanel : public Node {
 public:
     static constexpr double kCardWidth = 470, kCardHeight = 170;
@@ -50,7 +48,7 @@ private:
     double pressY_ = 0;
     Node* parts_;
     Image* mark_ = nullptr;
-    PartnerBaidi* veil_ = nullptr;
+    Image* veil_ = nullptr;
 };
 
 }  // namespace orl::game

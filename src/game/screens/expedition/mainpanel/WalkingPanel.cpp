@@ -223,9 +223,13 @@ void WalkingPanel::build() {
     start();
 }
 
-void WalkingPanel::resetPanel() {
+void WalkingPanel::reclaimBackdrop() {
     // A battle borrowed the backdrop; it comes back under the scene's other layers.
     if (map_->parent() != this) adopt(*map_, 0);
+}
+
+void WalkingPanel::resetPanel() {
+    reclaimBackdrop();
     update();
 }
 

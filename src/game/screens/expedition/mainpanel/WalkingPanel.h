@@ -47,6 +47,9 @@ public:
     void start() override;
     void update();
     void resetPanel();
+    // Puts the backdrop back under the scene when a battle borrowed it; it stays
+    // still until resetPanel.
+    void reclaimBackdrop();
 
     Map& backdrop() { return *map_; }
     const std::vector<WalkingRole*>& walkers() const { return walkers_; }

@@ -217,7 +217,8 @@ void HeilongMain::rerollAnswered(int cost) {
         askState();
         return;
     }
-    if (SocketData* m = GameConst::socketData.get()) m->addPlayerZuanhi(-cost);
+    // Mend: a re-roll that the server refused costs nothing; its reply still holds the guard.
+    if (SocketData* m = GameConst::socketData.get(); m && !ModeParts::replyRefused()) m->addPlayerZuanhi(-cost);
     drawState();
 }
 

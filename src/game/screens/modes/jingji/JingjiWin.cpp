@@ -256,7 +256,8 @@ void JingjiWin::refreshAnswered() {
         askState();
         return;
     }
-    if (SocketData* m = GameConst::socketData.get()) m->addPlayerZuanhi(-kRefreshCost);
+    // Mend: a renewal that the server refused costs nothing; its reply still holds the cycle.
+    if (SocketData* m = GameConst::socketData.get(); m && !ModeParts::replyRefused()) m->addPlayerZuanhi(-kRefreshCost);
     drawCycle();
     layCards();
 }

@@ -226,7 +226,8 @@ void ShiwlianMain::resetAnswered() {
         askState();
         return;
     }
-    if (SocketData* m = GameConst::socketData.get()) m->addPlayerZuanhi(-kResetCost);
+    // Mend: a reset that the server refused costs nothing; its reply still holds the tower.
+    if (SocketData* m = GameConst::socketData.get(); m && !ModeParts::replyRefused()) m->addPlayerZuanhi(-kResetCost);
     upshow();
     top_->resetPanel();
 }
