@@ -5,6 +5,7 @@
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Text.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/io/Xml.h"
 #include "platform/packs/MovieClip.h"
@@ -150,6 +151,14 @@ struct FightLook {
     bool operator==(const FightLook& o) const { return tie() == o.tie(); }
 };
 
+// The texture of the first picture found below node, depth first.
+TexturePtr firstPicture(Node& node) {
+    if (auto* image = dynamic_cast<Image*>(&node); image && image->texture()) return image->texture().texture;
+    for (int i = 0; i < node.numChildren(); ++i)
+        if (TexturePtr t = firstPicture(*node.childAt(i))) return t;
+    return nullptr;
+}
+
 }  // namespace
 
 TEST_F(GameJourney, ANewPlayerWatchesTheMoviesLosesThePrologueAndCreatesARole) {
@@ -158,9 +167,14 @@ TEST_F(GameJourney, ANewPlayerWatchesTheMoviesLosesThePrologueAndCreatesARole) {
     // The two opening movies, by taps on the screen.
     waitFor("movie01");
     bool sawSecond = false, sawResult = false;
+    // A picture the second movie draws: released once the movies are over.
+    std::weak_ptr<Texture> moviePicture;
     ASSERT_TRUE(until(
         [&] {
-            if (driver.shown("movie02")) sawSecond = true;
+            if (Node* movie = driver.find("movie02")) {
+                sawSecond = true;
+                if (moviePicture.expired()) moviePicture = firstPicture(*movie);
+            }
             if (driver.shown("Battlewin")) return true;
             host->tap(Point{360, 640});
             return false;
@@ -168,6 +182,7 @@ TEST_F(GameJourney, ANewPlayerWatchesTheMoviesLosesThePrologueAndCreatesARole) {
         120'000))
         << driver.describeScreen();
     EXPECT_TRUE(sawSecond);
+    ASSERT_TRUE(until([&] { return moviePicture.expired(); }, 1000)) << "the movies' pictures are still held";
 
     // The prologue: 31 warriors against one, lost as scripted; no result shows.
     auto* prologue = dynamic_cast<Battlewin*>(&driver.require("Battlewin"));

@@ -227,11 +227,14 @@ def main():
     write("hongbao", 96, 110, "A red packet with a gold seal.", envelope(96, 110, 16))
     write("fahongbao", 48, 48, "Packets that may be sent: a small red packet.",
           f'<g transform="translate(6 2) scale(.38)">{envelope(96, 110, 16)}</g>')
+    # Large and drawn by one dialog only: a picture of its own, not a frame that the
+    # shared atlas holds for every screen.
     write("hongbaobg", 480, 640, "The opened red packet window.",
           f'<rect x="4" y="4" width="472" height="632" rx="36" fill="url(#btnRed)" {LINE}/>'
           f'<path d="M4 230q236 120 472 0V40q0-36-36-36H40Q4 4 4 40z" fill="#b3261e" {LINE}/>'
           '<rect x="30" y="30" width="420" height="580" rx="24" fill="none" stroke="url(#gold)" stroke-width="4" '
-          'stroke-dasharray="14 10"/>' + sparkle(70, 300, 2) + sparkle(410, 320, 2) + sparkle(240, 560, 1.6))
+          'stroke-dasharray="14 10"/>' + sparkle(70, 300, 2) + sparkle(410, 320, 2) + sparkle(240, 560, 1.6),
+          suffix=".png.svg")
     write("hongbaoClose", 60, 60, "Gold round close button of the red packet.",
           f'<circle cx="30" cy="30" r="26" fill="url(#btnGold)" {LINE}/>'
           f'<path d="M20 20l20 20M40 20L20 40" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>'

@@ -18,9 +18,11 @@ FONT = 'font-family="WenQuanYi Micro Hei" font-weight="bold"'
 LINE = f'stroke="{INK}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def svg(name, w, h, comment, body):
+# A large picture that only one screen draws is a picture of its own (".png.svg")
+# instead of a frame of the shared atlas, which every screen holds.
+def svg(name, w, h, comment, body, suffix=".svg"):
     os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
+    with open(os.path.join(OUT, name + suffix), "w", encoding="utf-8") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
                 f"<!-- {comment} -->\n{body}\n</svg>\n")
 
@@ -201,11 +203,11 @@ def main():
         banner + lettering(360, 140, "首充豪礼", 96) + lettering(360, 230, "充值任意金额即可领取", 40, "#fffbe8")
         + '<g transform="translate(210 380) scale(3)">' + chest("#c0392b", "#e05a3a", "#ffe66b") + "</g>"
         + diamond(150, 520, 2.4) + diamond(580, 540, 2.4)
-        + lettering(360, 700, "钻石×100  蓝色伙伴卡  金币×20万", 34, "#8a3a12", "#fffbe8"))
+        + lettering(360, 700, "钻石×100  蓝色伙伴卡  金币×20万", 34, "#8a3a12", "#fffbe8"), ".png.svg")
     svg("fanbeibg", 720, 880, "Recharge doubling banner.",
         banner + lettering(360, 140, "充值翻倍", 96) + lettering(360, 230, "每档首次充值钻石双倍返还", 40, "#fffbe8")
         + '<g transform="translate(200 340) scale(3.2)">' + diamond_pile(10) + "</g>"
-        + lettering(360, 700, "×2", 120, "#fff3b0"))
+        + lettering(360, 700, "×2", 120, "#fff3b0"), ".png.svg")
     svg("gochongzhi", 220, 76, "Button: go to recharge.", pill(220, 76, "btnGold", "去充值", 34))
     svg("lingqu", 150, 64, "Button: claim.", pill(150, 64, "btnGreen", "领取", 30))
     svg("lingqudark", 150, 64, "Button: claim, not yet open.", pill(150, 64, "btnOff", "领取", 30, "#e8e0d0"))

@@ -132,6 +132,9 @@ void MoviePlayer::tapSecond() {
     frames_.reset();
     clearClassic();
     second_ = playing_ = nullptr;
+    // The movies are not shown again: their pictures go with the nodes that drew
+    // them, instead of waiting on the GPU through the prologue for role creation.
+    packs_->purge();
     stage_ = 3;
     if (auto done = std::move(done_)) done();
 }

@@ -18,4 +18,23 @@ void returnLargeBlocksToSystem() {
     });
 }
 
+bool giveBackFreedHeap(bool always) {
+#if defined(__GLIBC__)
+    if (!always && mallinfo2().fordblks < kFreeHeapToGiveBack) return false;
+    malloc_trim(0);
+    return true;
+#else
+    (void)always;
+    return false;
+#endif
+}
+
+void afterSteps(int steps) {
+    static int counted = 0;
+    counted += steps;
+    if (counted < kStepsBetweenLooks) return;
+    counted = 0;
+    giveBackFreedHeap();
+}
+
 }  // namespace orl::memory

@@ -42,6 +42,7 @@ void HeadlessHost::step(int frames) {
         virtualClock_->advance(Loop::kStepMs);
         loop_->step();
     }
+    memory::afterSteps(frames);
 }
 
 void HeadlessHost::runFor(double ms) {

@@ -298,6 +298,7 @@ int WindowHost::run() {
         if (quitting_) break;
         // Logic follows the clock, whatever the display does.
         const int steps = loop_->catchUp();
+        memory::afterSteps(steps);
         const Uint32 flags = SDL_GetWindowFlags(window_);
         const bool hidden = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
         // One picture per step at most: the scene only changes when logic runs.

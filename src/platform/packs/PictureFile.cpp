@@ -1,6 +1,9 @@
 #include "platform/packs/PictureFile.h"
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <semaphore>
 
 #include "platform/core/Log.h"
@@ -18,51 +21,141 @@ std::counting_semaphore<kDecodesAtOnce>& decodeTurns() {
     return turns;
 }
 
-std::vector<std::uint8_t> decodeFile(const std::filesystem::path& path, int width, int height) {
+// What background decodes hold, running or done and not yet taken.
+struct Waiting {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::int64_t bytes = 0;
+};
+// Never destroyed: a decode still waiting for its turn when the program ends
+// (its texture outlives main) must not find its condition gone.
+Waiting& waiting() {
+    static Waiting& w = *new Waiting;
+    return w;
+}
+
+// Bands of about this many bytes: each large enough to be mapped on its own, so
+// that freeing it after its upload gives the memory back at once.
+constexpr std::size_t kBandBytes = 1u << 20;
+
+std::optional<PixelBands> decodeFile(const std::filesystem::path& path, int width, int height) {
     std::string why;
     if (auto bytes = files::read(path, TextureManager::kMaxFileBytes, &why)) {
-        if (auto picture = decodePicture(*bytes, &why)) {
-            if (picture->width == width && picture->height == height) return std::move(picture->pixels);
-            why = fmt::format("is {}×{} now, not {}×{}", picture->width, picture->height, width, height);
+        int w = 0, h = 0;
+        if (!pictureSize(*bytes, w, h) || (w == width && h == height)) {
+            const int rows =
+                static_cast<int>(std::max<std::size_t>(1, kBandBytes / (static_cast<std::size_t>(width) * 4)));
+            if (auto bands = decodePictureBands(*bytes, rows, &why)) return bands;
+        } else {
+            why = fmt::format("is {}×{} now, not {}×{}", w, h, width, height);
         }
     }
     log::problemOnce("picture-file:" + path.string(), fmt::format("{}: {}", path.string(), why));
-    return {};
+    return std::nullopt;
 }
 }  // namespace
+
+// One prefetch's standing with the others, shared with its thread.
+struct PictureFile::Turn {
+    bool wanted = false;   // a draw waits for it
+    bool dropped = false;  // its texture has gone
+    std::int64_t held = 0;
+};
 
 PictureFile::PictureFile(std::filesystem::path path, int width, int height)
     : path_(std::move(path)), width_(width), height_(height) {}
 
-// A prefetch still running is waited for: it reads nothing of this object, but
-// its thread must end before the program may.
-PictureFile::~PictureFile() = default;
+// A prefetch still running is told that nobody wants it and waited for: it reads
+// nothing of this object, but its thread must end before the program may.
+PictureFile::~PictureFile() {
+    if (!pending_.valid()) return;
+    mark(false, true);
+    finish();
+}
 
 TexturePtr PictureFile::texture(const std::filesystem::path& path, int width, int height, std::string name) {
     return std::make_shared<Texture>(width, height, std::make_shared<PictureFile>(path, width, height),
                                      std::move(name));
 }
 
+std::int64_t PictureFile::waitingBytes() {
+    std::lock_guard hold(waiting().lock);
+    return waiting().bytes;
+}
+
+void PictureFile::mark(bool wanted, bool dropped) {
+    if (!turn_) return;
+    {
+        std::lock_guard hold(waiting().lock);
+        turn_->wanted = turn_->wanted || wanted;
+        turn_->dropped = turn_->dropped || dropped;
+    }
+    waiting().changed.notify_all();
+}
+
 void PictureFile::prefetch() {
     if (pending_.valid()) return;
-    pending_ = std::async(std::launch::async, [path = path_, w = width_, h = height_] {
+    turn_ = std::make_shared<Turn>();
+    const std::int64_t bytes = static_cast<std::int64_t>(width_) * height_ * 4;
+    pending_ = std::async(std::launch::async, [path = path_, w = width_, h = height_, turn = turn_, bytes] {
+        {
+            std::unique_lock hold(waiting().lock);
+            waiting().changed.wait(hold, [&] {
+                return turn->wanted || turn->dropped || waiting().bytes == 0 ||
+                       waiting().bytes + bytes <= kWaitingBytes;
+            });
+            if (turn->dropped) return std::optional<PixelBands>{};
+            waiting().bytes += bytes;
+            turn->held = bytes;
+        }
         decodeTurns().acquire();
         struct Release {
             ~Release() { decodeTurns().release(); }
         } release;
-        auto pixels = decodeFile(path, w, h);
+        auto bands = decodeFile(path, w, h);
         endPictureThread();
-        return pixels;
+        return bands;
     });
 }
 
+std::optional<PixelBands> PictureFile::finish() {
+    auto bands = pending_.get();
+    {
+        std::lock_guard hold(waiting().lock);
+        waiting().bytes -= std::exchange(turn_->held, 0);
+    }
+    waiting().changed.notify_all();
+    turn_.reset();
+    return bands;
+}
+
 bool PictureFile::ready() {
-    return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!pending_.valid()) return false;
+    mark(true, false);
+    return pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::optional<PixelBands> PictureFile::takeBands() {
+    std::optional<PixelBands> bands;
+    if (pending_.valid()) {
+        mark(true, false);
+        bands = finish();
+    } else {
+        bands = decodeFile(path_, width_, height_);
+    }
+    // A source that gives nothing has said why; the texture then asks take().
+    if (!bands) failed_ = true;
+    return bands;
 }
 
 std::vector<std::uint8_t> PictureFile::take() {
-    if (pending_.valid()) return pending_.get();
-    return decodeFile(path_, width_, height_);
+    if (failed_) {
+        failed_ = false;
+        return {};
+    }
+    auto bands = takeBands();
+    failed_ = false;
+    return bands ? bands->join() : std::vector<std::uint8_t>{};
 }
 
 }  // namespace orl

@@ -1,10 +1,13 @@
 #pragma once
 // A picture file as a texture's pixel source: decoded when the texture first
-// needs its pixels, and again whenever they must be uploaded anew. A prefetch
-// decodes on a background thread; such decodes run one at a time, so that a
-// screen that asks for many pictures does not hold them all half-made (two large
-// atlases decoding side by side raise the peak of memory by some 25 MB).
+// needs its pixels, and again whenever they must be uploaded anew, in bands of
+// rows that an upload frees one by one. A prefetch decodes on a background
+// thread; such decodes run one at a time, so that a screen that asks for many
+// pictures does not hold them all half-made, and a new one starts only while
+// the pictures decoded and not yet uploaded are few (a screen asks for all its
+// pictures before its first draw takes any), unless its own is wanted now.
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -15,6 +18,10 @@ namespace orl {
 
 class PictureFile final : public PixelSource {
 public:
+    // Bytes of pixels that background decodes may hold, running or done and not
+    // yet taken, before another one waits; one picture always may.
+    static constexpr std::int64_t kWaitingBytes = 8 << 20;
+
     // width and height: what the file's header gave when it was listed; pixels of
     // another size (the file has changed since) are refused.
     PictureFile(std::filesystem::path path, int width, int height);
@@ -24,16 +31,31 @@ public:
     static TexturePtr texture(const std::filesystem::path& path, int width, int height, std::string name);
 
     void prefetch() override;
+    // Also marks the picture as wanted now: its decode no longer waits for others.
     bool ready() override;
     std::vector<std::uint8_t> take() override;
+    std::optional<PixelBands> takeBands() override;
 
     const std::filesystem::path& path() const { return path_; }
 
+    // Bytes that background decodes hold now, running or done and not yet taken.
+    static std::int64_t waitingBytes();
+
 private:
+    struct Turn;
+    // Lets the decode go ahead of the others, or tells it that nobody wants it.
+    void mark(bool wanted, bool dropped);
+    // Waits for a prefetch and gives back what it held.
+    std::optional<PixelBands> finish();
+
     std::filesystem::path path_;
     int width_;
     int height_;
-    std::future<std::vector<std::uint8_t>> pending_;
+    std::shared_ptr<Turn> turn_;
+    std::future<std::optional<PixelBands>> pending_;
+    // The last takeBands() found nothing: the take() that follows it gives nothing
+    // at once instead of reading the file again.
+    bool failed_ = false;
 };
 
 }  // namespace orl

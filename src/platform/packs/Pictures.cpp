@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -95,51 +99,169 @@ bool checkPictureHeader(std::string_view bytes, int& width, int& height, std::st
     return true;
 }
 
-std::optional<DecodedPicture> decodePicture(std::string_view bytes, std::string* error) {
-    auto fail = [&](std::string text) -> std::optional<DecodedPicture> {
-        if (error) *error = std::move(text);
-        return std::nullopt;
-    };
-    int w = 0, h = 0;
-    if (!checkPictureHeader(bytes, w, h, error)) return std::nullopt;
-    const bool png = isPng(bytes);
+namespace {
 
+void premultiplyRow(std::uint8_t* row, int width) {
+    for (int x = 0; x < width; ++x) {
+        std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+        const unsigned a = p[3];
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 127) / 255);
+    }
+}
+
+// Decodes through the image library: a JPEG, into one block.
+bool decodeWhole(std::string_view bytes, int w, int h, std::vector<std::uint8_t>& pixels, std::string& why) {
     initImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return fail(SDL_GetError());
-    SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    if (!rw) {
+        why = SDL_GetError();
+        return false;
+    }
+    SDL_Surface* loaded = isPng(bytes) ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
-    if (!loaded) return fail(std::string("cannot decode picture: ") + IMG_GetError());
-    // Converted only when it is not RGBA already: a third copy of a large atlas is
-    // what sets the peak of memory while it decodes.
+    if (!loaded) {
+        why = std::string("cannot decode picture: ") + IMG_GetError();
+        return false;
+    }
+    // Converted only when it is not RGBA already: a third copy of a large picture
+    // is what sets the peak of memory while it decodes.
     SDL_Surface* rgba = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
-    if (!rgba) return fail(std::string("cannot convert picture: ") + SDL_GetError());
+    if (!rgba) {
+        why = std::string("cannot convert picture: ") + SDL_GetError();
+        return false;
+    }
     if (rgba->w != w || rgba->h != h) {
         SDL_FreeSurface(rgba);
-        return fail("picture size differs from its header");
+        why = "picture size differs from its header";
+        return false;
     }
-
-    DecodedPicture out;
-    out.width = w;
-    out.height = h;
-    out.pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    pixels.resize(static_cast<std::size_t>(w) * h * 4);
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = src + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::uint8_t* dst = out.pixels.data() + static_cast<std::size_t>(y) * w * 4;
-        for (int x = 0; x < w; ++x) {
-            const unsigned a = row[x * 4 + 3];
-            for (int c = 0; c < 3; ++c) dst[x * 4 + c] = static_cast<std::uint8_t>((row[x * 4 + c] * a + 127) / 255);
-            dst[x * 4 + 3] = static_cast<std::uint8_t>(a);
-        }
+        std::uint8_t* dst = pixels.data() + static_cast<std::size_t>(y) * w * 4;
+        std::memcpy(dst, src + static_cast<std::ptrdiff_t>(y) * rgba->pitch, static_cast<std::size_t>(w) * 4);
+        premultiplyRow(dst, w);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+// What the PNG library's callbacks need: the bytes left, and room for its message.
+struct PngInput {
+    std::string_view bytes;
+    std::size_t at = 0;
+    char why[160] = "cannot decode picture";
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t count) {
+    auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
+    if (count > in->bytes.size() - in->at) png_error(png, "picture is truncated");
+    std::memcpy(out, in->bytes.data() + in->at, count);
+    in->at += count;
+}
+
+void pngError(png_structp png, png_const_charp message) {
+    auto* in = static_cast<PngInput*>(png_get_error_ptr(png));
+    std::snprintf(in->why, sizeof in->why, "cannot decode picture: %s", message);
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// Reads every row of a PNG as 8-bit RGBA into rows[]. Only plain locals live
+// across the library's jump back on an error.
+bool readPngRows(PngInput& in, int w, int h, png_bytep* rows) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &in, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &in, pngRead);
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+    png_read_info(png, info);
+    if (static_cast<int>(png_get_image_width(png, info)) != w || static_cast<int>(png_get_image_height(png, info)) != h)
+        png_error(png, "size differs from its header");
+    const int type = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (transparency) png_set_tRNS_to_alpha(png);
+    if (depth == 16) png_set_strip_16(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!(type & PNG_COLOR_MASK_ALPHA) && !transparency) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(w) * 4) png_error(png, "unexpected pixel layout");
+    png_read_image(png, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace
+
+std::optional<PixelBands> decodePictureBands(std::string_view bytes, int rowsPerBand, std::string* error) {
+    auto fail = [&](std::string text) -> std::optional<PixelBands> {
+        if (error) *error = std::move(text);
+        return std::nullopt;
+    };
+    int w = 0, h = 0;
+    if (!checkPictureHeader(bytes, w, h, error)) return std::nullopt;
+    PixelBands out;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    if (isPng(bytes)) {
+        out.rowsPerBand = std::clamp(rowsPerBand, 1, h);
+        std::vector<png_bytep> rows(static_cast<std::size_t>(h));
+        for (int y = 0; y < h; y += out.rowsPerBand) {
+            const int n = std::min(out.rowsPerBand, h - y);
+            auto& band = out.bands.emplace_back(rowBytes * static_cast<std::size_t>(n));
+            for (int r = 0; r < n; ++r) rows[static_cast<std::size_t>(y + r)] = band.data() + rowBytes * r;
+        }
+        PngInput in{bytes};
+        if (!readPngRows(in, w, h, rows.data())) return fail(in.why);
+        for (int y = 0; y < h; ++y) premultiplyRow(rows[static_cast<std::size_t>(y)], w);
+        out.facts = readPixelFacts(w, h, [&](int y) { return rows[static_cast<std::size_t>(y)]; });
+        return out;
+    }
+    std::vector<std::uint8_t> pixels;
+    std::string why;
+    if (!decodeWhole(bytes, w, h, pixels, why)) return fail(why);
+    out.rowsPerBand = h;
+    out.facts = readPixelFacts(w, h, [&](int y) { return pixels.data() + rowBytes * static_cast<std::size_t>(y); });
+    out.bands.push_back(std::move(pixels));
+    return out;
+}
+
+std::optional<DecodedPicture> decodePicture(std::string_view bytes, std::string* error) {
+    int w = 0, h = 0;
+    if (!checkPictureHeader(bytes, w, h, error)) return std::nullopt;
+    DecodedPicture out;
+    out.width = w;
+    out.height = h;
+    if (isPng(bytes)) {
+        // One band of every row: the block itself, never joined.
+        auto bands = decodePictureBands(bytes, h, error);
+        if (!bands) return std::nullopt;
+        out.pixels = bands->join();
+        return out;
+    }
+    std::string why;
+    if (!decodeWhole(bytes, w, h, out.pixels, why)) {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    }
     return out;
 }
 

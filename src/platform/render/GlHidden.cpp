@@ -95,33 +95,13 @@ long area(const C& c) {
 
 }  // namespace
 
-void GlRenderer::noteOpacity(Uploaded& u, const std::vector<std::uint8_t>& pixels, bool fixed) {
-    u.opaque = false;
-    u.opaqueBits = {};
+void GlRenderer::noteOpacity(Uploaded& u, PixelFacts&& facts, bool fixed) {
+    u.opaque = fixed && facts.opaque;
+    std::vector<std::uint64_t>().swap(u.opaqueBits);
     u.opaqueWords = 0;
-    const auto w = static_cast<std::size_t>(u.width), h = static_cast<std::size_t>(u.height);
-    // A picture that changes (the glyph atlas) is never taken as opaque anywhere.
-    if (!fixed || pixels.size() < w * h * 4) return;
-    const std::size_t words = (w + 63) / 64;
-    std::vector<std::uint64_t> bits(words * h);
-    bool all = true, any = false;
-    for (std::size_t y = 0; y < h; ++y) {
-        const std::uint8_t* row = pixels.data() + y * w * 4;
-        std::uint64_t* out = bits.data() + y * words;
-        for (std::size_t x = 0; x < w; ++x) {
-            if (row[x * 4 + 3] == 0xFF) {
-                out[x / 64] |= std::uint64_t{1} << (x % 64);
-                any = true;
-            } else {
-                all = false;
-            }
-        }
-    }
-    u.opaque = all;
-    if (any && !all) {
-        u.opaqueBits = std::move(bits);
-        u.opaqueWords = static_cast<int>(words);
-    }
+    if (!fixed || facts.opaqueBits.empty()) return;
+    u.opaqueBits = std::move(facts.opaqueBits);
+    u.opaqueWords = facts.opaqueWords;
 }
 
 bool GlRenderer::opaqueTexels(unsigned name, int x0, int y0, int x1, int y1) const {

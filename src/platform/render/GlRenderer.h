@@ -25,16 +25,13 @@
 
 #include "platform/render/GlPrograms.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/PixelFacts.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShelfPacker.h"
 
 namespace orl {
 
 class GlFramebuffer;
-
-// Premultiplied opaque white as packed RGBA: a quad of this colour draws its
-// picture untinted, and a block of it in a texture serves solid colour.
-inline constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
 
 class GlRenderer final : public Renderer {
 public:
@@ -252,8 +249,9 @@ private:
         std::vector<std::uint64_t> opaqueBits;
         int opaqueWords = 0;  // words a row
     };
-    // Reads which texels are opaque, from the pixels of an upload.
-    static void noteOpacity(Uploaded& u, const std::vector<std::uint8_t>& pixels, bool fixed);
+    // Takes which texels are opaque from what was read of an upload's pixels;
+    // none when the pixels may change.
+    static void noteOpacity(Uploaded& u, PixelFacts&& facts, bool fixed);
     // Where the texture bound as that name is opaque white, for solid colour; the
     // white texture's own middle when name is that texture.
     bool whiteTexel(unsigned name, float& u, float& v) const;

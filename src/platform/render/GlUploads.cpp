@@ -1,45 +1,17 @@
 // The uploading half of GlRenderer: what the GPU holds of each picture, and
 // what its pixels allow (opaque all over, a white block for solid colour), read
-// while they are still in memory.
+// while they are still in memory. Pictures that come in bands go up band by band.
 #include <GLES3/gl3.h>
 
-#include <cstring>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlRenderer.h"
 
 namespace orl {
-
-namespace {
-
-// The middle of the first opaque white 3×3 block of premultiplied RGBA pixels, or
-// false. Rows are walked for three whites in a row, then the rows around them.
-bool findWhiteBlock(const std::vector<std::uint8_t>& pixels, int w, int h, int& cx, int& cy) {
-    if (w < 3 || h < 3 || pixels.size() < static_cast<std::size_t>(w) * h * 4) return false;
-    auto white = [&](int x, int y) {
-        std::uint32_t p;
-        std::memcpy(&p, pixels.data() + (static_cast<std::size_t>(y) * w + x) * 4, 4);
-        return p == kUntinted;
-    };
-    for (int y = 1; y + 1 < h; ++y) {
-        int run = 0;
-        for (int x = 0; x < w; ++x) {
-            run = white(x, y) ? run + 1 : 0;
-            if (run < 3) continue;
-            const int mx = x - 1;
-            if (white(mx - 1, y - 1) && white(mx, y - 1) && white(mx + 1, y - 1) && white(mx - 1, y + 1) &&
-                white(mx, y + 1) && white(mx + 1, y + 1)) {
-                cx = mx;
-                cy = y;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 unsigned GlRenderer::upload(const Texture& texture) {
     if (texture.width() <= 0 || texture.height() <= 0) return 0;
@@ -65,30 +37,44 @@ unsigned GlRenderer::upload(const Texture& texture) {
         fresh = true;
     }
     Uploaded& u = uploaded_[texture.gpuName];
-    texture.loadPixels();
     ++textureUploads_;
     glBindTexture(GL_TEXTURE_2D, texture.gpuName);  // unit 0 is the active one outside flush
     boundTextures_[0] = texture.gpuName;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (fresh || u.width != texture.width() || u.height != texture.height()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels().data());
-        u.width = texture.width();
-        u.height = texture.height();
+    const int w = texture.width(), h = texture.height();
+    const bool allocate = fresh || u.width != w || u.height != h;
+    PixelFacts facts;
+    if (auto bands = texture.takeBands()) {
+        // Band by band, each freed once the GPU has it: the picture is never held
+        // twice, whole, beside the driver's copy.
+        if (allocate) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        int y = 0;
+        for (auto& band : bands->bands) {
+            const int rows = std::min(bands->rowsPerBand, h - y);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+            std::vector<std::uint8_t>().swap(band);
+            y += rows;
+        }
+        facts = std::move(bands->facts);
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        texture.pixels().data());
+        texture.loadPixels();
+        const auto& pixels = texture.pixels();
+        if (allocate)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        facts = readPixelFacts(w, h, [&](int row) { return pixels.data() + static_cast<std::size_t>(row) * w * 4; });
     }
+    u.width = w;
+    u.height = h;
     texture.gpuVersion = texture.version();
     u.serial = ++uploadSerial_;
-    // What the pixels allow, read while they are here. A picture that changes (the
-    // glyph atlas) is never taken as opaque.
-    const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
-    noteOpacity(u, texture.pixels(), texture.version() == 1 && texture.pixels().size() == bytes);
-    int wx = 0, wy = 0;
-    if (findWhiteBlock(texture.pixels(), texture.width(), texture.height(), wx, wy)) {
-        u.whiteU = (static_cast<float>(wx) + 0.5f) / static_cast<float>(texture.width());
-        u.whiteV = (static_cast<float>(wy) + 0.5f) / static_cast<float>(texture.height());
+    const int whiteX = facts.whiteX, whiteY = facts.whiteY;
+    // A picture that changes (the glyph atlas) is never taken as opaque anywhere.
+    noteOpacity(u, std::move(facts), texture.version() == 1);
+    if (whiteX >= 0) {
+        u.whiteU = (static_cast<float>(whiteX) + 0.5f) / static_cast<float>(w);
+        u.whiteV = (static_cast<float>(whiteY) + 0.5f) / static_cast<float>(h);
     } else {
         u.whiteU = u.whiteV = -1;
     }

@@ -1,6 +1,8 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "platform/core/LiveCounts.h"
 #include "platform/core/Log.h"
@@ -72,6 +74,14 @@ bool Texture::loadPixels() const {
     return ok;
 }
 
+std::optional<PixelBands> Texture::takeBands() const {
+    if (!source_ || pixels_.size() == byteSize()) return std::nullopt;
+    auto bands = source_->takeBands();
+    prefetched_ = false;
+    if (!bands || !bands->fits(width_, height_)) return std::nullopt;
+    return bands;
+}
+
 void Texture::prefetch() const {
     if (!source_ || prefetched_ || pixels_.size() == byteSize()) return;
     prefetched_ = true;
@@ -94,6 +104,32 @@ std::int64_t Texture::heldPixelBytes() {
 
 void Texture::setGpuRelease(void (*fn)(unsigned)) {
     gpuRelease = fn;
+}
+
+bool PixelBands::fits(int width, int height) const {
+    if (width <= 0 || height <= 0 || rowsPerBand <= 0) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    int rows = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const int expected = std::min(rowsPerBand, height - rows);
+        if (expected <= 0 || bands[i].size() != rowBytes * static_cast<std::size_t>(expected)) return false;
+        rows += expected;
+    }
+    return rows == height;
+}
+
+std::vector<std::uint8_t> PixelBands::join() {
+    if (bands.size() == 1) return std::exchange(bands, {}).front();
+    std::size_t total = 0;
+    for (const auto& b : bands) total += b.size();
+    std::vector<std::uint8_t> out;
+    out.reserve(total);
+    for (auto& b : bands) {
+        out.insert(out.end(), b.begin(), b.end());
+        std::vector<std::uint8_t>().swap(b);
+    }
+    bands.clear();
+    return out;
 }
 
 TextureRegion TextureRegion::sub(const Rect& r) const {

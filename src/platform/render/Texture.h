@@ -9,12 +9,28 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/render/Geometry.h"
+#include "platform/render/PixelFacts.h"
 
 namespace orl {
+
+// A picture's pixels in bands of whole rows, top to bottom, with what was read of
+// them as they were decoded: an upload hands the GPU one band at a time and frees
+// each as it goes, so that a large picture is never held twice.
+struct PixelBands {
+    int rowsPerBand = 0;  // every band's rows but the last's, which may have fewer
+    std::vector<std::vector<std::uint8_t>> bands;
+    PixelFacts facts;
+
+    // Whether the bands hold width × height pixels, each band its rows exactly.
+    bool fits(int width, int height) const;
+    // The bands joined into one block (and emptied).
+    std::vector<std::uint8_t> join();
+};
 
 // Where a texture's pixels can be had again: a picture file decoded anew.
 class PixelSource {
@@ -28,6 +44,8 @@ public:
     // width × height × 4 bytes, premultiplied RGBA; empty (and logged) when they
     // cannot be had. Waits for a prefetch that is still running.
     virtual std::vector<std::uint8_t> take() = 0;
+    // The same pixels in bands; null when this source gives them only whole.
+    virtual std::optional<PixelBands> takeBands() { return std::nullopt; }
 };
 
 class Texture {
@@ -55,6 +73,9 @@ public:
     // Makes the pixels one texture's worth in memory, from the source if need be.
     // Pixels the source cannot give become transparent, and false is returned.
     bool loadPixels() const;
+    // The pixels in bands, straight from the source, when none are in memory and the
+    // source gives bands of this texture's size; null otherwise (loadPixels() then).
+    std::optional<PixelBands> takeBands() const;
     // Starts fetching pixels that are not in memory (see PixelSource::prefetch).
     void prefetch() const;
     // Whether loadPixels() would not wait; starts fetching them when it would.

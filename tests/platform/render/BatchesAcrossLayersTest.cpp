@@ -245,3 +245,54 @@ TEST_F(Batches, PixelsHadFromASourceAreReadBeforeTheyAreDropped) {
     EXPECT_TRUE(near(at(155, 155), {0, 255, 0, 255}, 0));
     EXPECT_EQ(calls(), 2) << "the green rectangle joins the picture's batch";
 }
+
+namespace {
+// Pixels given in bands of three rows, with the facts read as they were made.
+struct InBands : PixelSource {
+    std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int wholeTakes = 0;
+    std::vector<std::uint8_t> take() override {
+        ++wholeTakes;
+        return pixels;
+    }
+    std::optional<PixelBands> takeBands() override {
+        PixelBands out;
+        out.rowsPerBand = 3;
+        const std::size_t row = static_cast<std::size_t>(width) * 4;
+        for (std::size_t at = 0; at < pixels.size(); at += 3 * row)
+            out.bands.emplace_back(pixels.begin() + at, pixels.begin() + std::min(pixels.size(), at + 3 * row));
+        out.facts = readPixelFacts(width, static_cast<int>(pixels.size() / row),
+                                   [&](int y) { return pixels.data() + row * y; });
+        return out;
+    }
+};
+}  // namespace
+
+// A picture uploaded band by band draws the same pixels as one uploaded whole,
+// keeps none of them in memory, and its white block still serves solid colour.
+TEST_F(Batches, APictureUploadedInBandsDrawsAsOneUploadedWhole) {
+    const auto whole = makeTexture(8, 8, [](int x, int y) {
+        if (x >= 2 && x < 6 && y >= 2 && y < 6) return kWhite;
+        return Rgba{static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(30 * y), 200, 255};
+    });
+    auto source = std::make_shared<InBands>();
+    source->pixels = whole->pixels();
+    source->width = 8;
+    auto banded = std::make_shared<Texture>(8, 8, source, "banded");
+    picture(whole, 0, 0, 80);
+    picture(banded, 100, 0, 80);
+    draw();
+    EXPECT_EQ(source->wholeTakes, 0) << "the bands were joined";
+    EXPECT_TRUE(banded->pixels().empty());
+    for (int y = 5; y < 80; y += 10)
+        for (int x = 5; x < 80; x += 10) EXPECT_TRUE(near(at(100 + x, y), at(x, y), 0)) << x << "," << y;
+
+    // Only the banded picture now, with solid colour over it: one draw.
+    root().removeChildren();
+    picture(banded, 100, 0, 80);
+    rect(120, 20, 10, 0x00FF00);
+    draw();
+    EXPECT_EQ(calls(), 1) << "the solid colour did not join the banded picture's batch";
+    EXPECT_TRUE(near(at(125, 25), {0, 255, 0, 255}, 0));
+}
