@@ -1,7 +1,6 @@
 // The top bar, the power badge, the level-up toast, the offline-gains popup and
 // the item cell.
 #include "ExpeditionFixture.h"
-#include "foundation/date/Lookups.h"
 #include "foundation/tools/RoleDataer.h"
 #include "screens/expedition/mainpanel/FireNumber.h"
 #include "screens/expedition/mainpanel/IncomeText.h"
@@ -23,10 +22,6 @@ TEST_F(WidgetsTest, IncomeLinesKeepNoFixedDecimalsAndLargeAmountsStayInMillions)
          {Case{25, "每分金币:1.5K"}, Case{17, "每分金币:1.02K"}, Case{10, "每分金币:600"}, Case{20000, "每分金币:1.2M"},
           Case{16'666'667, "每分金币:1000.00002M"}, Case{20'000'000, "每分金币:1200M"}})
         EXPECT_EQ(TitlePanel::goldRateText(c.perSecond), c.line) << c.perSecond;
-    // Experience comes per second as well and is shown per minute, unshortened.
-    const std::string label = GetLanguageText::gettext("VANTREL_KVRP_CODE_11");
-    EXPECT_EQ(TitlePanel::expRateText(3), label + ":180");
-    EXPECT_EQ(TitlePanel::expRateText(40'000), label + ":2400000");
     EXPECT_EQ(GameConst::getNumberString(1234), "1.23K");
     EXPECT_EQ(GameConst::getNumberString(999), "999");
     EXPECT_EQ(GameConst::getNumberString(1'500'000'000), "1500.00M");

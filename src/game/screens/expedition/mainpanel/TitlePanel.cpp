@@ -30,7 +30,6 @@ constexpr int kLineColour = 0xF3DFB8;
 constexpr int kOutline = 0x3B2414;
 constexpr const char* kGoldLabel = "每分金币";
 constexpr const char* kExpLabelCode = "VANTREL_KVRP_CODE_11";
-constexpr std::int64_t kSecondsAMinute = 60;
 
 TextFormat counterFormat(double size) {
     TextFormat f;
@@ -57,11 +56,11 @@ SocketData* model() {
 }  // namespace
 
 std::string TitlePanel::goldRateText(std::int64_t goldPerSecond) {
-    return std::string(kGoldLabel) + ":" + IncomeText::shortExact(goldPerSecond * kSecondsAMinute);
+    return std::string(kGoldLabel) + ":" + IncomeText::shortExact(goldPerSecond * 60);
 }
 
-std::string TitlePanel::expRateText(std::int64_t expPerSecond) {
-    return GetLanguageText::gettext(kExpLabelCode) + ":" + std::to_string(expPerSecond * kSecondsAMinute);
+std::string TitlePanel::expRateText(std::int64_t expValue) {
+    return GetLanguageText::gettext(kExpLabelCode) + ":" + std::to_string(expValue);
 }
 
 TitlePanel::TitlePanel() {

@@ -40,9 +40,7 @@ public:
 
     // The two income lines from the current summary.
     static std::string goldRateText(std::int64_t goldPerSecond);
-    // The summary's experience is per second, as the farm's experience tree reads it;
-    // the line says per minute, so it shows sixty times that, as a plain integer.
-    static std::string expRateText(std::int64_t expPerSecond);
+    static std::string expRateText(std::int64_t expValue);
 
 private:
     void tick();
