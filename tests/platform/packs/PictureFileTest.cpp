@@ -39,7 +39,12 @@ TEST(PictureFile, DecodesWaitWhileOthersAreHeldUnlessTheirPictureIsWanted) {
         files.push_back(std::make_shared<PictureFile>(path, kSide, kSide));
     }
     ASSERT_EQ(PictureFile::waitingBytes(), 0);
-    for (auto& f : files) f->prefetch();
+    // The first takes the one turn that is always free; only then do the others
+    // ask, so which thread starts first cannot decide the order.
+    files[0]->prefetch();
+    ASSERT_TRUE(within(std::chrono::seconds(20), [] { return PictureFile::waitingBytes() == kBytes; }));
+    files[1]->prefetch();
+    files[2]->prefetch();
     // The first decodes; the others wait while its pixels are held.
     ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return files[0]->ready(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
