@@ -3,13 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "foundation/date/SocketData.h"
-#include "foundation/tools/GameConst.h"
-#include "game/protocol/FakeSession.h"
-#include "platform/core/Loop.h"
-#include "protocol/Network/TcpTransport.h"
-#include "protocol/socket/GameSocket.h"
-#include "server/core/GameServer.h"
+#include "game/protocol/RealServerLink.h"
 
 using namespace orl::game;
 
@@ -17,47 +11,9 @@ namespace {
 constexpr const char* kKey = "real-key";
 
 // The real client over TCP against the real server in this process.
-struct RealServerFixture : ::testing::Test {
-    orl::VirtualClock clock;
-    orl::Loop loop{clock};
-    orl::server::ManualServerClock serverClock;
-    orl::server::World world{":memory:", kKey, serverClock, orl::server::WorldConfig{"127.0.0.1", 0}};
-    std::unique_ptr<orl::server::GameServer> server;
-    TcpTransport net;
-    test::FakeMain main;
-    CNetWriter writer;
-    CNetReader reader{writer};
-    SocketData data;
-    std::unique_ptr<GameSocket> socket;
-    bool connected = false;
-
-    void SetUp() override {
-        server = std::make_unique<orl::server::GameServer>(world, "127.0.0.1", 0);
-        server->start();
-        writer.setSigningKey(kKey);
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
-        GameConst::UID = "device-42";
-        GameConst::socketData = data.handle<SocketData>();
-        socket = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, main.handle(), [](const std::string&) {},
-            [this] { connected = true; });
-        ASSERT_TRUE(until([&] { return connected; }));
-    }
-    void TearDown() override {
-        socket.reset();
-        server.reset();
-        GameConst::socketData.reset();
-    }
-    // Steps the loop until pred holds; the network is real, so the bound is wall time.
-    bool until(const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
-    }
+struct RealServerFixture : test::RealServerLink {
+    RealServerFixture() : RealServerLink(kKey, orl::server::WorldConfig{"127.0.0.1", 0}) {}
+    void SetUp() override { connect("device-42"); }
 };
 }  // namespace
 

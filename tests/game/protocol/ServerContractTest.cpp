@@ -12,6 +12,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "game/protocol/FakeSession.h"
+#include "game/protocol/RealServerLink.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Text.h"
 #include "protocol/Network/TcpTransport.h"
@@ -27,37 +28,17 @@ constexpr const char* kVeteranCredential = "veteran-device";
 constexpr std::size_t kVeteranPartners = 45;  // 35 deployed and 10 resting
 constexpr std::int64_t kTreeGrowsMs = 4 * 3600 * 1000;
 
-struct ServerContract : ::testing::Test {
-    orl::VirtualClock clock;
-    orl::Loop loop{clock};
-    orl::server::ManualServerClock serverClock;
-    orl::server::World world{":memory:", kKey, serverClock,
-                             orl::server::WorldConfig{"127.0.0.1", 0, ORL_CONTENT_DIR "/xml"}};
-    std::unique_ptr<orl::server::GameServer> server;
-    TcpTransport net;
-    test::FakeMain main;
-    CNetWriter writer;
-    CNetReader reader{writer};
-    SocketData data;
-    std::unique_ptr<GameSocket> socket;
+struct ServerContract : test::RealServerLink {
     // Bytes of each handled reply that its handler left unread, by action.
     std::map<int, std::size_t> unread;
     orl::Subscription watch;
 
+    ServerContract() : RealServerLink(kKey, orl::server::WorldConfig{"127.0.0.1", 0, ORL_CONTENT_DIR "/xml"}) {}
+
     void SetUp() override {
         orl::server::seedWorld(world, kVeteranCredential);
-        server = std::make_unique<orl::server::GameServer>(world, "127.0.0.1", 0);
-        server->start();
-        writer.setSigningKey(kKey);
-        GameConst::serverAdd = "127.0.0.1";
-        GameConst::serverip = std::to_string(server->port());
-        GameConst::UID = kVeteranCredential;
-        GameConst::socketData = data.handle<SocketData>();
-        bool connected = false;
-        socket = std::make_unique<GameSocket>(
-            ProtocolRuntime{net, writer, reader}, main.handle(), [](const std::string&) {},
-            [&connected] { connected = true; });
-        ASSERT_TRUE(until([&] { return connected; }));
+        connect(kVeteranCredential);
+        if (HasFatalFailure()) return;
         watch = socket->answered().connect([this](int action) { unread[action] = reader.size() - reader.position(); });
 
         bool passport = false;
@@ -73,17 +54,7 @@ struct ServerContract : ::testing::Test {
     }
     void TearDown() override {
         watch = {};
-        socket.reset();
-        server.reset();
-        GameConst::socketData.reset();
-    }
-    bool until(const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            loop.step();
-        }
-        return true;
+        RealServerLink::TearDown();
     }
     // Sends one request through send(done) and waits for its completion; the
     // reply must have been read whole, with nothing shown.
