@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "StepAssets.h"
 #include "Tour.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
@@ -94,10 +95,7 @@ struct World {
     }
     ~World() {
         GameConst::mainwin.reset();
-        // The managers this step made hold its pictures and packs: the next step loads its own.
-        GameConst::roleassetsManager.reset();
-        GameConst::packassets.reset();
-        GameConst::mainpackassets.reset();
+        tour_steps::releaseAssetManagers();
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "StepAssets.h"
 #include "Tour.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
@@ -138,10 +139,7 @@ struct ModesWorld {
         server.reset();
         world.reset();
         GameConst::mainwin.reset();
-        // The managers this step made hold its pictures and packs: the next step loads its own.
-        GameConst::roleassetsManager.reset();
-        GameConst::packassets.reset();
-        GameConst::mainpackassets.reset();
+        tour_steps::releaseAssetManagers();
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }

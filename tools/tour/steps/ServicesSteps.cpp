@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "StepAssets.h"
 #include "Tour.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/AssetPaths.h"
@@ -143,10 +144,7 @@ struct Services {
         world.reset();
         GameConst::mainwin.reset();
         GameConst::talkingArr.clear();
-        // The managers this step made hold its pictures and packs: the next step loads its own.
-        GameConst::roleassetsManager.reset();
-        GameConst::packassets.reset();
-        GameConst::mainpackassets.reset();
+        tour_steps::releaseAssetManagers();
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }
