@@ -84,6 +84,7 @@ TEST_F(HubJourney, ALongTimePlayersFiguresKeepInsideTheirOwnCells) {
             const TextField& value = hub.statValue(row[k]);
             EXPECT_GE(value.text().size(), 5u) << row[k];
             EXPECT_GT(value.textWidth(), 0) << value.text();
+            EXPECT_EQ(value.numLines(), 1) << value.text();
             EXPECT_LE(value.textWidth(), value.boxWidth()) << value.text();
             const double limit = k + 1 < row.size() ? hub.statIcon(row[k + 1]).x : kStripWidth;
             EXPECT_LT(value.x + value.boxWidth(), limit) << value.text();

@@ -9,6 +9,7 @@ void setFittedText(TextField& field, const std::string& text, double size) {
     field.setText(text);
     TextFormat f = field.format();
     f.size = size;
+    f.wrap = false;  // a wrapped text would never be too wide
     field.setFormat(f);
     const double width = field.textWidth(), room = field.boxWidth();
     if (width <= room || width <= 0) return;

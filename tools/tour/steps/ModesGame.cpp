@@ -11,7 +11,6 @@
 #include "protocol/socket/GameSocket.h"
 #include "server/core/GameServer.h"
 #include "server/features/Catalog.h"
-#include "server/features/Growth.h"
 #include "server/features/Roles.h"
 #include "server/features/Seed.h"
 
@@ -109,6 +108,7 @@ void ModesGame::refreshSummary() {
 
 void ModesGame::makeVeteran() {
     constexpr int kTeam = 35;
+    constexpr int kLevel = 190;  // where half a day away takes the seeded veteran's team
     auto& p = *parts_;
     const std::string tables = (GameConst::installedDir / "assets" / "xml").string();
     sql("UPDATE role SET max_map = 56, map = 56, gold = 5000000, diamonds = 50000, vip = 6 WHERE account_id = ?");
@@ -116,8 +116,7 @@ void ModesGame::makeVeteran() {
     for (int k = 0; k < kTeam; ++k) {
         const auto& tier = server::catalog::templates(tables, 1 + k % server::catalog::kFlashTier);
         if (tier.empty()) continue;
-        server::role::addPartner(p.world->db(), p.account, tier[static_cast<std::size_t>(k) % tier.size()],
-                                 server::growth::kMaxLevel, k);
+        server::role::addPartner(p.world->db(), p.account, tier[static_cast<std::size_t>(k) % tier.size()], kLevel, k);
     }
     refreshSummary();
 }
