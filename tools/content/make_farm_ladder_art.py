@@ -245,6 +245,43 @@ def farm_extra(rng):
     for _ in range(30):
         x, y = rng.randint(0, 720), rng.randint(300, 1280)
         out += f'<circle cx="{x}" cy="{y}" r="4" fill="{rng.choice(["#fff", "#ffd1dc", "#fff3a0"])}"/>'
+    return out + farm_buildings()
+
+
+def farm_buildings():
+    """The farmyard around the plots: a barn, haystacks, a pond and bushes, clear of the plots and the path."""
+    o = OUTLINE
+    out = '<ellipse cx="140" cy="792" rx="120" ry="16" fill="#5e9a3e" opacity=".6"/>'
+    # The barn, lit from above.
+    out += (f'<path d="M40 690 L140 620 L240 690 V790 H40 Z" fill="#c8402e" stroke="{o}" stroke-width="4" '
+            'stroke-linejoin="round"/>'
+            f'<path d="M28 698 L140 612 L252 698" fill="none" stroke="#f4ead2" stroke-width="10" '
+            'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M28 698 L140 612 L252 698" fill="none" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<rect x="100" y="712" width="80" height="78" fill="#8a2a1e" stroke="{o}" stroke-width="3"/>'
+            f'<path d="M100 712 L180 790 M180 712 L100 790" stroke="#f4ead2" stroke-width="6"/>'
+            f'<rect x="100" y="712" width="80" height="78" fill="none" stroke="{o}" stroke-width="3"/>'
+            f'<circle cx="140" cy="668" r="13" fill="#f4ead2" stroke="{o}" stroke-width="3"/>'
+            '<path d="M56 700 L140 640 L160 654 L70 716 Z" fill="#fff" opacity=".15"/>')
+    # Haystacks.
+    for (x, y) in [(70, 980), (150, 1010)]:
+        out += (f'<ellipse cx="{x}" cy="{y + 36}" rx="52" ry="10" fill="#5e9a3e" opacity=".6"/>'
+                f'<path d="M{x - 48} {y + 36} Q{x - 44} {y - 30} {x} {y - 34} Q{x + 44} {y - 30} {x + 48} {y + 36} Z" '
+                f'fill="#e8c04a" stroke="{o}" stroke-width="3"/>'
+                f'<path d="M{x - 30} {y + 10} q14 -8 26 0 M{x + 2} {y - 10} q14 -8 26 0 M{x - 10} {y + 26} q14 -8 26 0" '
+                'fill="none" stroke="#b8902e" stroke-width="3" stroke-linecap="round"/>'
+                f'<ellipse cx="{x - 14}" cy="{y - 16}" rx="14" ry="7" fill="#fff" opacity=".3"/>')
+    # The pond, with lily pads.
+    out += (f'<ellipse cx="350" cy="1070" rx="120" ry="48" fill="#5fb8e0" stroke="{o}" stroke-width="4"/>'
+            '<ellipse cx="330" cy="1056" rx="70" ry="18" fill="#9fdcf5" opacity=".7"/>'
+            f'<ellipse cx="300" cy="1084" rx="18" ry="8" fill="#4db044" stroke="{o}" stroke-width="2"/>'
+            f'<ellipse cx="400" cy="1090" rx="14" ry="6" fill="#4db044" stroke="{o}" stroke-width="2"/>'
+            '<circle cx="404" cy="1086" r="4" fill="#ffd1dc"/>')
+    # Bushes under the fence, either side of the path's start.
+    for (x, y, r) in [(150, 300, 26), (190, 296, 20), (470, 300, 24), (640, 296, 28), (680, 304, 20)]:
+        out += (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#4d9a3a" stroke="{o}" stroke-width="3"/>'
+                f'<ellipse cx="{x - r * 0.3:.1f}" cy="{y - r * 0.45:.1f}" rx="{r * 0.4:.1f}" ry="{r * 0.2:.1f}" '
+                'fill="#fff" opacity=".25"/>')
     return out
 
 
