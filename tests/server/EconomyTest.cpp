@@ -1,8 +1,9 @@
 // The numbers make a game: a player who pays nothing, played by a simple bot over
 // the server's own rules, reaches the map on which every mode opens. The bot looks
-// in a few times a day: it collects the idle income, signs in, recruits with the
-// gold and the diamonds the game gives, fields its strongest team, swipes the
-// school's free gloves once the school is open, and plays the story of its map
+// in a few times a day: it collects the idle income, signs in, swipes the school's
+// free gloves once the school is open, breaks through the partners that reached
+// the level cap, recruits with the gold and the diamonds the game gives, fields
+// its strongest team, and plays the story of its map
 // until a fight is lost, moving on after each boss as soon as its power is above
 // what the next map asks (the map chooser lets no weaker team in).
 //
