@@ -54,7 +54,7 @@ def exp_per_second(n):
 # 4 from map 4, 7 from map 8, 10 from map 13), so a first session walks to the
 # school of map 9 before a boss stops it, and then one map every few minutes
 # into its first hour; from map 20 on the curve alone.
-EARLY_POWER = {2: 150, 3: 520, 4: 720, 5: 1150, 6: 1300, 7: 1400, 8: 1450, 9: 2000, 10: 2700, 11: 3200,
+EARLY_POWER = {2: 150, 3: 520, 4: 720, 5: 1050, 6: 1150, 7: 1250, 8: 1350, 9: 1900, 10: 2700, 11: 3200,
                12: 3600, 13: 4000, 14: 4700, 15: 5800, 16: 7500, 17: 10500, 18: 15000, 19: 21000}
 
 
