@@ -1,8 +1,9 @@
 // The numbers make a game: a player who pays nothing, played by a simple bot over
 // the server's own rules, reaches the map on which every mode opens. The bot looks
-// in a few times a day: it collects the idle income, signs in, recruits with the
-// gold and the diamonds the game gives, fields its strongest team, swipes the
-// school's free gloves once the school is open, and plays the story of its map
+// in a few times a day: it collects the idle income, signs in, swipes the school's
+// free gloves once the school is open, breaks through the partners that reached
+// the level cap, recruits with the gold and the diamonds the game gives, fields
+// its strongest team, and plays the story of its map
 // until a fight is lost, moving on after each boss as soon as its power is above
 // what the next map asks (the map chooser lets no weaker team in).
 //
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "server/ModesFixture.h"
+#include "server/features/Growth.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
 
@@ -36,20 +38,26 @@ constexpr int kGoldDrawBase = 1000, kGoldDrawStep = 500;
 constexpr int kDiamondDraw = 100;
 constexpr int kFightResult = 3001;
 constexpr int kSchoolMap = 9;
+constexpr int kGrowthDone = 2004;
 
 struct Partner {
     std::int64_t id = 0;
     int templateId = 0, level = 0;
     bool deployed = false;
-    std::int64_t power() const { return (templateId / 100) * 50LL + level * 10LL; }
+    int breach = 0;
+    // A break-through keeps the levels it takes.
+    std::int64_t power() const { return (templateId / 100) * 50LL + (level + growth::kBreachLevels * breach) * 10LL; }
 };
 
 struct Economy : ModesFixture {
     std::vector<Partner> partners() {
         std::vector<Partner> out;
-        for (const Row& r :
-             world.db().query("SELECT id, template, level, slot FROM partner WHERE account_id = ?", {me()}))
-            out.push_back({r.i(0), static_cast<int>(r.i(1)), static_cast<int>(r.i(2)), r.i(3) >= 0});
+        for (const Row& r : world.db().query("SELECT p.id, p.template, p.level, p.slot, COALESCE(g.breach, 0) "
+                                             "FROM partner p LEFT JOIN partner_growth g ON g.partner_id = p.id "
+                                             "WHERE p.account_id = ? ORDER BY p.id",
+                                             {me()}))
+            out.push_back(
+                {r.i(0), static_cast<int>(r.i(1)), static_cast<int>(r.i(2)), r.i(3) >= 0, static_cast<int>(r.i(4))});
         return out;
     }
     std::string tasks() { return world.db().one("SELECT tasks FROM role WHERE account_id = ?", {me()})->s(0); }
@@ -68,6 +76,30 @@ struct Economy : ModesFixture {
             } else {
                 return;
             }
+        }
+    }
+
+    // Breaks through the deployed partners that reached the level cap, the cheapest
+    // break-through first and the strongest partner among equals, with the gold in
+    // hand and the bag's materials, paying what the bag lacks in diamonds as the
+    // growth screen offers.
+    int breakThroughs = 0;
+    void breakThrough() {
+        std::vector<Partner> team;
+        for (const Partner& p : partners())
+            if (p.deployed && p.level >= growth::kMaxLevel && p.breach < growth::kMaxBreach) team.push_back(p);
+        std::stable_sort(team.begin(), team.end(), [](const Partner& a, const Partner& b) {
+            return a.breach != b.breach ? a.breach < b.breach : a.power() > b.power();
+        });
+        for (const Partner& p : team) {
+            const auto cost = growth::breachCost(p.breach);
+            std::int64_t price = cost->diamonds;
+            for (const growth::Need& n : cost->needs)
+                price += growth::shortfallPrice(n.goods, n.count - role::bagCount(world.db(), me(), n.goods));
+            if (column("gold") < cost->gold || column("diamonds") < price) continue;
+            Keys keys = {{"Equipinfo", "Breach"}, {"UserRoleID", std::to_string(p.id)}};
+            if (price > 0) keys.emplace_back("usergold", std::to_string(price));
+            if (ask(2005, keys).result == kGrowthDone) ++breakThroughs;
         }
     }
 
@@ -148,6 +180,7 @@ struct Economy : ModesFixture {
         ask(1008);  // the income of the time away, and the levels it brought
         ask(2016, {{"SignI", "1"}});
         swipeSchool();
+        breakThrough();
         recruit();
         fieldBestTeam();
         playStory(entries);
@@ -183,8 +216,12 @@ TEST_F(Economy, AFreePlayerReachesEveryModesUnlockMap) {
         for (int m : kUnlockMaps)
             if (column("max_map") >= m && !reached.count(m)) reached[m] = day;
     }
-    std::printf("economy: a free player, %d visits a day; power %lld, %zu partners\n", kSessionsADay,
-                static_cast<long long>(role::teamPower(world.db(), me(), world.config().tablesDir)), partners().size());
+    std::printf(
+        "economy: a free player, %d visits a day; power %lld, %zu partners, %d break-throughs; gold %lld, "
+        "diamonds %lld\n",
+        kSessionsADay, static_cast<long long>(role::teamPower(world.db(), me(), world.config().tablesDir)),
+        partners().size(), breakThroughs, static_cast<long long>(column("gold")),
+        static_cast<long long>(column("diamonds")));
     std::printf("| unlock map | day |\n|---|---|\n");
     for (int m : kUnlockMaps) {
         if (reached.count(m))

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ServerFixture.h"
+#include "server/features/Growth.h"
 #include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
@@ -135,6 +136,21 @@ TEST_F(Expedition, TheFoesStandAtTheNextMapsRequiredPower) {
         EXPECT_EQ(story::requiredPower(ORL_CONTENT_DIR "/xml", c.map + 1), c.next) << c.map;
         EXPECT_EQ(foePower(story::taskOf(c.map, 1)), c.next / 2) << c.map;
         EXPECT_EQ(foePower(story::taskOf(c.map, story::kBossSlot)), c.next) << c.map;
+    }
+}
+
+TEST_F(Expedition, TheIncomeRaisesPartnersNoFurtherThanTheLevelCap) {
+    // Half a day away on a late map pays for far more levels than the cap allows.
+    role();
+    world.db().run("UPDATE role SET map = 56");
+    world.db().run("UPDATE partner SET level = 60");
+    auto partner = [&] { return *world.db().one("SELECT level, exp FROM partner"); };
+    for (int away = 0; away < 2; ++away) {
+        clock.advance(role::kMaxOfflineMs);
+        const RoleReply r = role();
+        EXPECT_EQ(partner().i(0), growth::kMaxLevel);
+        EXPECT_LE(partner().i(1), role::levelExp(growth::kMaxLevel));  // no more than one level is banked
+        EXPECT_EQ(r.level, away == 0 ? growth::kMaxLevel : 0);         // reaching the cap is a level-up
     }
 }
 

@@ -6,6 +6,8 @@
 #include "server/core/GameServer.h"
 #include "server/core/World.h"
 #include "server/features/Catalog.h"
+#include "server/features/Growth.h"
+#include "server/features/Roles.h"
 #include "server/features/Seed.h"
 
 using namespace orl::server;
@@ -245,6 +247,14 @@ TEST_F(WorldFixture, SeedingGivesPlayersAndAVeteranOnce) {
     r.i32(), r.i32(), r.i32();
     const std::string team = r.text();
     EXPECT_EQ(std::count(team.begin(), team.end(), ','), 35);
+}
+
+TEST_F(WorldFixture, AWorldWithPartnersPastTheLevelCapBringsThemBackWhenItStarts) {
+    seedWorld(world, "veteran-secret");
+    world.db().run("UPDATE partner SET level = 194, exp = 50000");
+    seedWorld(world, "veteran-secret");
+    EXPECT_EQ(world.db().one("SELECT MAX(level) FROM partner")->i(0), growth::kMaxLevel);
+    EXPECT_EQ(world.db().one("SELECT MAX(exp) FROM partner")->i(0), role::levelExp(growth::kMaxLevel));
 }
 
 // A partner whose template the tables lack can be neither drawn nor levelled.

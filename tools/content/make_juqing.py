@@ -11,6 +11,10 @@ from xml.sax.saxutils import escape
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "xml")
 MAPS = 90
 EARLY_RECRUIT_BOSSES = 8
+# From the map where the strengthening workshop opens, the scene pays soul rings
+# and the fight medals, the materials of a break-through besides gold and gems.
+GROWTH_MAP = 6
+SOUL_RING, MEDAL = 1602, 1617
 
 # For each region of ten maps: what the party finds there, who stands in the
 # way, and how the region ends.
@@ -89,11 +93,19 @@ def main():
         else:
             way = ON_THE_WAY[((n - 1) % 10 - 1 + (n - 1) // 10) % len(ON_THE_WAY)]
             scene = "远征队走进了%s。%s。莉拉提醒大家别掉队，前面就是%s。" % (place, way, ahead)
-        out.append(entry(scene, [1101, exp_item], [bag, 1 + n // 30], "0", "0", "0"))
+        scene_goods, scene_nums = [1101, exp_item], [bag, 1 + n // 30]
+        fight_goods, fight_nums = [1101, gem], [bag + 1, 1 + n // 25]
+        if n >= GROWTH_MAP:
+            # One first break-through a map, more for the later ones.
+            scene_goods.append(SOUL_RING)
+            scene_nums.append(1 + n // 20)
+            fight_goods.append(MEDAL)
+            fight_nums.append(2 * (1 + n // 20))
+        out.append(entry(scene, scene_goods, scene_nums, "0", "0", "0"))
 
         fight = "刚离开%s不远，%s。伙伴们拔出武器，准备迎战！" % (place, region[1])
         foe = roles.get(walkers[0], "野怪") + "群"
-        out.append(entry(fight, [1101, gem], [bag + 1, 1 + n // 25], ",".join(map(str, walkers)), foe,
+        out.append(entry(fight, fight_goods, fight_nums, ",".join(map(str, walkers)), foe,
                          ",".join([str(level)] * len(walkers))))
 
         if last:

@@ -118,8 +118,7 @@ void useExpItem(ActionContext& c) {
     if (!p || item < kFirstExpItem || item >= kFirstExpItem + kExpItems || p->level >= growth::kMaxLevel) return;
     if (!role::addGoods(c.db, c.session.account, item, -1)) return;
     p->exp += 100LL << (item - kFirstExpItem);
-    while (p->level < growth::kMaxLevel && p->exp >= role::levelExp(p->level)) p->exp -= role::levelExp(p->level++);
-    if (p->level >= growth::kMaxLevel) p->exp = std::min(p->exp, role::levelExp(p->level));
+    role::gainLevels(p->level, p->exp);
     c.db.run("UPDATE partner SET level = ?, exp = ? WHERE id = ?", {std::int64_t{p->level}, p->exp, p->id});
 }
 

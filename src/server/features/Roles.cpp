@@ -45,6 +45,11 @@ std::int64_t levelExp(int level) {
     return 100LL * std::max(level, 1);
 }
 
+void gainLevels(int& level, std::int64_t& exp) {
+    while (level < growth::kMaxLevel && exp >= levelExp(level)) exp -= levelExp(level++);
+    if (level >= growth::kMaxLevel) exp = std::min(exp, levelExp(level));
+}
+
 std::int64_t teamPower(Db& db, std::int64_t account, const std::string& tablesDir) {
     std::int64_t sum = workshop::gearBonus(db, account).power;
     for (const Row& r : db.query("SELECT p.template, p.level, COALESCE(g.breach, 0), COALESCE(g.equipment, 0) "
@@ -119,10 +124,10 @@ LevelUp levelUpDeployed(Db& db, std::int64_t account) {
         int level = static_cast<int>(p.i(2));
         std::int64_t exp = p.i(3);
         const int before = level;
-        while (exp >= levelExp(level)) exp -= levelExp(level++);
-        if (level == before) continue;
+        gainLevels(level, exp);
+        if (level == before && exp == p.i(3)) continue;
         db.run("UPDATE partner SET level = ?, exp = ? WHERE id = ?", {std::int64_t{level}, exp, p.i(0)});
-        if (first.templateId == 0) first = {static_cast<std::int32_t>(p.i(1)), level};
+        if (level != before && first.templateId == 0) first = {static_cast<std::int32_t>(p.i(1)), level};
     }
     return first;
 }

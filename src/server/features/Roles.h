@@ -47,6 +47,9 @@ LevelUp levelUpDeployed(Db& db, std::int64_t account);
 int deployCap(int maxMap);
 // Experience a partner needs to leave its level.
 std::int64_t levelExp(int level);
+// Spends experience on levels up to the level cap; at the cap the experience
+// stops at one full level, so that a partner banks no more than that.
+void gainLevels(int& level, std::int64_t& exp);
 std::int64_t bagCount(Db& db, std::int64_t account, int goodsId);
 // Adds (or with a negative count takes) goods; false when there are too few.
 bool addGoods(Db& db, std::int64_t account, int goodsId, std::int64_t count);

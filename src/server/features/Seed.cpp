@@ -8,6 +8,7 @@
 
 #include "server/core/World.h"
 #include "server/features/Catalog.h"
+#include "server/features/Growth.h"
 #include "server/features/Guild.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
@@ -76,6 +77,10 @@ void seedWorld(World& world, const std::string& veteranCredential) {
     Db& db = world.db();
     const std::string& tables = world.config().tablesDir;
     Transaction tx(db);
+    // Partners that the expedition raised past the level cap before it held there
+    // come back to it.
+    db.run("UPDATE partner SET level = ?, exp = MIN(exp, ?) WHERE level > ?",
+           {std::int64_t{growth::kMaxLevel}, role::levelExp(growth::kMaxLevel), std::int64_t{growth::kMaxLevel}});
     if (db.one("SELECT 1 FROM meta WHERE key = 'seeded'")) {
         // A world seeded before the guilds came gets them now.
         guild::seed(db, world.clock().nowMs());

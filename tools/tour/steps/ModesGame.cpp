@@ -11,6 +11,7 @@
 #include "protocol/socket/GameSocket.h"
 #include "server/core/GameServer.h"
 #include "server/features/Catalog.h"
+#include "server/features/Growth.h"
 #include "server/features/Roles.h"
 #include "server/features/Seed.h"
 
@@ -108,7 +109,8 @@ void ModesGame::refreshSummary() {
 
 void ModesGame::makeVeteran() {
     constexpr int kTeam = 35;
-    constexpr int kLevel = 190;  // where half a day away takes the seeded veteran's team
+    // Where half a day away takes the seeded veteran's team: the level cap.
+    constexpr int kLevel = server::growth::kMaxLevel;
     auto& p = *parts_;
     const std::string tables = (GameConst::installedDir / "assets" / "xml").string();
     sql("UPDATE role SET max_map = 56, map = 56, gold = 5000000, diamonds = 50000, vip = 6 WHERE account_id = ?");
