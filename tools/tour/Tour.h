@@ -29,9 +29,12 @@ struct Context {
     // When set, each picture is also drawn with every quad whole (nothing that
     // later opaque ones hide left out) and a line "name,pixels that differ,largest
     // difference in a channel,quads left out,quads cut,CPU ms drawn whole,CPU ms
-    // as usual,wall ms drawn whole,wall ms as usual" is written (medians of frames
-    // drawn the two ways by turns).
+    // as usual,wall ms drawn whole,wall ms as usual,quads sampled nearest for
+    // equal texels,quads not blended" is written (medians of frames drawn the two
+    // ways by turns).
     std::FILE* hiddenCheck = nullptr;
+    // The renderer's savings that "whole" turns off (all of them unless told).
+    unsigned hiddenOff = ~0u;
 
     // Writes out/<name>.png from the current screen.
     void shot(const std::string& name);

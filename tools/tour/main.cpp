@@ -49,7 +49,12 @@ int main(int argc, char** argv) try {
     app.add_option("--hidden-check", hiddenCheck,
                    "Draw each pictured screen also with every quad whole and write name,pixels that differ,largest "
                    "channel difference,quads left out,quads cut,CPU ms drawn whole,CPU ms as usual,wall ms drawn whole,"
-                   "wall ms as usual lines to this file");
+                   "wall ms as usual,quads sampled nearest for equal texels,quads not blended lines to this file");
+    std::vector<std::string> hiddenOff;
+    app.add_option("--hidden-off", hiddenOff,
+                   "With --hidden-check, draw \"whole\" with only these savings off: covered, clear, solid, "
+                   "on-pixel, flat, opaque, clip")
+        ->check(CLI::IsMember({"covered", "clear", "solid", "on-pixel", "flat", "opaque", "clip"}));
     std::string memory;
     app.add_option("--memory", memory,
                    "After each step write step,RSS MB,peak MB,texture pixels MB,GPU MB,textures,nodes,timers,"
@@ -87,6 +92,17 @@ int main(int argc, char** argv) try {
             return 2;
         }
     }
+    unsigned offSavings = hiddenOff.empty() ? ~0u : 0u;
+    for (const std::string& s : hiddenOff) {
+        using R = orl::GlRenderer;
+        offSavings |= s == "covered"    ? R::kHideCovered
+                      : s == "clear"    ? R::kLeaveOutClear
+                      : s == "solid"    ? R::kSolidBatches
+                      : s == "on-pixel" ? R::kNearestOnPixel
+                      : s == "flat"     ? R::kNearestFlat
+                      : s == "opaque"   ? R::kUnblendOpaque
+                                        : R::kClipQuads;
+    }
     // The memory of a bare GL context with an empty stage drawn, to compare the end with.
     const long bareKb = [] {
         auto host = orl::makeHeadlessHost();
@@ -109,7 +125,7 @@ int main(int argc, char** argv) try {
         {
             auto host = orl::makeHeadlessHost();
             orl::Driver driver(*host);
-            tour::Context ctx{*host, driver, outDir, &shots, times.get(), hiddenLines.get()};
+            tour::Context ctx{*host, driver, outDir, &shots, times.get(), hiddenLines.get(), offSavings};
             ++ran;
             try {
                 entry.step(ctx);
