@@ -8,6 +8,7 @@
 #include "screens/modes/jingji/JingjiWin.h"
 #include "screens/modes/yaosai/YaosaiFunctionButton.h"
 #include "server/features/Roles.h"
+#include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/YaosaiLogo.h"
@@ -38,8 +39,15 @@ TEST_F(ArenaJourney, ABeatenCardComesBackStampedWithTheFirstBoxOpenAndTwoMedals)
     EXPECT_FALSE(arena.boxOpen(0));
     EXPECT_DOUBLE_EQ(arena.barShown(), 0);
     const std::int32_t medalsBefore = data->getPlayerXunzhang();
+    // Gold earned while the screen is up shows in its title bar at the next second.
+    data->setmapgold(0);
+    data->addPlayerGold(250);
+    const std::string gold = GameConst::getNumberString(data->getPlayerGold());
     play(1050);
     EXPECT_EQ(arena.countdownText(), "1:59:59");
+    auto* top = static_cast<FunctionNomaTop*>(arena.findByName("FunctionNomaTop"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->counterTexts().at(0), gold);
 
     tap(*arena.card(0));
     playFightThrough();

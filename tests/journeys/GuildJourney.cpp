@@ -288,6 +288,10 @@ TEST_F(GuildJourney, TheLeaderAcceptsFeedsTheBeastsAndShopsWithoutARestart) {
     world.db().run("DELETE FROM guild_application WHERE account_id = ?", {applicant});
     world.db().run("INSERT INTO guild_application(guild_id, account_id, created_ms) VALUES (?, ?, 0)",
                    {guildId, applicant});
+    // And one the leader turns away.
+    const auto refused = world.db().one("SELECT account_id FROM role WHERE name = '青禾'")->i(0);
+    world.db().run("INSERT INTO guild_application(guild_id, account_id, created_ms) VALUES (?, ?, 0)",
+                   {guildId, refused});
     refresh();
 
     GonghuiMain& screen = openGuild();
@@ -303,7 +307,15 @@ TEST_F(GuildJourney, TheLeaderAcceptsFeedsTheBeastsAndShopsWithoutARestart) {
     auto* window = find<Yanzhenwin>("Yanzhenwin");
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(until([&] { return window->built(); }));
-    ASSERT_EQ(window->rows().size(), 1u);
+    ASSERT_EQ(window->rows().size(), 2u);
+    ShenqingBanner* second = window->rows()[1];
+    EXPECT_EQ(second->record().Num, "青禾");
+    tap(*second->findByName("ShenqingBanner.reject"));
+    settle();
+    EXPECT_FALSE(world.db().one("SELECT 1 FROM guild_application WHERE account_id = ?", {refused}));
+    ASSERT_EQ(window->rows().size(), 1u);  // its row has gone; the other stays in its place
+    EXPECT_EQ(window->rows()[0]->record().Num, "风语者");
+    EXPECT_EQ(window->rows()[0]->y, 0);
     tap(*window->rows()[0]->findByName("ShenqingBanner.accept"));
     settle();
     EXPECT_EQ(world.db().one("SELECT position FROM guild_member WHERE account_id = ?", {applicant})->s(0), "D");

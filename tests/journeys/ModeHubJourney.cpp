@@ -5,6 +5,9 @@
 
 #include "journeys/ModesHands.h"
 #include "journeys/ModesJourneyFixture.h"
+#include "platform/display/Image.h"
+#include "platform/display/TestFonts.h"
+#include "platform/display/TextField.h"
 #include "screens/modes/yaosai/ShuxingTishiDialog.h"
 #include "screens/modes/yaosai/YaosaiFunctionButton.h"
 #include "server/features/ModeRules.h"
@@ -64,6 +67,28 @@ TEST_F(HubJourney, ALockedModeTellsItsMapAndTheStripShowsTheServersTeam) {
     ASSERT_TRUE(third.button(YaosaiLogo::NONGCHANG)->clickCan());
     press(*third.button(YaosaiLogo::NONGCHANG));
     EXPECT_EQ(root->panel, Panels::NONGCHANG);
+}
+
+TEST_F(HubJourney, ALongTimePlayersFiguresKeepInsideTheirOwnCells) {
+    ASSERT_TRUE(orl::test::registerSystemFonts());
+    // Team equipment of many levels: five-figure stats, an eight-figure power.
+    world.db().run("INSERT INTO team_gear(account_id, zl, xg, hj, sb, bt) VALUES (?, 90000, 9000, 9000, 9000, 9000)",
+                   {account});
+    YaoSaiPanel& hub = openHub();
+    ASSERT_TRUE(until([&] { return !hub.statTexts()[4].empty(); }));
+    constexpr double kStripWidth = 680;
+    // Each row from left to right, as statTexts() numbers the stats.
+    const std::vector<std::vector<int>> rows = {{4, 5}, {0, 1, 2, 3}};
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const TextField& value = hub.statValue(row[k]);
+            EXPECT_GE(value.text().size(), 5u) << row[k];
+            EXPECT_GT(value.textWidth(), 0) << value.text();
+            EXPECT_EQ(value.numLines(), 1) << value.text();
+            EXPECT_LE(value.textWidth(), value.boxWidth()) << value.text();
+            const double limit = k + 1 < row.size() ? hub.statIcon(row[k + 1]).x : kStripWidth;
+            EXPECT_LT(value.x + value.boxWidth(), limit) << value.text();
+        }
 }
 
 TEST_F(HubJourney, TheStripOpensOneTipsDialogThatExplainsTheFourStats) {

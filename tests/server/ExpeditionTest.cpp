@@ -113,6 +113,31 @@ TEST_F(Expedition, IncomeAccruesInWholeSecondsAndALevelUpIsReportedOnce) {
     EXPECT_EQ(role().levelTemplate, 0);
 }
 
+TEST_F(Expedition, TheFoesStandAtTheNextMapsRequiredPower) {
+    // The map chooser lets a team into a map only above the power table's figure:
+    // the boss that opens a map stands at that figure, its fight at half of it, and
+    // past the table's last row the curve goes on.
+    const auto foePower = [&](int task) {
+        Parsed p = story(task);
+        EXPECT_EQ(p.result, 3001) << task;
+        p.text();
+        for (int k = 0; k < 6; ++k) p.i32();
+        p.text();
+        return p.i32();
+    };
+    struct Case {
+        int map;
+        std::int64_t next;
+    };
+    for (const Case& c : {Case{3, 720}, Case{12, 4000}, Case{40, 114760}, Case{90, 494000}}) {
+        world.db().run("UPDATE role SET map = ?, max_map = ?, tasks = ?",
+                       {std::int64_t{c.map}, std::int64_t{c.map}, story::allOpen(c.map)});
+        EXPECT_EQ(story::requiredPower(ORL_CONTENT_DIR "/xml", c.map + 1), c.next) << c.map;
+        EXPECT_EQ(foePower(story::taskOf(c.map, 1)), c.next / 2) << c.map;
+        EXPECT_EQ(foePower(story::taskOf(c.map, story::kBossSlot)), c.next) << c.map;
+    }
+}
+
 TEST(ExpeditionRates, TheIncomeIsTheMapFilesOwn) {
     // The top bar shows the rate the server sends, and the map files name it too.
     const std::regex gold("<goldgive>(\\d+)</goldgive>"), exp("<expgive>(\\d+)</expgive>");

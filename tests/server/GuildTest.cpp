@@ -186,6 +186,15 @@ TEST_F(Guilds, OnlyTheLeadersWriteTheNoticeAndItKeepsItsLines) {
     const auto id = world.db().one("SELECT id FROM guild_application")->i(0);
     EXPECT_EQ(ask(member, 2106, {{"getrole", "2"}, {"Projectid", std::to_string(id)}}).result, 2105);
     EXPECT_EQ(mine(ask(member, 2103)).members, 2);
+    // Nor turns anyone away; the leader does, once, and the application is gone.
+    const Keys refuse{{"getrole", "3"}, {"Projectid", std::to_string(id)}};
+    EXPECT_EQ(ask(member, 2106, refuse).result, 2105);
+    Parsed refused = ask(leader, 2106, refuse);
+    ASSERT_EQ(refused.result, 0);
+    EXPECT_EQ(refused.i32(), 0);  // no application left in the reply
+    EXPECT_FALSE(world.db().one("SELECT 1 FROM guild_application"));
+    EXPECT_EQ(ask(leader, 2106, refuse).result, 2105);
+    EXPECT_EQ(mine(ask(leader, 2103)).members, 2);
 }
 
 TEST_F(Guilds, OneDonationADayPaidFromTheGiversStock) {

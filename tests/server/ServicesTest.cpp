@@ -3,6 +3,10 @@
 // replies say and in what the database keeps.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <pugixml.hpp>
+
 #include "ServerFixture.h"
 #include "server/features/Roles.h"
 #include "server/features/Seed.h"
@@ -218,6 +222,34 @@ TEST_F(Services, EventTiersFollowProgressAndAreClaimedOnce) {
     clock.advance(kDayMs);
     ask(1008);
     EXPECT_NE(ask(2998).text().find("D2"), std::string::npos);
+}
+
+TEST_F(Services, ATierIsPaidTheGoodsOfItsOwnPlaceInTheEventTable) {
+    // The same table with every event's prices first and their counts after them.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orl-grouped-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(ORL_CONTENT_DIR "/xml", dir, fs::copy_options::recursive);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((dir / "activity.xml").c_str()));
+    for (auto act : doc.child("acts").children("act")) {
+        auto prices = act.child("prices");
+        std::vector<pugi::xml_node> counts;
+        for (auto num : prices.children("pricenum")) counts.push_back(num);
+        for (auto num : counts) prices.append_move(num);
+    }
+    ASSERT_TRUE(doc.save_file((dir / "activity.xml").c_str()));
+    WorldConfig c = config();
+    c.tablesDir = dir.string();
+    restartWith(c);
+
+    ASSERT_EQ(ask(2999, {{"RewID", "D1"}}).result, 0);
+    clock.advance(kDayMs);
+    ask(1008);
+    Parsed second = ask(2999, {{"RewID", "D2"}});
+    ASSERT_EQ(second.result, 0);
+    EXPECT_EQ(second.text(), "1605,50=1211,5=1609,5");  // the second tier of event 4
+    fs::remove_all(dir);
 }
 
 TEST_F(Services, ARechargeIsCreditedOnlyByAPaymentAndOnlyOnce) {

@@ -10,6 +10,7 @@ from xml.sax.saxutils import escape
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "xml")
 MAPS = 90
+EARLY_RECRUIT_BOSSES = 8
 
 # For each region of ten maps: what the party finds there, who stands in the
 # way, and how the region ends.
@@ -100,7 +101,9 @@ def main():
         else:
             tale = "%s的尽头站着%s，它挡住了通往%s的道路。击败它，下一张地图就会开启！" % (place, boss_name, ahead)
         lineup = [boss] + walkers[:2]
-        out.append(entry(tale, [1605, 1101, exp_item], [10 + n, bag + 2, 1 + n // 20], ",".join(map(str, lineup)),
+        # The first bosses pay for a diamond recruit each while the team is still small.
+        diamonds = 100 if n <= EARLY_RECRUIT_BOSSES else 10 + n
+        out.append(entry(tale, [1605, 1101, exp_item], [diamonds, bag + 2, 1 + n // 20], ",".join(map(str, lineup)),
                          boss_name, ",".join([str(level)] * len(lineup))))
     out.append("</juqings>")
     os.makedirs(os.path.join(ROOT, "juqing"), exist_ok=True)

@@ -49,7 +49,18 @@ def exp_per_second(n):
     return 1 + int(2 * 1.055 ** (n - 1))
 
 
+# The power the first maps ask for, below the curve: a new team grows by a
+# recruit for each early boss and by the deploy limit (2 partners from map 2,
+# 4 from map 4, 7 from map 8, 10 from map 13), so a first session walks to the
+# school of map 9 before a boss stops it, and then one map every few minutes
+# into its first hour; from map 20 on the curve alone.
+EARLY_POWER = {2: 150, 3: 520, 4: 720, 5: 1050, 6: 1150, 7: 1250, 8: 1350, 9: 1900, 10: 2700, 11: 3200,
+               12: 3600, 13: 4000, 14: 4700, 15: 5800, 16: 7500, 17: 10500, 18: 15000, 19: 21000}
+
+
 def required_power(n):
+    if n in EARLY_POWER:
+        return EARLY_POWER[n]
     return 0 if n == 1 else int(150 * (n - 1) ** 1.8) // 10 * 10
 
 

@@ -120,6 +120,7 @@ void Main::initMainWin(const std::string& channel) {
     channel_ = channel;
     // Every reply of the idle HTTP road passes through the root to the facade.
     if (!httpRoad_) httpRoad_ = std::make_unique<CDataRequest>(HttpManager::httpLoad());
+    CDataRequest::setInstance(httpRoad_->handle<CDataRequest>());
     if (!socketData_) {
         socketData_ = std::make_unique<SocketData>();
         GameConst::socketData = socketData_->handle<SocketData>();

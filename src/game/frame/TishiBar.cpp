@@ -31,6 +31,7 @@ TishiBar::TishiBar() {
     visible = false;
     auto& back = add<PartnerBaidi>(kBackWidth, kBackHeight, PartnerBaidi::MENGBAN);
     back.name = "tishiBarBack";
+    back.alpha = PartnerBaidi::kPlainDim;
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         TextFormat f;
         f.size = kTextSize;

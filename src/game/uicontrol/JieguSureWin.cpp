@@ -18,7 +18,7 @@ constexpr Point kCloseCentre{kFrame.x + kFrame.w - 12, kFrame.y + 12};
 JieguSureWin::JieguSureWin(const std::string& message, std::function<void()> onConfirm, std::function<void()> onClose)
     : onConfirm_(std::move(onConfirm)), onClose_(std::move(onClose)) {
     name = "JieguSureWin";
-    dialog::addDim(*this, 1, dialog::DimTouches::Pass);
+    dialog::addDim(*this, PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     dialog::addPanel(*this, kFrame);
 
     TextFormat title;

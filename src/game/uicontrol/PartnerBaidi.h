@@ -15,6 +15,9 @@ public:
     static constexpr int PUBLIC = 1;
     static constexpr const char* MENGBAN = "allblackbg";
     static constexpr const char* DIALOGWIN = "popwinbg";
+    // The dim picture is opaque black, so a dim's opacity is the darkness it gives.
+    // A dim or black base whose screen names no opacity of its own is this dark.
+    static constexpr double kPlainDim = 0.62;
 
     // Both sources take the texture from the shared texture manager.
     PartnerBaidi(double width, double height, const std::string& textureName, int source = PUBLIC);

@@ -8,6 +8,7 @@
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/FitText.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/NumberShower.h"
 #include "uicontrol/SharedTextures.h"
@@ -91,6 +92,7 @@ YaoSaiTop::YaoSaiTop() {
     diamonds_ = &value(kDiamondIcon, kCurrencyValue);
     powerIcon_ = &icon("power", kPowerIcon);
     power_ = &value(kPowerIcon, kStatValue);
+    power_->name = "YaoSaiTop.power";
     deployedIcon_ = &icon("allnum", kDeployedIcon);
     deployed_ = &value(kDeployedIcon, kStatValue);
 
@@ -116,7 +118,8 @@ void YaoSaiTop::showVip() {
 void YaoSaiTop::setData() {
     SocketData* data = model();
     if (!data) return;
-    power_->setText(std::to_string(data->getzhanli()));
+    // A long-time player's power shrinks to its box rather than run towards the next icon.
+    setFittedText(*power_, std::to_string(data->getzhanli()), valueFormat().size);
     refreshCurrencies();
     std::string deployedList = data->getBattlePartneridString();
     if (deployedList.empty()) deployedList = data->getNowbattleids();

@@ -79,11 +79,13 @@ const TierGoods& tableGoods(const std::string& dir) {
     if (!dir.empty() && doc.load_file(file.c_str())) {
         for (auto act : doc.child("acts").children("act")) {
             const int id = act.child("id").text().as_int();
-            int index = 0;
+            // Tier i takes the i-th price and the i-th count list, as the client pairs them.
             auto prices = act.child("prices");
+            auto num = prices.child("pricenum");
+            int index = 0;
             for (auto price = prices.child("price"); price; price = price.next_sibling("price"), ++index) {
-                auto num = price.next_sibling("pricenum");
                 goods[{id, index}] = services::goodsOf(price.text().as_string(), num.text().as_string());
+                if (num) num = num.next_sibling("pricenum");
             }
         }
     }

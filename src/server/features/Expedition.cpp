@@ -16,7 +16,9 @@ namespace {
 constexpr int kScene = 3000, kFight = 3001;
 constexpr int kNotOpen = code::kFailed, kBagFull = 10001;
 constexpr int kDiamonds = 1605, kGold = 1606;
-constexpr double kFoeShare = 0.5, kBossShare = 0.8;
+// The boss stands at the power of the map it opens, which the map chooser asks
+// for before it lets the expedition in: the fight that opens a map is the wall.
+constexpr double kFoeShare = 0.5, kBossShare = 1.0;
 constexpr std::int64_t kMinFoePower = 60, kMinBossPower = 100;
 
 struct RoleMaps {
@@ -30,12 +32,6 @@ std::optional<RoleMaps> mapsOf(ActionContext& c) {
     auto r = c.db.one("SELECT map, max_map, tasks FROM role WHERE account_id = ?", {c.session.account});
     if (!r) return std::nullopt;
     return RoleMaps{static_cast<int>(r->i(0)), static_cast<int>(r->i(1)), r->s(2)};
-}
-
-// The power a map asks for; the story's foes stand a share of the next map's.
-std::int64_t requiredPower(int map) {
-    if (map <= 1) return 0;
-    return static_cast<std::int64_t>(150 * std::pow(map - 1, 1.8)) / 10 * 10;
 }
 
 void grant(ActionContext& c, const story::Entry& e) {
@@ -96,7 +92,8 @@ void playStory(ActionContext& c) {
     const bool boss = story::slotOf(task) == story::kBossSlot;
     const std::int64_t foePower = std::max(
         boss ? kMinBossPower : kMinFoePower,
-        static_cast<std::int64_t>(static_cast<double>(requiredPower(maps->map + 1)) * (boss ? kBossShare : kFoeShare)));
+        static_cast<std::int64_t>(static_cast<double>(story::requiredPower(c.config.tablesDir, maps->map + 1)) *
+                                  (boss ? kBossShare : kFoeShare)));
     // Both sides carry team stats, as in every other fight; the foes' follow the
     // player's in the ratio of their powers, so that the stats tip no balance.
     const battle::Side player = modes::playerSide(c);

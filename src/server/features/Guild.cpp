@@ -447,13 +447,25 @@ void accept(ActionContext& c, const Membership& m) {
     addMember(c.db, m.guild, app->i(0), "D", c.clock.nowMs());
 }
 
+// A leader turns away an application to the own guild.
+void refuse(ActionContext& c, const Membership& m) {
+    const std::int64_t appId = std::atoll(c.request.get("Projectid").c_str());
+    if (!leads(m) || !c.db.one("SELECT 1 FROM guild_application WHERE id = ? AND guild_id = ?", {appId, m.guild})) {
+        c.result = kNotAllowed;
+        return;
+    }
+    c.db.run("DELETE FROM guild_application WHERE id = ?", {appId});
+}
+
 void events(ActionContext& c) {
     auto m = membership(c.db, c.session.account);
     if (!m) {
         c.result = kNoGuild;
         return;
     }
-    if (c.request.get("getrole") == "2") accept(c, *m);
+    const std::string role = c.request.get("getrole");
+    if (role == "2") accept(c, *m);
+    if (role == "3") refuse(c, *m);
     if (c.result == code::kOk) writeEvents(c, m->guild);
 }
 

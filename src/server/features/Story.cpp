@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -48,6 +49,15 @@ std::vector<Entry> load(const std::string& dir) {
     }
     return entries;
 }
+
+std::vector<std::int64_t> loadPowers(const std::string& dir) {
+    std::vector<std::int64_t> powers;
+    pugi::xml_document doc;
+    const auto file = std::filesystem::path(dir) / "guanzhanli" / "zhanlixianzhi.xml";
+    if (dir.empty() || !doc.load_file(file.c_str())) return powers;
+    for (auto row : doc.child("guanqias").children("guanqia")) powers.push_back(row.child("zhanli").text().as_llong());
+    return powers;
+}
 }  // namespace
 
 std::string allOpen(int map) {
@@ -76,6 +86,19 @@ const Entry* entryOf(const std::string& tablesDir, int task) {
     const int index = task - kFirstTask;
     if (index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return nullptr;
     return &it->second[static_cast<std::size_t>(index)];
+}
+
+std::int64_t requiredPower(const std::string& tablesDir, int map) {
+    static std::mutex lock;
+    static std::map<std::string, std::vector<std::int64_t>> tables;
+    if (map <= 1) return 0;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        auto it = tables.find(tablesDir);
+        if (it == tables.end()) it = tables.emplace(tablesDir, loadPowers(tablesDir)).first;
+        if (static_cast<std::size_t>(map) <= it->second.size()) return it->second[static_cast<std::size_t>(map - 1)];
+    }
+    return static_cast<std::int64_t>(150 * std::pow(map - 1, 1.8)) / 10 * 10;
 }
 
 }  // namespace orl::server::story

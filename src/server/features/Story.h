@@ -1,7 +1,7 @@
 #pragma once
 // The expedition's story: three entries a map (a scene, a scene with a fight,
-// the boss) read from the story table the client ships, and the open-story list
-// a role keeps for its highest map.
+// the boss) read from the story table the client ships, the open-story list
+// a role keeps for its highest map, and the power each map asks for.
 
 #include <cstdint>
 #include <string>
@@ -39,5 +39,10 @@ bool holds(const std::string& open, int task);
 // The entry of a task, from "juqing/juqing.xml" under the tables folder; null
 // when the table has no such row.
 const Entry* entryOf(const std::string& tablesDir, int task);
+
+// The power a map asks for before the expedition may enter it: the power table
+// that the map chooser shows ("guanzhanli/zhanlixianzhi.xml" under the tables
+// folder, one row a map), and past its last row the curve its later rows follow.
+std::int64_t requiredPower(const std::string& tablesDir, int map);
 
 }  // namespace orl::server::story

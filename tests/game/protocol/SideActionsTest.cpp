@@ -145,6 +145,9 @@ TEST_F(SideFixture, EachFarmModeAndGuildRequestIsTheseBytes) {
         {2106, [&] { s().send_Action2106_tongyi([] {}, "908"); },
          "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2106%26getrole%3D2%26Projectid%3D908%26sign%3Dbe256"
          "0d71759977c32693d14fc2c4bed"},
+        {2106, [&] { s().send_Action2106_refuse([] {}, "908"); },
+         "?d=MsgId%3D2%26Sid%3D%26Uid%3D0%26St%3D%26ActionId%3D2106%26getrole%3D3%26Projectid%3D908%26sign%3D31cf8"
+         "8c666669f8f5bc75a114235d0fe"},
     };
     for (const RequestCase& c : cases) expectRequest(c.action, c.send, c.payload);
 }

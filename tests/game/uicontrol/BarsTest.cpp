@@ -2,6 +2,8 @@
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/ScreenHosts.h"
+#include "platform/display/TestFonts.h"
+#include "platform/display/TextField.h"
 #include "uicontrol/BottomBtn.h"
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/YaoSaiTop.h"
@@ -95,6 +97,29 @@ TEST_F(BarsTest, TopBarPowerAndDeployedWaitForResetPanelWhileMoneyFollowsAlone) 
     top.resetPanel();
     EXPECT_EQ(top.powerText(), "250");
     EXPECT_EQ(top.deployedText(), "2/4");
+}
+
+TEST_F(BarsTest, TopBarPowerOfALongTimePlayerShrinksToItsBoxAndAShortOneKeepsItsSize) {
+    ASSERT_TRUE(orl::test::registerSystemFonts());
+    LoginSummary s;
+    s.rolezhanli = 100;
+    s.RoleId = "401";
+    data->getRoleDateBack(s);
+    auto& top = stage.root().add<YaoSaiTop>();
+    auto* power = dynamic_cast<TextField*>(top.findByName("YaoSaiTop.power"));
+    ASSERT_NE(power, nullptr);
+    const double size = power->format().size;
+    ASSERT_GT(power->textWidth(), 0);
+    s.rolezhanli = 2'000'000'000;
+    data->getRoleDateBack(s);
+    top.resetPanel();
+    EXPECT_EQ(top.powerText(), "2000000000");
+    EXPECT_LE(power->textWidth(), power->boxWidth());
+    EXPECT_LT(power->format().size, size);
+    s.rolezhanli = 100;
+    data->getRoleDateBack(s);
+    top.resetPanel();
+    EXPECT_DOUBLE_EQ(power->format().size, size);
 }
 
 TEST_F(BarsTest, EachRechargeTapLaysANewDialogOverTheRoot) {

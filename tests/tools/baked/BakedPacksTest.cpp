@@ -109,4 +109,18 @@ TEST(BakedAssets, LoadLikeStartUpAndHoldEveryClipTheScreensAskFor) {
                              "maoxianup", "yaosaidi", "bbg", "sbg", "kuang_jin", "bg_dusk"}) {
         EXPECT_TRUE(textures.findTexture(name).has_value()) << name;
     }
+    // The dim picture is opaque black, so that the opacity a dim is given is the
+    // darkness it lays over the screen.
+    const auto dim = textures.findTexture("allblackbg");
+    ASSERT_TRUE(dim.has_value());
+    ASSERT_TRUE(dim->texture->loadPixels());
+    const auto& texels = dim->texture->pixels();
+    const auto x = static_cast<std::size_t>(dim->frame.x + dim->frame.w / 2);
+    const auto y = static_cast<std::size_t>(dim->frame.y + dim->frame.h / 2);
+    const std::size_t at = (y * static_cast<std::size_t>(dim->texture->width()) + x) * 4;
+    ASSERT_LT(at + 3, texels.size());
+    EXPECT_EQ(texels[at], 0);
+    EXPECT_EQ(texels[at + 1], 0);
+    EXPECT_EQ(texels[at + 2], 0);
+    EXPECT_EQ(texels[at + 3], 255);
 }

@@ -155,6 +155,11 @@ tour::Register popups("expedition-popups", 41, [](tour::Context& ctx) {
     ctx.shot("JuqingNewWin");
     ctx.driver.tap("juqingClose");
     w.run(600);
+    ctx.driver.tap("bossbtn");
+    w.run(600);
+    ctx.shot("JuqingNewWin-boss");
+    ctx.driver.tap("juqingClose");
+    w.run(600);
     w.root->add<PartnerLvupPanel>(401, 20);
     w.run(3000);
     ctx.shot("PartnerLvupPanel");

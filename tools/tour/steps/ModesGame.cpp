@@ -10,6 +10,7 @@
 #include "protocol/Network/TcpTransport.h"
 #include "protocol/socket/GameSocket.h"
 #include "server/core/GameServer.h"
+#include "server/features/Catalog.h"
 #include "server/features/Roles.h"
 #include "server/features/Seed.h"
 
@@ -103,6 +104,21 @@ void ModesGame::refreshSummary() {
     bool in = false;
     parts_->facade->send_Action1008([&] { in = true; });
     wait([&] { return in; }, "the summary");
+}
+
+void ModesGame::makeVeteran() {
+    constexpr int kTeam = 35;
+    constexpr int kLevel = 190;  // where half a day away takes the seeded veteran's team
+    auto& p = *parts_;
+    const std::string tables = (GameConst::installedDir / "assets" / "xml").string();
+    sql("UPDATE role SET max_map = 56, map = 56, gold = 5000000, diamonds = 50000, vip = 6 WHERE account_id = ?");
+    p.world->db().run("DELETE FROM partner WHERE account_id = ?", {p.account});
+    for (int k = 0; k < kTeam; ++k) {
+        const auto& tier = server::catalog::templates(tables, 1 + k % server::catalog::kFlashTier);
+        if (tier.empty()) continue;
+        server::role::addPartner(p.world->db(), p.account, tier[static_cast<std::size_t>(k) % tier.size()], kLevel, k);
+    }
+    refreshSummary();
 }
 
 std::int64_t ModesGame::account() const {

@@ -30,6 +30,9 @@ public:
     void sql(const std::string& statement);
     // Asks the player's summary again, so the model follows the database.
     void refreshSummary();
+    // Makes the player a long-time one, as the seeded veteran is: the last map of
+    // the deploy steps, a full team of 35 far along and years of money.
+    void makeVeteran();
     std::int64_t account() const;
 
 private:

@@ -40,6 +40,16 @@ Register hub("Modes-hub", kModesRank, [](Context& ctx) {
     ctx.shot("ShuxingTishiDialog");
 });
 
+// The hub's numbers at a long-time player's sizes.
+Register hubVeteran("Modes-hub-veteran", kModesRank + 5, [](Context& ctx) {
+    ModesGame g(ctx);
+    g.makeVeteran();
+    auto& panel = g.root().add<YaoSaiPanel>();
+    g.wait([&] { return !panel.statTexts()[4].empty(); }, "the hub's reply");
+    g.settle();
+    ctx.shot("YaoSaiPanel-veteran");
+});
+
 Register arena("Modes-arena", kModesRank + 1, [](Context& ctx) {
     ModesGame g(ctx);
     g.sql("UPDATE role SET vip = 1 WHERE account_id = ?");

@@ -61,7 +61,7 @@ std::string CNetWriter::generatePostData() {
     const std::string digest = digest::md5Hex(userData_ + md5Key_);
     userData_ += "&sign=";
     userData_ += digest;
-    postData_ = "?d=" + url_encode(userData_);
+    postData_ = url_ + "?d=" + url_encode(userData_);
     return postData_;
 }
 

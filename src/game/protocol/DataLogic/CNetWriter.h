@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orl::game {
 
@@ -24,8 +25,13 @@ public:
     // The server time of a reply; an empty text is ignored, any other restarts the text.
     void setStime(std::string_view st);
     void writeString(std::string_view key, std::string_view value);
-    // Signs the text and gives the payload "?d=" + the encoded text; the payload is kept.
+    // Signs the text and gives the payload: the base address, "?d=" and the
+    // encoded text; the payload is kept.
     std::string generatePostData();
+    // The base address in front of every payload: empty unless set, and only a
+    // request fetched over HTTP needs one. The text is not restarted.
+    void setUrl(std::string url) { url_ = std::move(url); }
+    const std::string& url() const { return url_; }
 
     void setSigningKey(std::string key) { md5Key_ = std::move(key); }
     bool hasSigningKey() const { return !md5Key_.empty(); }
@@ -45,6 +51,7 @@ private:
     std::string postData_;
     std::string st_;
     std::string md5Key_;
+    std::string url_;
 };
 
 }  // namespace orl::game

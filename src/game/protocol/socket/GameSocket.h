@@ -164,6 +164,8 @@ public:
     void send_Action2106(Done done);
     void send_Action2106_viewAll(Done done);
     void send_Action2106_tongyi(Done done, const std::string& applicationId);
+    // Turns an application away; the reply is the same lists, without it.
+    void send_Action2106_refuse(Done done, const std::string& applicationId);
 
     void addLiaotian(std::function<void(std::vector<TalkingInfoData>&)> feed) override;
 

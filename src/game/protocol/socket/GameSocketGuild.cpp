@@ -230,4 +230,8 @@ void GameSocket::send_Action2106_tongyi(Done done, const std::string& applicatio
     ask(2106, {{"getrole", "2"}, {"Projectid", applicationId}}, onEvents, {std::move(done)});
 }
 
+void GameSocket::send_Action2106_refuse(Done done, const std::string& applicationId) {
+    ask(2106, {{"getrole", "3"}, {"Projectid", applicationId}}, onEvents, {std::move(done)});
+}
+
 }  // namespace orl::game

@@ -7,15 +7,6 @@
 namespace orl::game {
 
 namespace {
-std::vector<std::uint8_t> frame(const std::string& payload) {
-    const auto n = static_cast<std::uint32_t>(payload.size());
-    std::vector<std::uint8_t> out{static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>((n >> 8) & 0xFF),
-                                  static_cast<std::uint8_t>((n >> 16) & 0xFF),
-                                  static_cast<std::uint8_t>((n >> 24) & 0xFF)};
-    out.insert(out.end(), payload.begin(), payload.end());
-    return out;
-}
-
 const ActionInfo& infoOf(int id) {
     static const ActionInfo unknown{};
     const ActionInfo* a = findAction(id);
@@ -51,7 +42,15 @@ void Reply::sendAgain() {
 
 SessionEngine::SessionEngine(Transport& transport, CNetWriter& writer, CNetReader& reader, Handle<MainWin> main,
                              SessionConfig config)
-    : transport_(transport), writer_(writer), reader_(reader), main_(std::move(main)), config_(std::move(config)) {
+    : transport_(transport),
+      writer_(writer),
+      reader_(reader),
+      main_(std::move(main)),
+      config_(std::move(config)),
+      starter_(
+          writer_,
+          [this](const std::vector<std::uint8_t>& frame) { return transport_.connected() && transport_.write(frame); },
+          config_.httpRoad) {
     host_ = config_.host;
     port_ = config_.port;
     ipString_ = host_ + ":" + std::to_string(port_);
@@ -112,7 +111,7 @@ void SessionEngine::send(Request request) {
     writer_.beginRequest();
     writer_.writeString("ActionId", std::to_string(request.action));
     for (const auto& [key, value] : request.keys) writer_.writeString(key, value);
-    write(Entry{std::move(request), writer_.generatePostData(), t, false});
+    write(Entry{std::move(request), {}, t, false}, true);
 }
 
 void SessionEngine::sendAgain() {
@@ -123,7 +122,7 @@ void SessionEngine::sendAgain() {
     write(std::move(again));
 }
 
-void SessionEngine::write(Entry entry) {
+void SessionEngine::write(Entry entry, bool sign) {
     const ActionInfo& info = infoOf(entry.request.action);
     if (!info.has(kNoWait)) {
         canCallBack_ = true;
@@ -131,8 +130,17 @@ void SessionEngine::write(Entry entry) {
         if (auto* m = main_.get()) m->showSocketWait();
     }
     needReSend_ = false;
+    // The facade always names its server, so every request goes over the connection.
+    const std::string event = eventName(entry.request.action);
+    bool sent = false;
+    if (sign) {
+        sent = starter_.request(event, ipString_);
+        entry.payload = writer_.postData();
+    } else {
+        sent = starter_.resend(event, entry.payload, ipString_);
+    }
     lastSent_ = entry;
-    if (!writePayload(entry.payload)) {
+    if (!sent) {
         sendFailed(entry);
         return;
     }
@@ -140,18 +148,11 @@ void SessionEngine::write(Entry entry) {
     pending_.push_back(std::move(entry));
 }
 
-bool SessionEngine::writePayload(const std::string& payload) {
-    if (payload.empty()) {
-        log::debug("请求的数据为空");
-        return false;
-    }
-    return transport_.connected() && transport_.write(frame(payload));
-}
-
 void SessionEngine::resend(const Entry& entry) {
     Entry again = entry;
     again.sentAt = now();
-    if (!writePayload(again.payload)) return;  // lost; the restart that follows recovers
+    // Lost when it cannot be written; the restart that follows recovers.
+    if (!starter_.resend(eventName(again.request.action), again.payload, ipString_)) return;
     if (!infoOf(again.request.action).has(kKeepsSendOver)) sendOver_ = false;
     pending_.push_back(std::move(again));
 }

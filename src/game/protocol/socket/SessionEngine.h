@@ -19,6 +19,7 @@
 #include "protocol/DataLogic/CNetReader.h"
 #include "protocol/DataLogic/CNetWriter.h"
 #include "protocol/DataLogic/ReplyFramer.h"
+#include "protocol/Network/ExecRequestStarter.h"
 #include "protocol/Network/Transport.h"
 #include "protocol/socket/ActionTable.h"
 
@@ -81,6 +82,8 @@ struct SessionConfig {
     int port = 0;
     // Milliseconds of game time; the loop's clock unless a test gives another.
     std::function<double()> now;
+    // The road of a request given no host: the game root's unless a test gives another.
+    Handle<CDataRequest> httpRoad;
 };
 
 class SessionEngine : public Owner {
@@ -139,13 +142,13 @@ private:
         bool raisedWait = false;
     };
 
-    void write(Entry entry);
+    // Signs the writer's text first, or writes the entry's payload again.
+    void write(Entry entry, bool sign = false);
     void onData(const std::vector<std::uint8_t>& bytes);
     void onStream(std::vector<std::uint8_t> stream);
     void onReaderError(TcpEvent e);
     void onLengthError();
     void handle(Entry entry);
-    bool writePayload(const std::string& payload);
     void resend(const Entry& entry);
     void sendFailed(const Entry& entry);
     void reconnect();
@@ -160,6 +163,7 @@ private:
     CNetReader& reader_;
     Handle<MainWin> main_;
     SessionConfig config_;
+    ExecRequestStarter starter_;
     std::string host_;
     int port_ = 0;
     std::string ipString_;

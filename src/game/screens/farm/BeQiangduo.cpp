@@ -22,7 +22,7 @@ constexpr double kCloseScale = 1.2;
 
 BeQiangduo::BeQiangduo() {
     name = "BeQiangduo";
-    dialog::addDim(*this, 0.6, dialog::DimTouches::Pass);
+    dialog::addDim(*this, 0.6 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });
     dialog::addPanel(*this, kFrame);
     add<PartnerBaidi>(kInner.w, kInner.h, "baidi1").moveTo(kInner.x, kInner.y);

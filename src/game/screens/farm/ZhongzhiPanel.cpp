@@ -47,7 +47,7 @@ std::string ZhongzhiPanel::yieldText(int row, std::int32_t mapExp) {
 ZhongzhiPanel::ZhongzhiPanel(int plot, guoshiPlace& /*place*/) : plot_(plot) {
     name = "ZhongzhiPanel";
     if (GuideHost* guide = modeart::guideAt(kOpenStep)) guide->play();
-    dialog::addDim(*this, 0.6, dialog::DimTouches::Pass);
+    dialog::addDim(*this, 0.6 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     dialog::addPanel(*this, kFrame);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });  // nothing beneath takes a touch
     auto& title =

@@ -52,7 +52,7 @@ Chengyuan::Chengyuan(Node& addSpr) : BasicPanel(addSpr) {
 void Chengyuan::build() {
     if (built_) return;
     built_ = true;
-    add<PartnerBaidi>(720, kHeader, PartnerBaidi::MENGBAN);
+    add<PartnerBaidi>(720, kHeader, PartnerBaidi::MENGBAN).alpha = PartnerBaidi::kPlainDim;
     for (std::size_t c = 0; c < kHeaders.size(); ++c)
         guild::label(*this, Rect{kColumnX[c], 0, kColumnW[c], kHeader}, kHeaders[c], 24, guild::kCream,
                      TextFormat::Align::Left, true);

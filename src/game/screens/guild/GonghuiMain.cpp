@@ -66,7 +66,7 @@ void GonghuiMain::build() {
     tabArea_ = &add<Node>();
     tabArea_->name = "GonghuiMain.tabArea";
     tabArea_->y = kTabTop;
-    tabArea_->add<PartnerBaidi>(kTabW, kTabH, PartnerBaidi::MENGBAN);
+    tabArea_->add<PartnerBaidi>(kTabW, kTabH, PartnerBaidi::MENGBAN).alpha = PartnerBaidi::kPlainDim;
 
     top_ = &add<YaoSaiTop>();
     top_->hideDi();

@@ -1,10 +1,10 @@
 #include "screens/guild/Gonghuishijian.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
-#include "platform/core/Log.h"
 #include "protocol/socket/GameSocket.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -73,7 +73,7 @@ bool GonghuiEvent::viewShown() const {
     return view_->visible;
 }
 
-ShenqingBanner::ShenqingBanner(const EventData& record) : record_(record) {
+ShenqingBanner::ShenqingBanner(const EventData& record, std::function<void(int)> refused) : record_(record) {
     name = "ShenqingBanner";
     add<PartnerBaidi>(kW, kH, "baidi");
     guild::frame(*this, "toumingdi", Rect{8, 8, 200, kH - 16});
@@ -91,9 +91,21 @@ ShenqingBanner::ShenqingBanner(const EventData& record) : record_(record) {
         Rect{398, 5, 100, 50}, 22);
     yes.setScaleWhenDown(0.95);
     yes.name = "ShenqingBanner.accept";
-    // Rejecting has no request.
+    // The server forgets a refused application; the window then drops its row.
+    const int project = record.Project;
     auto& no = guild::captionButton(
-        *this, "easybtn", "拒绝", [] { log::debug("rejecting has no request"); }, Rect{508, 5, 100, 50}, 22);
+        *this, "easybtn", "拒绝",
+        [id, project, refused = std::move(refused)] {
+            GameSocket* socket = GameConst::socket.get();
+            if (!socket) return;
+            socket->send_Action2106_refuse(
+                [project, refused] {
+                    GameSocket* s = GameConst::socket.get();
+                    if (s && s->lastResult() == 0 && refused) refused(project);
+                },
+                id);
+        },
+        Rect{508, 5, 100, 50}, 22);
     no.setScaleWhenDown(0.95);
     no.name = "ShenqingBanner.reject";
 }
@@ -117,13 +129,23 @@ void Yanzhenwin::build() {
     const std::vector<EventData> apps = m ? m->getShenqingArr() : std::vector<EventData>{};
     list_->add<ColorRect>(kWindowW, std::max(kWindowH, kPitch * static_cast<double>(apps.size())), Color::rgb(0, 0));
     for (std::size_t i = 0; i < apps.size(); ++i) {
-        auto& row = list_->add<ShenqingBanner>(apps[i]);
+        auto& row = list_->add<ShenqingBanner>(apps[i], whileAlive([this](int project) { dropRow(project); }));
         row.moveTo(5, kPitch * static_cast<double>(i));
         rows_.push_back(&row);
     }
     drag_ = std::make_unique<guild::VerticalDrag>(
         *list_, kWindowH, [this] { return rows_.empty() ? 0.0 : rows_.back()->y + ShenqingBanner::kH; });
     listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
+}
+
+void Yanzhenwin::dropRow(int project) {
+    auto it = std::find_if(rows_.begin(), rows_.end(),
+                           [project](const ShenqingBanner* r) { return r->record().Project == project; });
+    if (it == rows_.end()) return;
+    (*it)->disPose();
+    rows_.erase(it);
+    for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->moveTo(5, kPitch * static_cast<double>(i));
+    drag_->clamp();
 }
 
 Gonghuishijian::Gonghuishijian(Node& addSpr) : BasicPanel(addSpr) {

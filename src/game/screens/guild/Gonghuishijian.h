@@ -38,7 +38,8 @@ private:
 class ShenqingBanner : public Node {
 public:
     static constexpr double kW = 620, kH = 60;
-    explicit ShenqingBanner(const EventData& record);
+    // refused runs with the application's id once the server has turned it away.
+    ShenqingBanner(const EventData& record, std::function<void(int)> refused);
     const EventData& record() const { return record_; }
 
 private:
@@ -55,6 +56,8 @@ public:
 
 private:
     void build();
+    // Takes the row of an application turned away out of the list and closes the gap.
+    void dropRow(int project);
     bool built_ = false;
     std::vector<ShenqingBanner*> rows_;
     Node* list_ = nullptr;

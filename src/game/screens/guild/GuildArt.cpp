@@ -161,6 +161,10 @@ double VerticalDrag::offset() const {
     return list_.y;
 }
 
+void VerticalDrag::clamp() {
+    list_.y = boundOffset(list_.y, window_, length_());
+}
+
 GuildPopup::GuildPopup(double dimAlpha) {
     y = -kOverlayTop;
     dialog::addDim(*this, dimAlpha);

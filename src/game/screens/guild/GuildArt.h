@@ -86,6 +86,8 @@ public:
     VerticalDrag(Node& list, double window, std::function<double()> length);
     void onTouch(const TouchEvent& e);
     double offset() const;
+    // Bounds the offset again, as a move would, after the list has changed.
+    void clamp();
 
 private:
     Node& list_;

@@ -111,7 +111,7 @@ void NoGonghuiPanel::build() {
     if (built_) return;
     built_ = true;
     if (SocketData* m = guild::model()) guilds_ = m->getLibiaoArr();
-    add<PartnerBaidi>(720, kHeader, PartnerBaidi::MENGBAN);
+    add<PartnerBaidi>(720, kHeader, PartnerBaidi::MENGBAN).alpha = PartnerBaidi::kPlainDim;
     for (std::size_t c = 0; c < kHeaders.size(); ++c)
         guild::label(*this, Rect{kColumnX[c], 0, kColumnW[c] + 20, kHeader}, kHeaders[c], 24, guild::kCream,
                      TextFormat::Align::Left, true);

@@ -79,7 +79,7 @@ ShopMain::ShopMain() {
     bag.moveTo(guild::kScreenW - bag.width() - 10, 1280 - bag.height() - 16);
     auto& veil = add<PartnerBaidi>(guild::kScreenW, kPitchY * 3 + 20, PartnerBaidi::MENGBAN);
     veil.moveTo(0, kGridTop - 10);
-    veil.alpha = 0.5;
+    veil.alpha = 0.5 * PartnerBaidi::kPlainDim;
     veil.touchable = false;
     for (int i = 0; i < kSlots; ++i) {
         auto& s = add<GonghuiGoodsShow>(1, i, i, whileAlive([this](int goods) {

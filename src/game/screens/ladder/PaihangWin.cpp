@@ -20,7 +20,7 @@ constexpr double kRowStep = 150;
 
 PaihangWin::PaihangWin() {
     name = "PaihangWin";
-    dialog::addDim(*this, 0.05, dialog::DimTouches::Pass);
+    dialog::addDim(*this, 0.05 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });
     dialog::addPanel(*this, kFrame);
     add<TextField>(kFrame.w, 60, "排 行 榜", modeart::textFormat(44, 0x5b3620, true, TextFormat::Align::Center))

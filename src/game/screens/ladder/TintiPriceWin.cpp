@@ -23,7 +23,7 @@ constexpr const char* kTips[3] = {"每次挑战胜利都可获得闪金英雄石
 
 TintiPriceWin::TintiPriceWin() {
     name = "TintiPriceWin";
-    dialog::addDim(*this, 0.5, dialog::DimTouches::Pass);
+    dialog::addDim(*this, 0.5 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     listen(touch(), [](TouchEvent& e) { e.stopPropagation(); });
     dialog::addPanel(*this, kFrame);
     add<TextField>(kFrame.w, 56, "当前排名奖励", modeart::textFormat(40, 0x5b3620, true, TextFormat::Align::Center))

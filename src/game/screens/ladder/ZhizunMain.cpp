@@ -76,7 +76,7 @@ ZhizunMain::ZhizunMain() {
 
     auto& bar = add<PartnerBaidi>(kBar.w, kBar.h, PartnerBaidi::MENGBAN);
     bar.moveTo(kBar.x, kBar.y);
-    bar.alpha = 0.7;
+    bar.alpha = 0.7 * PartnerBaidi::kPlainDim;
     add<TextField>(160, 40, "我的排名", modeart::textFormat(28, 0xFFE680, true)).moveTo(30, kBar.y + 16);
     myRank_ = &add<TextField>(240, 40, "9999", modeart::textFormat(30, 0xFFFFFF, true));
     myRank_->moveTo(180, kBar.y + 14);

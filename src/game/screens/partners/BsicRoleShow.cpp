@@ -35,7 +35,9 @@ constexpr int kCardTutorial = 31;
 
 BsicRoleShow::BsicRoleShow(int templateId) {
     name = "BsicRoleShow";
-    add<PartnerBaidi>(720, 1280 + 2 * kDimSlack, PartnerBaidi::MENGBAN).moveTo(kDimAt.x, kDimAt.y - kDimSlack);
+    auto& dim = add<PartnerBaidi>(720, 1280 + 2 * kDimSlack, PartnerBaidi::MENGBAN);
+    dim.moveTo(kDimAt.x, kDimAt.y - kDimSlack);
+    dim.alpha = PartnerBaidi::kPlainDim;
     dialog::addPanel(*this, Rect{0, 0, kWidth, kHeight});
     Partener partner(std::to_string(templateId), true);
     add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi").moveTo(kStrip.x, kStrip.y);

@@ -66,6 +66,36 @@ TEST(EventTiers, CodesMatchOnlyWhereNoDigitFollows) {
     EXPECT_EQ(all, 53u);
 }
 
+TEST(EventTiers, TierIPairsTheIthPriceWithTheIthCountListWhereverTheyStand) {
+    using G = std::vector<EventTiers::TierGoods>;
+    struct Case {
+        const char* what;
+        const char* prices;
+        G tiers;
+    };
+    const Case cases[] = {
+        {"alternating", "<price>1,2</price><pricenum>5,6</pricenum><price>3</price><pricenum>7</pricenum>",
+         G{{"1,2", "5,6"}, {"3", "7"}}},
+        {"grouped",
+         "<price>1,2</price><price>3</price><price>4</price><pricenum>5,6</pricenum><pricenum>7</pricenum>"
+         "<pricenum>8</pricenum>",
+         G{{"1,2", "5,6"}, {"3", "7"}, {"4", "8"}}},
+        {"counts first", "<pricenum>5</pricenum><price>1</price><pricenum>6</pricenum><price>2</price>",
+         G{{"1", "5"}, {"2", "6"}}},
+        {"a count missing", "<price>1</price><price>2</price><pricenum>5</pricenum>", G{{"1", "5"}, {"2", ""}}},
+        {"a count to spare", "<price>1</price><pricenum>5</pricenum><pricenum>6</pricenum>", G{{"1", "5"}}},
+        {"none", "", G{}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("<act><id>4</id><prices>") + c.prices +
+                                 "</prices><prices><price>9</price><pricenum>9</pricenum></prices></act>";
+        const auto doc = orl::XmlDocument::parse(text, "act");
+        ASSERT_TRUE(doc) << c.what;
+        EXPECT_EQ(EventTiers::tierGoods(doc->root()), c.tiers) << c.what;  // only the first prices counts
+    }
+    EXPECT_TRUE(EventTiers::tierGoods(orl::XmlNode{}).empty());
+}
+
 TEST(ServiceCounts, LinesAndBoxes) {
     EXPECT_EQ(TalkingtxtSprite::heightFor(std::string(20 * 3, 'x').substr(0, 40)), 65);
     EXPECT_EQ(TalkingtxtSprite::heightFor("一二三四五六七八九十一二三四五六七八九十"), 65);  // 40 bytes

@@ -21,7 +21,7 @@ namespace orl::game {
 
 namespace {
 constexpr double kScreenW = 720, kScreenH = 1280;
-constexpr double kDimAlpha = 0.6;
+constexpr double kDimAlpha = 0.6 * PartnerBaidi::kPlainDim;
 constexpr Rect kTitle{0, 26, 600, 50};
 // The story's box at its tallest; a shorter text gets a box of its own height.
 constexpr Rect kStory{40, 110, 520, 300};

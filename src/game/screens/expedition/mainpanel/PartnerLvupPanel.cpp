@@ -24,7 +24,7 @@ PartnerLvupPanel::PartnerLvupPanel(int partnerId, int level) {
     name = "PartnerLvupPanel";
     touchable = false;
     moveTo(kStartX, kY);
-    add<PartnerBaidi>(kFrameW, kFrameH, PartnerBaidi::MENGBAN);
+    add<PartnerBaidi>(kFrameW, kFrameH, PartnerBaidi::MENGBAN).alpha = PartnerBaidi::kPlainDim;
     if (auto clip = expedition::roleClip(partnerId)) {
         clip->setScale(kFigureScale);
         clip->moveTo(kFigureAt.x, kFigureAt.y);

@@ -21,7 +21,7 @@ constexpr double kScale = 2;
 constexpr Rect kName{60, 760, 600, 70};
 constexpr Rect kPlate{180, 765, 360, 60};
 constexpr int kNameRim = 0xFFF6E0;
-constexpr double kDimAlpha = 0.7;
+constexpr double kDimAlpha = 0.7 * PartnerBaidi::kPlainDim;
 
 int colourOf(int id) {
     if (id < 200) return GameColor::BAI;

@@ -19,7 +19,7 @@ constexpr Point kManyAt{25, 470};
 ZhaomuResultPanel::ZhaomuResultPanel(const std::vector<std::string>& ids, const Tap& touchFun, Flash showWhite)
     : showWhite_(std::move(showWhite)) {
     name = "ZhaomuResultPanel";
-    mengban_ = &dialog::addDim(*this, 1, dialog::DimTouches::Pass);
+    mengban_ = &dialog::addDim(*this, PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     showSprite_ = &add<Node>();
     const Point at = ids.size() <= 1 ? kSingleAt : kManyAt;
     showSprite_->moveTo(at.x, at.y);

@@ -183,6 +183,8 @@ void JingjiWin::tick() {
     }
     if (SocketData* m = GameConst::socketData.get()) m->setCompetitiontime(leftTime_);
     countdown_->setText(clockText(leftTime_, false));
+    // The expedition's income raises the gold every second; the title bar follows it.
+    top_->resetPanel();
 }
 
 void JingjiWin::challenge(int k) {

@@ -11,7 +11,7 @@ namespace {
 constexpr double kScreenW = 720, kScreenH = 1280;
 constexpr double kW = 600, kH = 300;
 constexpr double kX = (kScreenW - kW) / 2, kY = (kScreenH - kH) / 2;
-constexpr double kDimAlpha = 0.5;
+constexpr double kDimAlpha = 0.5 * PartnerBaidi::kPlainDim;
 
 TextFormat format(double size, std::uint32_t colour) {
     TextFormat f;

@@ -11,6 +11,7 @@
 #include "screens/modes/yaosai/ShuxingTishiDialog.h"
 #include "screens/modes/yaosai/YaosaiFunctionButton.h"
 #include "uicontrol/BottomBtn.h"
+#include "uicontrol/FitText.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/YaoSaiTop.h"
@@ -37,17 +38,24 @@ struct StatCell {
     Stat stat;
     const char* icon;
     const char* label;
-    double x, y, valueW;
+    double x, y;
 };
-// First row power and life, second row the four team stats.
+// First row power and life, second row the four team stats. A value has the
+// room up to the next cell of its row, or to the strip's right edge.
 constexpr StatCell kCells[] = {
-    {kPower, "power", "zl", 50, 10, 200},
-    {kLife, "lifeicon", "sm", 380, 10, 200},
-    {kInitiative, "xiangongicon", "xg", 20, 64, 80},
-    {kArmour, "deficon", "hj", 190, 64, 80},
-    {kDodge, "missicon", "sb", 360, 64, 80},
-    {kSuperArmour, "wangzheicon", "bt", 530, 64, 80},
+    {kPower, "power", "zl", 50, 10},
+    {kLife, "lifeicon", "sm", 380, 10},
+    {kInitiative, "xiangongicon", "xg", 10, 64},
+    {kArmour, "deficon", "hj", 177, 64},
+    {kDodge, "missicon", "sb", 344, 64},
+    {kSuperArmour, "wangzheicon", "bt", 511, 64},
 };
+constexpr double kValueGap = 8, kStripRight = kFrameW - 10;
+
+double valueEnd(std::size_t cell) {
+    const std::size_t next = cell + 1;
+    return next < std::size(kCells) && kCells[next].y == kCells[cell].y ? kCells[next].x - kValueGap : kStripRight;
+}
 
 Node& frame(Node& into, double y, double h) {
     auto& f = into.add<PartnerBaidi>(kFrameW, h, "whitebg");
@@ -92,15 +100,18 @@ void YaoSaiPanel::build() {
     f.bold = true;
     f.color = Color::rgb(0x3a2418);
     f.valign = TextFormat::VAlign::Center;
-    for (const auto& c : kCells) {
+    for (std::size_t i = 0; i < std::size(kCells); ++i) {
+        const StatCell& c = kCells[i];
         auto& icon = strip_->add<Image>(sharedTexture(c.icon));
         icon.setSize(40, 40);
         icon.moveTo(c.x, c.y + (kCellH - 40) / 2 - 4);
         auto& label = strip_->add<Image>(sharedTexture(c.label));
         label.moveTo(c.x + 44, c.y + (kCellH - label.drawHeight()) / 2 - 4);
-        auto& value = strip_->add<TextField>(c.valueW, kCellH, "", f);
-        value.moveTo(label.x + label.drawWidth() + 6, c.y - 4);
+        const double valueX = label.x + label.drawWidth() + 6;
+        auto& value = strip_->add<TextField>(std::max(0.0, valueEnd(i) - valueX), kCellH, "", f);
+        value.moveTo(valueX, c.y - 4);
         values_[static_cast<std::size_t>(c.stat)] = &value;
+        icons_[static_cast<std::size_t>(c.stat)] = &icon;
     }
     listen(strip_->touch(), [this](TouchEvent& e) {
         if (e.phase == TouchEvent::Phase::Ended) showTips();
@@ -147,7 +158,8 @@ void YaoSaiPanel::fillStrip() {
     SocketData* m = GameConst::socketData.get();
     if (!m) return;
     const auto fields = text::split(m->getShuxing(), ",");
-    for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->setText(text::at(fields, i));
+    // A long-time player's figures shrink to their cells rather than run into the next one.
+    for (std::size_t i = 0; i < values_.size(); ++i) setFittedText(*values_[i], text::at(fields, i), kValueSize);
     topPanel_->resetPanel();
 }
 

@@ -12,8 +12,9 @@
 #include "platform/display/Node.h"
 
 namespace orl {
+class Image;
 class TextField;
-}
+}  // namespace orl
 
 namespace orl::game {
 
@@ -33,6 +34,9 @@ public:
     YaosaiFunctionButton* button(int modeId) const;
     // The six value texts: initiative, armour, dodge, super armour, power, life.
     std::vector<std::string> statTexts() const;
+    // The value text and the icon of a stat, in the order of statTexts().
+    const TextField& statValue(int stat) const { return *values_[static_cast<std::size_t>(stat)]; }
+    const Image& statIcon(int stat) const { return *icons_[static_cast<std::size_t>(stat)]; }
     Node& strip() { return *strip_; }
     YaoSaiTop& top() { return *topPanel_; }
 
@@ -45,6 +49,7 @@ private:
     YaoSaiTop* topPanel_ = nullptr;
     Node* strip_ = nullptr;
     std::array<TextField*, kStats> values_{};
+    std::array<Image*, kStats> icons_{};
     std::vector<YaosaiFunctionButton*> midArr_;
     std::vector<YaosaiFunctionButton*> bottomArr_;
     std::vector<int> openArr_;

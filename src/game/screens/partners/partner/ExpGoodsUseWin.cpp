@@ -29,7 +29,7 @@ constexpr double kCloseOut = 6;
 ExpGoodsUseWin::ExpGoodsUseWin(const std::string& partnerId, std::function<void()> onClose)
     : partnerId_(partnerId), onClose_(std::move(onClose)) {
     name = "ExpGoodsUseWin";
-    dialog::addDim(*this, 0.5, dialog::DimTouches::Pass);
+    dialog::addDim(*this, 0.5 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     dialog::addPanel(*this, kFrame);
     partners::label(*this, {kFrame.x, kFrame.y + 22, kFrame.w, 40}, "获取经验",
                     partners::format(30, 0x5B3620, true, TextFormat::Align::Center));

@@ -56,7 +56,7 @@ JieguWin::JieguWin() {
         adopt(*bg, 0);
     else  // no shared background yet: the dusk picture keeps the screen beneath hidden
         add<Image>(sharedTexture("bg_dusk")).setSize(720, 1280);
-    dialog::addDim(*this, 0.35, dialog::DimTouches::Pass);
+    dialog::addDim(*this, 0.35 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     auto& band = partners::picture(*this, "bgjianbian", kBand.x, kBand.y);
     band.setSize(kBand.w, kBand.h);
     TextFormat bandText = partners::format(28, 0xFFF3D0, true, TextFormat::Align::Center);

@@ -59,7 +59,7 @@ NewBuzhen::NewBuzhen() {
     else  // no shared background yet: the dusk picture keeps the screen beneath hidden
         add<Image>(sharedTexture("bg_dusk")).setSize(720, 1280);
     // The dim behind the panels keeps the roster beneath from taking touches.
-    dialog::addDim(*this, 0.35, dialog::DimTouches::Pass);
+    dialog::addDim(*this, 0.35 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
 
     top_ = &add<YaoSaiTop>();
     top_->hideDi();

@@ -84,7 +84,9 @@ void PartnerPanels::checkDate() {
 }
 
 void PartnerPanels::build() {
-    add<PartnerBaidi>(740, 720, "allblackbg").moveTo(-10, kWindow.y - 8);
+    auto& backdrop = add<PartnerBaidi>(740, 720, PartnerBaidi::MENGBAN);
+    backdrop.moveTo(-10, kWindow.y - 8);
+    backdrop.alpha = PartnerBaidi::kPlainDim;
     window_ = &add<Node>();
     window_->name = "PartnerPanels.list";
     window_->moveTo(kWindow.x, kWindow.y);

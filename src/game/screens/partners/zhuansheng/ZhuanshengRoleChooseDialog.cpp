@@ -45,7 +45,7 @@ void ZhuanshengRoleChooseDialog::build() {
     if (grid_) return;
     // The dim comes with the close button: a list whose reply is lost must not
     // leave the screen beneath covered with no way out.
-    dialog::addDim(*this, 1, dialog::DimTouches::Pass).moveTo(-kAt.x, -kAt.y);
+    dialog::addDim(*this, PartnerBaidi::kPlainDim, dialog::DimTouches::Pass).moveTo(-kAt.x, -kAt.y);
     dialog::addPanel(*this, kFrame);
     partners::label(*this, {0, 24, kFrame.w, 40}, "选择伙伴",
                     partners::format(30, 0x5B3620, true, TextFormat::Align::Center));

@@ -111,9 +111,7 @@ void Activety::setData(int event) {
     }
 
     const XmlNode act = actOf(event);
-    std::vector<std::pair<std::string, std::string>> goods;
-    for (auto price = act.child("prices").child("price"); price; price = price.next_sibling("price"))
-        goods.emplace_back(price.child_value(), price.next_sibling("pricenum").child_value());
+    const std::vector<EventTiers::TierGoods> goods = EventTiers::tierGoods(act);
     tiers_ = recharge ? 0 : static_cast<int>(goods.size());
     list_->y = 0;
     info_->setText(std::string("\t") + act.child_value("info"));
@@ -121,8 +119,8 @@ void Activety::setData(int event) {
     auto appended = whileAlive([this](int index) { appendClaimed(index); });
     for (int i = 0; i < tiers_; ++i) {
         PricePanel::Tier tier;
-        tier.goods = goods[static_cast<std::size_t>(i)].first;
-        tier.counts = goods[static_cast<std::size_t>(i)].second;
+        tier.goods = goods[static_cast<std::size_t>(i)].goods;
+        tier.counts = goods[static_cast<std::size_t>(i)].counts;
         tier.event = event;
         tier.index = i;
         tier.state = i < static_cast<int>(states_.size()) ? states_[static_cast<std::size_t>(i)] : 0;

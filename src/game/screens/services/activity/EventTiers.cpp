@@ -41,4 +41,15 @@ int state(const EventTierCode& code, const ClaimStateStrings& claims) {
     return kLocked;
 }
 
+std::vector<TierGoods> tierGoods(const XmlNode& act) {
+    std::vector<TierGoods> out;
+    const XmlNode prices = act.child("prices");
+    for (auto price = prices.child("price"); price; price = price.next_sibling("price"))
+        out.push_back({price.child_value(), {}});
+    std::size_t i = 0;
+    for (auto num = prices.child("pricenum"); num && i < out.size(); num = num.next_sibling("pricenum"), ++i)
+        out[i].counts = num.child_value();
+    return out;
+}
+
 }  // namespace orl::game::EventTiers

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/Xml.h"
+
 namespace orl::game::EventTiers {
 
 inline constexpr int kLocked = 0, kClaimable = 1, kClaimed = 2;
@@ -22,5 +24,15 @@ struct ClaimStateStrings {
 const std::vector<EventTierCode>& codes(int event);
 // A claimed code wins over a claimable one.
 int state(const EventTierCode& code, const ClaimStateStrings& claims);
+
+// The goods of one tier as the event table gives them: goods ids and their
+// counts, each joined by ",".
+struct TierGoods {
+    std::string goods, counts;
+    bool operator==(const TierGoods&) const = default;
+};
+// The tiers of an event's row, one a "price" of its first "prices": tier i takes
+// the i-th "price" and the i-th "pricenum", wherever they stand.
+std::vector<TierGoods> tierGoods(const XmlNode& act);
 
 }  // namespace orl::game::EventTiers

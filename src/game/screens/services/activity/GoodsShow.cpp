@@ -29,7 +29,7 @@ GoodsShow::GoodsShow(std::int32_t goodsId, std::int64_t count) {
     add<Image>(sharedTexture("sbg")).setSize(kSize, kSize);
     auto& back = add<PartnerBaidi>(kCountBox.w, kCountBox.h, PartnerBaidi::MENGBAN);
     back.moveTo(kCountBox.x, kCountBox.y);
-    back.alpha = 0.7;
+    back.alpha = 0.7 * PartnerBaidi::kPlainDim;
     TextFormat f = services::format(18, 0xFFFFFF, TextFormat::Align::Right);
     f.wrap = false;
     f.valign = TextFormat::VAlign::Center;

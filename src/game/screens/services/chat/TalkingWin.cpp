@@ -33,7 +33,7 @@ constexpr double kLineInset = 10;
 // The main screen beside the window recedes under a veil, and the window's
 // wood runs on over the end of the top bar that it would cut.
 constexpr Rect kBeside{TalkBg::kWidth, 0, 720 - TalkBg::kWidth, 1280};
-constexpr double kBesideAlpha = 0.6;
+constexpr double kBesideAlpha = 0.6 * PartnerBaidi::kPlainDim;
 constexpr Rect kTopBeside{TalkBg::kWidth - 16, 0, 720 - TalkBg::kWidth + 16, 134};
 constexpr double kBubbleSize = 78;
 
