@@ -4,10 +4,11 @@
 // of its own, with its own sampling); a quad joins an earlier batch of its
 // texture when nothing drawn since overlaps it, so the order of a screen's
 // nodes costs no draws where the pixels cannot tell. Textures upload on first
-// use and again when their pixels change; clips use the scissor when they are
-// upright rectangles and the stencil otherwise; filters draw through offscreen
-// layers, and a layer whose content and filters are as in the frame before
-// takes its filtered picture from then. Solid colour is drawn from a white
+// use and again when their pixels change; an upright rectangle clips by cutting
+// the quads drawn inside it (the scissor only for those it cannot cut) and
+// leaves the batches around it open, other clips use the stencil; filters draw
+// through offscreen layers, and a layer whose content and filters are as in the
+// frame before takes its filtered picture from then. Solid colour is drawn from a white
 // block of whatever texture the batch it joins samples. A layer's surface is
 // only bound once something must be drawn into it, so that a kept layer leaves
 // the batches around it open; small kept pictures share one surface, so that
