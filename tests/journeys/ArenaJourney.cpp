@@ -60,6 +60,12 @@ TEST_F(ArenaJourney, ABeatenCardComesBackStampedWithTheFirstBoxOpenAndTwoMedals)
     ASSERT_TRUE(until([&] { return again->card(0) && again->card(0)->beaten(); }));
     EXPECT_TRUE(again->boxOpen(0));
     EXPECT_FALSE(again->boxOpen(1));
+    // Each box's medals stand under it, open or closed, where they can be read.
+    for (int b = 0; b < 3; ++b) {
+        const Rect box = again->box(b).boundsIn(again), medals = again->medalRow(b).boundsIn(again);
+        EXPECT_LE(box.y + box.h, medals.y) << b;
+        EXPECT_GT(medals.h, 0) << b;
+    }
     EXPECT_DOUBLE_EQ(again->barShown(), JingjiWin::kBarPerWin);
     EXPECT_EQ(again->fightsText(), "9/10");
     EXPECT_EQ(medals(), 2);

@@ -64,6 +64,35 @@ def orb(cx, cy, s):
             f'<circle cx="{cx - s * 0.3}" cy="{cy - s * 0.3}" r="{s * 0.35}" fill="#fff" opacity=".7"/>')
 
 
+def log_pile(cx, cy, s):
+    # Three logs, two below and one on top, their cut ends towards the viewer.
+    out = ''
+    for (dx, dy) in [(-0.55, 0.35), (0.55, 0.35), (0, -0.45)]:
+        x, y, r = cx + dx * s, cy + dy * s, s * 0.5
+        out += (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#a0622e" stroke="{OUTLINE}" stroke-width="2"/>'
+                f'<circle cx="{x}" cy="{y}" r="{r * 0.68}" fill="#e9c27d"/>'
+                f'<circle cx="{x}" cy="{y}" r="{r * 0.36}" fill="none" stroke="#b98a48" stroke-width="1.5"/>')
+    return out
+
+
+def glowing_orb(cx, cy, s):
+    return (f'<circle cx="{cx}" cy="{cy}" r="{s * 1.25}" fill="#d8b8ff" opacity=".45"/>' + orb(cx, cy, s) +
+            f'<path d="M{cx + s * 0.9} {cy - s * 1.2} l2 5 l5 2 l-5 2 l-2 5 l-2 -5 l-5 -2 l5 -2 z" fill="#fff7c0" '
+            f'stroke="{OUTLINE}" stroke-width="1"/>')
+
+
+def choice_tile(fruit):
+    # A small tree behind, its crop large in front, on a paper tile.
+    return (f'<rect x="2" y="2" width="60" height="60" rx="14" fill="url(#paper)" stroke="{OUTLINE}" '
+            'stroke-width="3"/>'
+            '<ellipse cx="24" cy="52" rx="16" ry="4" fill="#7a4c26" opacity=".5"/>'
+            f'<rect x="21" y="30" width="6" height="22" rx="2" fill="#8a5a2b" stroke="{OUTLINE}" stroke-width="1.5"/>'
+            f'<circle cx="24" cy="22" r="13" fill="#3f9a3a" stroke="{OUTLINE}" stroke-width="1.5"/>'
+            f'<circle cx="14" cy="30" r="8" fill="#4db044" stroke="{OUTLINE}" stroke-width="1.5"/>'
+            f'<circle cx="34" cy="30" r="8" fill="#4db044" stroke="{OUTLINE}" stroke-width="1.5"/>'
+            '<ellipse cx="20" cy="15" rx="6" ry="3" fill="#fff" opacity=".3"/>' + fruit(42, 40, 13))
+
+
 SOIL = (f'<ellipse cx="72" cy="104" rx="64" ry="20" fill="#5e3a1c" stroke="{OUTLINE}" stroke-width="3"/>'
         '<ellipse cx="72" cy="100" rx="54" ry="13" fill="#7a4c26"/>'
         '<path d="M34 100 q10 -5 20 0 M62 98 q10 -5 20 0 M90 100 q10 -5 20 0" stroke="#4a2c14" '
@@ -92,11 +121,9 @@ def farm():
         'stroke-width="3"/>'), "A young tree, still growing.")
     write(FARM, "zuanshi", 144, 128, tree(diamond), "A ripe diamond tree.")
     write(FARM, "jingyan", 144, 128, tree(orb), "A ripe experience tree.")
-    for name, fruit, note in [("zuanshibg", diamond, "diamond"), ("mucaibg", log, "wood"),
-                              ("jingyanbg", orb, "experience")]:
-        write(FARM, name, 64, 64,
-              f'<rect x="2" y="2" width="60" height="60" rx="14" fill="url(#paper)" stroke="{OUTLINE}" '
-              'stroke-width="3"/>' + fruit(32, 32, 16), f"The planting choice of the {note} tree.")
+    for name, fruit, note in [("zuanshibg", diamond, "diamond"), ("mucaibg", log_pile, "wood"),
+                              ("jingyanbg", glowing_orb, "experience")]:
+        write(FARM, name, 64, 64, choice_tile(fruit), f"The planting choice of the {note} tree: the tree and its crop.")
     write(FARM, "qiangduo", 130, 52,
           f'<path d="M6 10 H124 L114 26 L124 42 H6 L16 26 Z" fill="url(#btnRed)" stroke="{OUTLINE}" '
           'stroke-width="3"/>' + lettering(65, 36, 26, "抢 夺", "#fff", width=5), "The raid drawer's title.")
@@ -218,6 +245,43 @@ def farm_extra(rng):
     for _ in range(30):
         x, y = rng.randint(0, 720), rng.randint(300, 1280)
         out += f'<circle cx="{x}" cy="{y}" r="4" fill="{rng.choice(["#fff", "#ffd1dc", "#fff3a0"])}"/>'
+    return out + farm_buildings()
+
+
+def farm_buildings():
+    """The farmyard around the plots: a barn, haystacks, a pond and bushes, clear of the plots and the path."""
+    o = OUTLINE
+    out = '<ellipse cx="140" cy="792" rx="120" ry="16" fill="#5e9a3e" opacity=".6"/>'
+    # The barn, lit from above.
+    out += (f'<path d="M40 690 L140 620 L240 690 V790 H40 Z" fill="#c8402e" stroke="{o}" stroke-width="4" '
+            'stroke-linejoin="round"/>'
+            f'<path d="M28 698 L140 612 L252 698" fill="none" stroke="#f4ead2" stroke-width="10" '
+            'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M28 698 L140 612 L252 698" fill="none" stroke="{o}" stroke-width="3" stroke-linejoin="round"/>'
+            f'<rect x="100" y="712" width="80" height="78" fill="#8a2a1e" stroke="{o}" stroke-width="3"/>'
+            f'<path d="M100 712 L180 790 M180 712 L100 790" stroke="#f4ead2" stroke-width="6"/>'
+            f'<rect x="100" y="712" width="80" height="78" fill="none" stroke="{o}" stroke-width="3"/>'
+            f'<circle cx="140" cy="668" r="13" fill="#f4ead2" stroke="{o}" stroke-width="3"/>'
+            '<path d="M56 700 L140 640 L160 654 L70 716 Z" fill="#fff" opacity=".15"/>')
+    # Haystacks.
+    for (x, y) in [(70, 980), (150, 1010)]:
+        out += (f'<ellipse cx="{x}" cy="{y + 36}" rx="52" ry="10" fill="#5e9a3e" opacity=".6"/>'
+                f'<path d="M{x - 48} {y + 36} Q{x - 44} {y - 30} {x} {y - 34} Q{x + 44} {y - 30} {x + 48} {y + 36} Z" '
+                f'fill="#e8c04a" stroke="{o}" stroke-width="3"/>'
+                f'<path d="M{x - 30} {y + 10} q14 -8 26 0 M{x + 2} {y - 10} q14 -8 26 0 M{x - 10} {y + 26} q14 -8 26 0" '
+                'fill="none" stroke="#b8902e" stroke-width="3" stroke-linecap="round"/>'
+                f'<ellipse cx="{x - 14}" cy="{y - 16}" rx="14" ry="7" fill="#fff" opacity=".3"/>')
+    # The pond, with lily pads.
+    out += (f'<ellipse cx="350" cy="1070" rx="120" ry="48" fill="#5fb8e0" stroke="{o}" stroke-width="4"/>'
+            '<ellipse cx="330" cy="1056" rx="70" ry="18" fill="#9fdcf5" opacity=".7"/>'
+            f'<ellipse cx="300" cy="1084" rx="18" ry="8" fill="#4db044" stroke="{o}" stroke-width="2"/>'
+            f'<ellipse cx="400" cy="1090" rx="14" ry="6" fill="#4db044" stroke="{o}" stroke-width="2"/>'
+            '<circle cx="404" cy="1086" r="4" fill="#ffd1dc"/>')
+    # Bushes under the fence, either side of the path's start.
+    for (x, y, r) in [(150, 300, 26), (190, 296, 20), (470, 300, 24), (640, 296, 28), (680, 304, 20)]:
+        out += (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#4d9a3a" stroke="{o}" stroke-width="3"/>'
+                f'<ellipse cx="{x - r * 0.3:.1f}" cy="{y - r * 0.45:.1f}" rx="{r * 0.4:.1f}" ry="{r * 0.2:.1f}" '
+                'fill="#fff" opacity=".25"/>')
     return out
 
 
@@ -227,9 +291,22 @@ def arena_extra(rng):
     for x in range(20, 720, 100):
         out += (f'<rect x="{x}" y="120" width="40" height="740" fill="#b89a78" stroke="#3a2418" stroke-width="3"/>'
                 f'<rect x="{x - 8}" y="110" width="56" height="24" fill="#c8ab8a" stroke="#3a2418" stroke-width="3"/>')
-    for _ in range(12):
-        x = rng.randint(40, 680)
-        out += f'<path d="M{x} 160 l14 30 h-28 z" fill="#e8432e" opacity=".8"/>'
+    # Bunting slung from column to column, its pennants hanging from the rope.
+    colours = ["#e8432e", "#f2b630", "#3f8fd8", "#4db044"]
+    for k, x in enumerate(range(40, 620, 100)):
+        x0, x1 = x + 20, x + 120
+        out += (f'<path d="M{x0} 150 Q{(x0 + x1) / 2} 186 {x1} 150" fill="none" stroke="{OUTLINE}" '
+                'stroke-width="3"/>')
+        for i in range(1, 5):
+            t = i / 5
+            px = x0 + (x1 - x0) * t
+            py = 150 + 72 * t * (1 - t)  # on the rope's curve
+            c = colours[(k + i) % len(colours)]
+            out += (f'<path d="M{px - 9:.1f} {py:.1f} h18 l-9 22 z" fill="{c}" stroke="{OUTLINE}" '
+                    'stroke-width="2" stroke-linejoin="round"/>')
+    # Light from above down each column's left face.
+    for x in range(20, 720, 100):
+        out += f'<rect x="{x + 4}" y="136" width="8" height="720" fill="#fff" opacity=".18"/>'
     return out
 
 

@@ -185,10 +185,13 @@ def tavern_bits():
         + '<circle cx="150" cy="150" r="50" fill="url(#r)"/>', "Rays of light behind a rare partner, tinted by the game.")
     art("zhaomuspark", 24, 24, '<path d="M12 0l3 9 9 3-9 3-3 9-3-9-9-3 9-3z" fill="#fff"/>'
         '<circle cx="12" cy="12" r="3" fill="#fff"/>', "One spark of the reveal, tinted by the game.")
-    art("zhaomuimage", 120, 120, '<g transform="rotate(-18 60 60)" opacity=".92">'
-        '<circle cx="60" cy="60" r="50" fill="none" stroke="#c8322a" stroke-width="6"/>'
+    # The words sit on a band across the ring, so that they read over any face.
+    art("zhaomuimage", 120, 120, '<g transform="rotate(-18 60 60)" opacity=".95">'
+        '<circle cx="60" cy="60" r="50" fill="#fff" fill-opacity=".35" stroke="#c8322a" stroke-width="6"/>'
         '<circle cx="60" cy="60" r="41" fill="none" stroke="#c8322a" stroke-width="2"/>'
-        f'<text x="60" y="71" font-family="{TITLE}" font-size="32" font-weight="bold" text-anchor="middle" fill="#c8322a">已兑换</text></g>',
+        '<rect x="4" y="43" width="112" height="34" rx="5" fill="#c8322a" stroke="#7a1a14" stroke-width="2"/>'
+        f'<text x="60" y="70" font-family="{TITLE}" font-size="27" font-weight="bold" text-anchor="middle" '
+        'fill="#fff">已兑换</text></g>',
         "The stamp on a taken offer.")
     button("duihuanpartnerbtn", 150, 56, "btnGold", "兑换", 26, "The exchange button of an offer.")
     for name, label, tier in (("lantitle", "蓝色英雄", 2), ("zititle", "紫色英雄", 3), ("jintitle", "金色英雄", 4),

@@ -222,9 +222,20 @@ def valley_backdrop():
     body.append('<path d="M0 760 L160 640 L300 720 L420 620 L560 700 L720 650 V1280 H0 Z" fill="#3a2630"/>')
     body.append('<circle cx="360" cy="820" r="260" fill="url(#lava)" opacity=".45"/>')
     body.append('<path d="M0 880 Q360 800 720 880 V1280 H0 Z" fill="#4a3034"/>')
+    # Rocks of the valley floor, lit from above, and embers glowing in its cracks.
     for _ in range(24):
         x, y = rng.randint(20, 700), rng.randint(900, 1260)
-        body.append(f'<path d="M{x} {y} l14 -28 l14 28 z" fill="#2a1c24" stroke="#1a1014" stroke-width="2"/>')
+        w = 18 + (y - 900) // 18
+        body.append(f'<path d="M{x} {y} q{w * 0.1:.1f} {-w * 0.9:.1f} {w * 0.55:.1f} {-w * 0.8:.1f} '
+                    f'q{w * 0.45:.1f} {w * 0.05:.1f} {w * 0.45:.1f} {w * 0.8:.1f} z" fill="#3a2630" '
+                    f'stroke="#1a1014" stroke-width="2.5" stroke-linejoin="round"/>'
+                    f'<path d="M{x + w * 0.2:.1f} {y - w * 0.55:.1f} q{w * 0.2:.1f} {-w * 0.25:.1f} '
+                    f'{w * 0.45:.1f} {-w * 0.2:.1f}" fill="none" stroke="#6a4a52" stroke-width="3" '
+                    'stroke-linecap="round"/>')
+    for _ in range(10):
+        x, y = rng.randint(40, 680), rng.randint(920, 1250)
+        body.append(f'<path d="M{x} {y} l18 6 l10 -8 l16 10" fill="none" stroke="#ff8a3a" stroke-width="3" '
+                    'stroke-linecap="round" stroke-linejoin="round" opacity=".75"/>')
     # What a win may bring, beside the prize label.
     for i, (cx, colour, glyph) in enumerate([(400, "#7ad0ff", "魂"), (500, "#c8903e", "木"), (600, "#e8432f", "宝")]):
         body.append(f'<circle cx="{cx}" cy="455" r="36" fill="#2a160b" fill-opacity=".7" stroke="url(#gold)" '
@@ -259,9 +270,25 @@ def school_backdrop():
     body.append('<rect x="60" y="330" width="600" height="300" rx="10" fill="#2d5a3a" stroke="#6b4226" '
                 'stroke-width="14"/>')
     body.append(lettering(360, 420, 44, "放学别走！", "#ffffff", stroke="#2d5a3a", width=2))
-    for i in range(3):
-        body.append(f'<path d="M{120 + i * 170} 500 q40 -30 80 0" fill="none" stroke="#fff" stroke-width="3" '
-                    f'opacity=".7"/>')
+    # Chalk left on the board: a sum, a star and a little face.
+    chalk = 'fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round" opacity=".75"'
+    body.append('<g opacity=".75">' + lettering(190, 540, 40, "1+1=2", "#ffffff", stroke="#2d5a3a", width=1) + '</g>')
+    body.append(f'<path d="M360 478 l12 26 l28 3 l-21 18 l7 28 l-26 -15 l-26 15 l7 -28 l-21 -18 l28 -3 z" {chalk}/>')
+    body.append(f'<circle cx="530" cy="515" r="36" {chalk}/><circle cx="518" cy="505" r="3" fill="#fff" opacity=".75"/>'
+                f'<circle cx="542" cy="505" r="3" fill="#fff" opacity=".75"/><path d="M514 526 q16 14 32 0" {chalk}/>')
+    # The chalk tray, with a stick of chalk and a duster.
+    body.append(f'<rect x="90" y="628" width="540" height="14" rx="4" fill="#8a5a32" stroke="{OUTLINE}" stroke-width="3"/>'
+                f'<rect x="170" y="618" width="34" height="10" rx="4" fill="#fff"/>'
+                f'<rect x="520" y="610" width="60" height="20" rx="5" fill="#5a7ad0" stroke="{OUTLINE}" stroke-width="3"/>')
+    # Windows on the wall, either side of the target, and a clock above the board.
+    for x in (36, 548):
+        body.append(f'<rect x="{x}" y="690" width="136" height="170" rx="8" fill="#9fd8f5" stroke="#6b4226" '
+                    'stroke-width="10"/>'
+                    f'<path d="M{x + 68} 690 v170 M{x} 775 h136" stroke="#6b4226" stroke-width="6"/>'
+                    f'<path d="M{x + 16} 740 l30 -30 M{x + 16} 762 l48 -48" stroke="#fff" stroke-width="6" '
+                    'stroke-linecap="round" opacity=".55"/>')
+    body.append(f'<circle cx="664" cy="280" r="34" fill="#fff8e6" stroke="{OUTLINE}" stroke-width="5"/>'
+                f'<path d="M664 280 v-22 M664 280 h16" stroke="{OUTLINE}" stroke-width="4" stroke-linecap="round"/>')
     body.append('<rect y="940" width="720" height="340" fill="#b07a4a"/>')
     for x in range(0, 720, 90):
         body.append(f'<path d="M{x} 940 v340" stroke="#8a5a32" stroke-width="3"/>')

@@ -18,7 +18,7 @@ constexpr int kMessageColour = 0xFFFEF1;
 // The light texts get a dark rim, so they read on the light parchment box.
 constexpr int kRimColour = 0x3A2418;
 constexpr double kRimBlur = 3;
-constexpr double kRimStrength = 6;
+constexpr double kRimStrength = 10;
 }  // namespace
 
 TishiWin::TishiWin(const std::string& message, std::function<void()> onClose)

@@ -18,8 +18,6 @@ MyButton::MyButton(const std::string& textureName, std::function<void()> onClick
 
 MyButton::MyButton(TextureRegion texture, std::function<void()> onClick)
     : inner_(&add<Node>()), image_(&inner_->add<Image>(std::move(texture))), onClick_(std::move(onClick)) {
-    naturalWidth_ = inner_->width();
-    naturalHeight_ = inner_->height();
     rearm_ = &makeTimer(kRearmMs, 1, [this] { armed_ = true; });
     listen(touch(), [this](TouchEvent& e) { onTouch(e); });
     everyFrame([this] {
@@ -39,6 +37,13 @@ void MyButton::onTouch(TouchEvent& e) {
         case TouchEvent::Phase::Began:
             if (!armed_) return;
             if (GameSound* sound = GameConst::gameSound.get()) sound->playEffect("buttondown");
+            if (!held_) {
+                // A screen may have scaled or mirrored the inner container; the
+                // press returns to that, not to the picture's own size.
+                held_ = true;
+                rest_ = {inner_->x, inner_->y, inner_->scaleX, inner_->scaleY};
+                restWidth_ = inner_->width();
+            }
             shrinking_ = scaleWhenDown_ != 1;
             return;
         case TouchEvent::Phase::Moved:
@@ -62,15 +67,19 @@ void MyButton::onTouch(TouchEvent& e) {
 void MyButton::shrinkStep() {
     inner_->setWidth(inner_->width() - kShrinkStep);
     inner_->setHeight(inner_->height() - kShrinkStep);
-    inner_->x += kShrinkStep / 2;
-    inner_->y += kShrinkStep / 2;
-    if (inner_->width() < scaleWhenDown_ * naturalWidth_) shrinking_ = false;
+    // A mirrored container grows leftwards from its x, so it moves the other way.
+    inner_->x += (inner_->scaleX < 0 ? -kShrinkStep : kShrinkStep) / 2;
+    inner_->y += (inner_->scaleY < 0 ? -kShrinkStep : kShrinkStep) / 2;
+    if (inner_->width() < scaleWhenDown_ * restWidth_) shrinking_ = false;
 }
 
 void MyButton::restore() {
     shrinking_ = false;
-    inner_->scaleX = inner_->scaleY = 1;
-    inner_->moveTo(0, 0);
+    if (!held_) return;
+    held_ = false;
+    inner_->scaleX = rest_.scaleX;
+    inner_->scaleY = rest_.scaleY;
+    inner_->moveTo(rest_.x, rest_.y);
 }
 
 }  // namespace orl::game

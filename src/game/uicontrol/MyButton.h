@@ -18,7 +18,7 @@ public:
     MyButton(TextureRegion texture, std::function<void()> onClick);
     MyButton(const std::string& textureName, std::function<void()> onClick);
 
-    // The fraction of its natural width down to which the button shrinks while held.
+    // The fraction of its width at rest down to which the button shrinks while held.
     void setScaleWhenDown(double fraction) { scaleWhenDown_ = fraction; }
     // Shows another texture in the same image; the size stays.
     void upState(TextureRegion texture);
@@ -38,9 +38,13 @@ private:
     Image* image_;
     std::function<void()> onClick_;
     double scaleWhenDown_ = 1;
-    double naturalWidth_ = 0;
-    double naturalHeight_ = 0;
+    // Where and at what scale the inner container stood when the press began.
+    struct Rest {
+        double x = 0, y = 0, scaleX = 1, scaleY = 1;
+    } rest_;
+    double restWidth_ = 0;
     bool armed_ = true;
+    bool held_ = false;
     bool shrinking_ = false;
     Timer* rearm_;
 };

@@ -38,22 +38,39 @@ Pack::Pack(std::string name, double framesPerSecond, std::unique_ptr<TextureMana
            std::filesystem::path layoutFile, Handle<Node> root)
     : name_(std::move(name)),
       textures_(std::move(textures)),
-      layout_(std::move(layout)),
       layoutFile_(std::move(layoutFile)),
-      updater_(std::make_unique<AnimationUpdater>(framesPerSecond, std::move(root))) {}
+      updater_(std::make_unique<AnimationUpdater>(framesPerSecond, std::move(root))) {
+    if (!layout.is_object()) return;
+    for (auto& [kind, table] : layout.items()) {
+        if (!table.is_object()) continue;
+        auto& objects = entries_[kind];
+        for (auto& [object, value] : table.items()) {
+            const std::size_t offset = entryBytes_.size();
+            Json::to_msgpack(value, entryBytes_);
+            if (entryBytes_.size() > UINT32_MAX) fail("the layout is too large");
+            objects[object] = {static_cast<std::uint32_t>(offset),
+                               static_cast<std::uint32_t>(entryBytes_.size() - offset)};
+            // What is kept is the bytes; the parsed value goes as soon as they are written.
+            value = nullptr;
+        }
+    }
+    entryBytes_.shrink_to_fit();
+}
 
 Pack::~Pack() = default;
 
-const Json* Pack::entry(std::string_view kind, std::string_view name) const {
-    if (!layout_.is_object()) return nullptr;
-    const auto table = layout_.find(kind);
-    if (table == layout_.end() || !table->is_object()) return nullptr;
-    const auto it = table->find(name);
-    return it == table->end() ? nullptr : &*it;
+std::optional<Json> Pack::entry(std::string_view kind, std::string_view name) const {
+    const auto table = entries_.find(kind);
+    if (table == entries_.end()) return std::nullopt;
+    const auto it = table->second.find(name);
+    if (it == table->second.end()) return std::nullopt;
+    const std::uint8_t* bytes = entryBytes_.data() + it->second.offset;
+    return Json::from_msgpack(bytes, bytes + it->second.size);
 }
 
 bool Pack::holds(std::string_view kind, std::string_view name) const {
-    return entry(kind, name) != nullptr;
+    const auto table = entries_.find(kind);
+    return table != entries_.end() && table->second.find(name) != table->second.end();
 }
 
 void Pack::fail(const std::string& what) const {
@@ -89,7 +106,7 @@ std::unique_ptr<Node> Pack::buildKind(std::string_view kind, std::string_view na
 }
 
 std::unique_ptr<Image> Pack::buildImage(std::string_view name, Budget& b) {
-    const Json* data = entry("img", name);
+    const std::optional<Json> data = entry("img", name);
     if (!data) fail(fmt::format("image \"{}\" is not in the layout", name));
     count(b);
     auto image = std::make_unique<Image>(texture(name, fmt::format("image \"{}\"", name)));
@@ -101,7 +118,7 @@ std::unique_ptr<Image> Pack::buildImage(std::string_view name, Budget& b) {
 }
 
 std::unique_ptr<Node> Pack::buildSprite(std::string_view kind, std::string_view name, Budget& b) {
-    const Json* records = entry(kind, name);
+    const std::optional<Json> records = entry(kind, name);
     if (!records) fail(fmt::format("{} \"{}\" is not in the layout", kind, name));
     if (!records->is_array()) fail(fmt::format("{} \"{}\" is not a list of child records", kind, name));
     count(b);
@@ -171,7 +188,7 @@ std::unique_ptr<Node> Pack::buildChild(const Json& record, std::string_view owne
 std::shared_ptr<const ClipData> Pack::clipData(std::string_view kind, std::string_view name) {
     const std::string key = std::string(kind) + ":" + std::string(name);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-    const Json* e = entry(kind, name);
+    const std::optional<Json> e = entry(kind, name);
     if (!e) fail(fmt::format("movie clip \"{}\" is not in the layout", name));
     if (!e->is_object()) fail(fmt::format("movie clip \"{}\" is not an object", name));
     auto clip = std::make_shared<ClipData>();

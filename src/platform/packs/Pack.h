@@ -6,12 +6,15 @@
 // Building checks everything it reads: a malformed entry, a texture that no atlas
 // of the pack holds, or nesting past the limits throws a PackError naming it.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Lifetime.h"
 #include "platform/packs/AnimationUpdater.h"
@@ -50,7 +53,14 @@ private:
         int depth = 0;
         int nodes = 0;
     };
-    const nlohmann::json* entry(std::string_view kind, std::string_view name) const;
+    // Where an object's bytes lie in entryBytes_.
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+    // The object of that kind and name, read back from its bytes; nothing when the
+    // layout has none.
+    std::optional<nlohmann::json> entry(std::string_view kind, std::string_view name) const;
     [[noreturn]] void fail(const std::string& what) const;
     TextureRegion texture(std::string_view name, std::string_view user) const;
     void count(Budget& b);
@@ -71,7 +81,11 @@ private:
 
     std::string name_;
     std::unique_ptr<TextureManager> textures_;
-    nlohmann::json layout_;
+    // The layout's objects, each kept as MessagePack bytes and read when it is
+    // built: the parsed form of a whole layout takes several times the memory, and
+    // most of its objects are never built.
+    std::vector<std::uint8_t> entryBytes_;
+    std::map<std::string, std::map<std::string, Span, std::less<>>, std::less<>> entries_;
     std::filesystem::path layoutFile_;
     std::unique_ptr<AnimationUpdater> updater_;
     std::map<std::string, std::shared_ptr<const ClipData>, std::less<>> clips_;

@@ -76,7 +76,7 @@ std::unique_ptr<Node> Pack::buildComponent(std::string_view name, const Json* pr
 }
 
 std::unique_ptr<Node> Pack::buildScale9(std::string_view name, double w, double h, Budget& b) {
-    const Json* data = entry("s9", name);
+    const std::optional<Json> data = entry("s9", name);
     if (!data) fail(fmt::format("scale-9 image \"{}\" is not in the layout", name));
     count(b);
     const TextureRegion region = texture(name, fmt::format("scale-9 image \"{}\"", name));
@@ -90,7 +90,7 @@ std::unique_ptr<Node> Pack::buildScale9(std::string_view name, double w, double 
 }
 
 std::unique_ptr<Node> Pack::buildShape(std::string_view name, double w, double h, Budget& b) {
-    if (!entry("shapeImg", name)) fail(fmt::format("shape image \"{}\" is not in the layout", name));
+    if (!holds("shapeImg", name)) fail(fmt::format("shape image \"{}\" is not in the layout", name));
     count(b);
     const TextureRegion region = texture(name, fmt::format("shape image \"{}\"", name));
     const double s = textures_->scale();
@@ -98,7 +98,7 @@ std::unique_ptr<Node> Pack::buildShape(std::string_view name, double w, double h
 }
 
 std::unique_ptr<Node> Pack::buildParticle(std::string_view name, Budget& b) {
-    const Json* data = entry("particle", name);
+    const std::optional<Json> data = entry("particle", name);
     if (!data) fail(fmt::format("particle emitter \"{}\" is not in the layout", name));
     const std::string xml = layout::text(*data, 0), textureName = layout::text(*data, 1);
     std::string why;

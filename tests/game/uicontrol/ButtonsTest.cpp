@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "KitFixture.h"
 #include "uicontrol/Infobgs.h"
 #include "uicontrol/MyButton.h"
@@ -25,6 +27,36 @@ TEST_F(ButtonsTest, PressShrinksAboutTheCentreAndReleaseAnywhereClicks) {
     EXPECT_EQ(clicks, 1);
     EXPECT_DOUBLE_EQ(b.inner().width(), 100);
     EXPECT_DOUBLE_EQ(b.inner().x, 0);
+}
+
+// Screens stretch buttons to a size or mirror an arrow; a press gives each back
+// the shape it had before it, not the picture's own.
+TEST_F(ButtonsTest, ReleaseKeepsTheShapeTheScreenGaveTheButton) {
+    picture("wide", 100, 50);
+    struct Case {
+        double scaleX, scaleY, x, shrink;
+    };
+    for (const Case c : {Case{2.05, 0.8, 0, 1}, Case{1.2, 1.2, 0, 0.95}, Case{-1, 1, 100, 0.95}, Case{-1, 1, 100, 1}}) {
+        auto& b = stage.root().add<MyButton>("wide", [] {});
+        b.setScaleWhenDown(c.shrink);
+        b.inner().scaleX = c.scaleX;
+        b.inner().scaleY = c.scaleY;
+        b.inner().x = c.x;
+        press(b);
+        for (int i = 0; i < 4; ++i) loop.step();
+        if (c.shrink != 1) {
+            EXPECT_LT(b.inner().width(), 100 * std::abs(c.scaleX)) << c.scaleX;
+            EXPECT_GT(b.inner().width(), 0.9 * 100 * std::abs(c.scaleX)) << c.scaleX;
+            EXPECT_EQ(b.inner().scaleX < 0, c.scaleX < 0) << "a mirrored arrow stays mirrored while held";
+        }
+        release();
+        EXPECT_DOUBLE_EQ(b.inner().scaleX, c.scaleX);
+        EXPECT_DOUBLE_EQ(b.inner().scaleY, c.scaleY);
+        EXPECT_DOUBLE_EQ(b.inner().x, c.x);
+        EXPECT_DOUBLE_EQ(b.inner().y, 0);
+        b.disPose();
+        loop.step();
+    }
 }
 
 TEST_F(ButtonsTest, HalfSecondPauseAfterAClick) {

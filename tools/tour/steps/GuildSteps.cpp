@@ -289,6 +289,8 @@ tour::Register guildEvents("guild-events", 63, [](tour::Context& ctx) {
     ctx.shot("Gonghuishijian");
     w.tap("GonghuiEvent.view", 600);
     ctx.shot("Yanzhenwin");
+    w.tap("ShenqingBanner.reject", 600);
+    ctx.shot("Yanzhenwin-refused");
 });
 
 tour::Register guildBeasts("guild-beasts", 64, [](tour::Context& ctx) {

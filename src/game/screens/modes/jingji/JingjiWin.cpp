@@ -40,6 +40,7 @@ constexpr double kBarX = 30, kBarY = 1190, kBarH = 40;
 constexpr std::array<int, 3> kBoxWins = {1, 4, 8};
 constexpr std::array<const char*, 3> kBoxMedals = {"x2", "x10", "x15"};
 constexpr double kBoxScale = 0.7;
+constexpr double kMedalRowY = kBarY - 40, kMedalGap = 2;
 constexpr int kFlashWins = 7;
 
 MainWin* root() {
@@ -118,15 +119,19 @@ void JingjiWin::build() {
         const double x = kBarX + kBarPerWin * kBoxWins[b];
         auto& box = add<Image>(sharedTexture("boxclose"));
         box.setScale(kBoxScale);
-        box.moveTo(x - box.drawWidth() * kBoxScale / 2 - (b == 2 ? 30 : 0), kBarY - 110);
+        // The medals stand under the box, clear of it, and the box above them.
+        box.moveTo(x - box.drawWidth() * kBoxScale / 2 - (b == 2 ? 30 : 0),
+                   kMedalRowY - kMedalGap - box.drawHeight() * kBoxScale);
         boxes_[b] = &box;
-        auto& medal = add<Image>(sharedTexture("m1"));
+        auto& row = add<Node>();
+        row.touchable = false;
+        row.moveTo(box.x + 6, kMedalRowY);
+        auto& medal = row.add<Image>(sharedTexture("m1"));
         medal.setSize(30, 30);
-        medal.moveTo(box.x + 6, kBarY - 40);
         TextFormat f = infoFormat();
         f.size = 20;
-        auto& count = add<TextField>(60, 30, kBoxMedals[b], f);
-        count.moveTo(medal.x + 32, kBarY - 40);
+        row.add<TextField>(60, 30, kBoxMedals[b], f).moveTo(32, 0);
+        medalRows_[b] = &row;
     }
 
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::YONGQIZHICHENG);
@@ -289,6 +294,14 @@ const std::string& JingjiWin::countdownText() const {
 
 bool JingjiWin::boxOpen(int box) const {
     return open_[static_cast<std::size_t>(box)];
+}
+
+const Node& JingjiWin::box(int b) const {
+    return *boxes_[static_cast<std::size_t>(b)];
+}
+
+const Node& JingjiWin::medalRow(int b) const {
+    return *medalRows_[static_cast<std::size_t>(b)];
 }
 
 double JingjiWin::barShown() const {

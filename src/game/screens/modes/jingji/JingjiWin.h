@@ -49,6 +49,9 @@ public:
     const std::string& countdownText() const;
     bool boxOpen(int box) const;
     double barShown() const;
+    // A reward box and the medal icon and count under it.
+    const Node& box(int b) const;
+    const Node& medalRow(int b) const;
     UIButton& back() { return *back_; }
     MyButton& refresh() { return *refresh_; }
 
@@ -72,6 +75,7 @@ private:
     Node* barMask_ = nullptr;
     Image* bar_ = nullptr;
     std::array<Image*, 3> boxes_{};
+    std::array<Node*, 3> medalRows_{};
     std::array<bool, 3> open_{};
     std::vector<EnPanel*> cards_;
     Timer* jingjiTimer_ = nullptr;

@@ -4,6 +4,11 @@
 
 namespace orl::game {
 
+namespace {
+// Large enough that digits 25 px apart read as one number, not as spaced letters.
+constexpr double kDigitScale = 0.95;
+}  // namespace
+
 QianghuaNum::QianghuaNum() {
     name = "QianghuaNum";
     touchable = false;
@@ -22,7 +27,7 @@ void QianghuaNum::showNumer(std::int64_t num) {
     shown_ = std::to_string(num);
     double x = startOf(num);
     for (char c : shown_) {
-        partners::picture(*digits_, std::string(1, c), x, 0, 0.7);
+        partners::picture(*digits_, std::string(1, c), x, 0, kDigitScale);
         x += kPitch;
     }
 }
