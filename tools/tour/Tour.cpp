@@ -68,15 +68,16 @@ void timeFrames(orl::HeadlessHost& host, const std::string& name, std::FILE* out
 }
 // Draws the screen with every quad whole and as usual, and writes how the two
 // pictures differ and what was left out or cut.
-void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* out) {
+void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* out, unsigned off) {
     // The renderer is made with the first frame.
     if (!host.renderer() && !host.draw()) return;
     orl::GlRenderer* r = host.renderer();
     int w = 0, h = 0, w2 = 0, h2 = 0;
     if (!r) return;
-    r->setSaveFill(false);
+    const unsigned all = orl::GlRenderer::kAllSavings, fewer = all & ~off;
+    r->setSavings(fewer);
     const std::vector<std::uint8_t> whole = host.pixels(w, h);
-    r->setSaveFill(true);
+    r->setSavings(all);
     const std::vector<std::uint8_t> usual = host.pixels(w2, h2);
     if (whole.empty() || whole.size() != usual.size()) return;
     long differ = 0;
@@ -88,11 +89,12 @@ void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* ou
         most = std::max(most, d);
     }
     const int hidden = r->hiddenQuads(), cut = r->cutQuads();
+    const int flat = r->flatQuads(), unblended = r->unblendedQuads();
     // Whole frames of this thread's CPU, the two ways by turns, so that both see the same load.
     std::vector<double> ms[2][2];  // [saved][wall]
     for (int i = 0; i < kTimedFrames; ++i)
         for (bool save : {false, true}) {
-            r->setSaveFill(save);
+            r->setSavings(save ? all : fewer);
             const auto wallStart = std::chrono::steady_clock::now();
             const double start = threadCpuMs();
             if (!host.draw()) return;
@@ -101,13 +103,13 @@ void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* ou
             ms[save][1].push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
         }
-    r->setSaveFill(true);
+    r->setSavings(all);
     auto median = [](std::vector<double>& v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    std::fprintf(out, "%s,%ld,%d,%d,%d,%.2f,%.2f,%.2f,%.2f\n", name.c_str(), differ, most, hidden, cut,
-                 median(ms[0][0]), median(ms[1][0]), median(ms[0][1]), median(ms[1][1]));
+    std::fprintf(out, "%s,%ld,%d,%d,%d,%.2f,%.2f,%.2f,%.2f,%d,%d\n", name.c_str(), differ, most, hidden, cut,
+                 median(ms[0][0]), median(ms[1][0]), median(ms[0][1]), median(ms[1][1]), flat, unblended);
     std::fflush(out);
 }
 // Frames as a window draws them, until one has every picture it asks for; the
@@ -139,7 +141,7 @@ void timeLatePictures(orl::HeadlessHost& host, const std::string& name, std::FIL
 
 void Context::shot(const std::string& name) {
     if (latePictures) timeLatePictures(host, name, latePictures);
-    if (hiddenCheck) checkHidden(host, name, hiddenCheck);
+    if (hiddenCheck) checkHidden(host, name, hiddenCheck, hiddenOff);
     if (frameTimes) timeFrames(host, name, frameTimes);
     const auto file = out / (name + ".png");
     if (!driver.picture(file)) throw orl::DriverError(fmt::format("could not write {}", file.string()));

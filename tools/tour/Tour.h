@@ -29,13 +29,16 @@ struct Context {
     // When set, each picture is also drawn with every quad whole (nothing that
     // later opaque ones hide left out) and a line "name,pixels that differ,largest
     // difference in a channel,quads left out,quads cut,CPU ms drawn whole,CPU ms
-    // as usual,wall ms drawn whole,wall ms as usual" is written (medians of frames
-    // drawn the two ways by turns).
+    // as usual,wall ms drawn whole,wall ms as usual,quads sampled nearest for
+    // equal texels,quads not blended" is written (medians of frames drawn the two
+    // ways by turns).
     std::FILE* hiddenCheck = nullptr;
     // When set, each picture is first drawn as a window draws, leaving out pictures
     // still decoding, a frame every 1/60 s until one has them all, and a line
     // "name,ms until whole,frames drawn,draws left out at first" is written.
     std::FILE* latePictures = nullptr;
+    // The renderer's savings that "whole" turns off (all of them unless told).
+    unsigned hiddenOff = ~0u;
 
     // Writes out/<name>.png from the current screen.
     void shot(const std::string& name);

@@ -49,11 +49,16 @@ int main(int argc, char** argv) try {
     app.add_option("--hidden-check", hiddenCheck,
                    "Draw each pictured screen also with every quad whole and write name,pixels that differ,largest "
                    "channel difference,quads left out,quads cut,CPU ms drawn whole,CPU ms as usual,wall ms drawn whole,"
-                   "wall ms as usual lines to this file");
+                   "wall ms as usual,quads sampled nearest for equal texels,quads not blended lines to this file");
     std::string latePictures;
     app.add_option("--late-pictures", latePictures,
                    "Draw each pictured screen first as a window does, leaving out pictures still decoding, until "
                    "a frame has them all; write name,ms until whole,frames,draws left out at first lines to this file");
+    std::vector<std::string> hiddenOff;
+    app.add_option("--hidden-off", hiddenOff,
+                   "With --hidden-check, draw \"whole\" with only these savings off: covered, clear, solid, "
+                   "on-pixel, flat, opaque, clip")
+        ->check(CLI::IsMember({"covered", "clear", "solid", "on-pixel", "flat", "opaque", "clip"}));
     std::string memory;
     app.add_option("--memory", memory,
                    "After each step write step,RSS MB,peak MB,texture pixels MB,GPU MB,textures,nodes,timers,"
@@ -99,6 +104,17 @@ int main(int argc, char** argv) try {
             return 2;
         }
     }
+    unsigned offSavings = hiddenOff.empty() ? ~0u : 0u;
+    for (const std::string& s : hiddenOff) {
+        using R = orl::GlRenderer;
+        offSavings |= s == "covered"    ? R::kHideCovered
+                      : s == "clear"    ? R::kLeaveOutClear
+                      : s == "solid"    ? R::kSolidBatches
+                      : s == "on-pixel" ? R::kNearestOnPixel
+                      : s == "flat"     ? R::kNearestFlat
+                      : s == "opaque"   ? R::kUnblendOpaque
+                                        : R::kClipQuads;
+    }
     // The memory of a bare GL context with an empty stage drawn, to compare the end with.
     const long bareKb = [] {
         auto host = orl::makeHeadlessHost();
@@ -121,9 +137,9 @@ int main(int argc, char** argv) try {
         {
             auto host = orl::makeHeadlessHost();
             orl::Driver driver(*host);
-            // The renderer is made by the first frame, before the step asks for any picture.
             if (lateLines) host->draw();
-            tour::Context ctx{*host, driver, outDir, &shots, times.get(), hiddenLines.get(), lateLines.get()};
+            tour::Context ctx{*host,           driver,    outDir, &shots, times.get(), hiddenLines.get(),
+                              lateLines.get(), offSavings};
             ++ran;
             try {
                 entry.step(ctx);

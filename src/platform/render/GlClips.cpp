@@ -2,6 +2,7 @@
 // stencil for turned rectangles and for masks, nesting as a stack.
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -14,16 +15,18 @@ constexpr double kUpright = 1e-9;
 }
 
 void GlRenderer::pushClipRect(const Matrix& transform, const Rect& rect) {
-    flush();
     const bool upright = (std::fabs(transform.b) < kUpright && std::fabs(transform.c) < kUpright) ||
                          (std::fabs(transform.a) < kUpright && std::fabs(transform.d) < kUpright);
     if (upright) {
         Target& t = targets_.back();
-        t.clips.push_back({false, t.scissor, {}});
+        t.clips.push_back({false, t.scissor, {}, t.glScissor});
         t.scissor = toPixels(t, transform.applyBounds(rect), false).intersected(t.scissor);
-        applyScissor(t);
+        // The quads drawn inside are cut to it as they come, so that the batches
+        // around stay open; only what cannot be cut so needs the scissor.
+        if (!saving(kClipQuads)) useScissor();
         return;
     }
+    flush();
     Quad q;
     q.corner[0] = transform.apply({rect.x, rect.y});
     q.corner[1] = transform.apply({rect.right(), rect.y});
@@ -67,7 +70,7 @@ void GlRenderer::pushStencil(const std::function<void()>& draw) {
     glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     const PixelRect shape = maskTouched_ ? toPixels(t, maskBounds_, true).intersected(t.scissor) : PixelRect{};
-    t.clips.push_back({true, t.scissor, shape});
+    t.clips.push_back({true, t.scissor, shape, t.glScissor});
 }
 
 void GlRenderer::fillPixels(const Target& t, const PixelRect& r) {
@@ -83,17 +86,23 @@ void GlRenderer::fillPixels(const Target& t, const PixelRect& r) {
 }
 
 void GlRenderer::popClip() {
-    flush();
     Target& t = targets_.back();
     if (t.clips.empty()) {
+        flush();
         log::error("a clip was popped that was never pushed");
         return;
     }
+    if (t.clips.back().stencil) flush();
     const Clip c = t.clips.back();
     t.clips.pop_back();
     if (!c.stencil) {
         t.scissor = c.scissor;
-        applyScissor(t);
+        if (t.glScissor.x != c.glScissor.x || t.glScissor.y != c.glScissor.y || t.glScissor.w != c.glScissor.w ||
+            t.glScissor.h != c.glScissor.h) {
+            flush();
+            t.glScissor = c.glScissor;
+            applyScissor(t);
+        }
         return;
     }
     // The stencil belongs to the surface of the layer that pushed it.
@@ -110,6 +119,99 @@ void GlRenderer::popClip() {
         glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
     else
         glDisable(GL_STENCIL_TEST);
+}
+
+}  // namespace orl
+
+namespace orl {
+
+void GlRenderer::useScissor() {
+    Target& t = targets_.back();
+    const PixelRect& s = t.scissor;
+    const PixelRect& g = t.glScissor;
+    if (s.x == g.x && s.y == g.y && s.w == g.w && s.h == g.h) return;
+    flush();
+    t.glScissor = s;
+    if (boundTarget_ == targets_.size() - 1) applyScissor(t);
+}
+
+bool GlRenderer::clipToScissor(std::span<const Quad> quads, std::span<const Quad>& out) {
+    const Target& t = targets_.back();
+    const PixelRect& s = t.scissor;
+    const PixelRect& g = t.glScissor;
+    if (s.x == g.x && s.y == g.y && s.w == g.w && s.h == g.h) {
+        out = quads;
+        return true;
+    }
+    const Letterbox& m = t.map;
+    // The clip in design space: its pixels' edges.
+    const double l = (s.x - m.x) / m.scale, r = (s.x + s.w - m.x) / m.scale;
+    const double top = (s.y - m.y) / m.scale, bottom = (s.y + s.h - m.y) / m.scale;
+    bool cut = false;
+    for (const Quad& q : quads) {
+        double x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
+        for (const Point& p : q.corner) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        // The pixels it may touch, against the clip's.
+        const double px0 = std::floor(x0 * m.scale + m.x), px1 = std::ceil(x1 * m.scale + m.x);
+        const double py0 = std::floor(y0 * m.scale + m.y), py1 = std::ceil(y1 * m.scale + m.y);
+        if (px1 <= s.x || px0 >= s.x + s.w || py1 <= s.y || py0 >= s.y + s.h || s.w <= 0 || s.h <= 0) {
+            cut = true;
+            continue;
+        }
+        if (px0 >= s.x && px1 <= s.x + s.w && py0 >= s.y && py1 <= s.y + s.h) continue;
+        const Point &a = q.corner[0], &b = q.corner[1], &c = q.corner[2], &d = q.corner[3];
+        // Only an upright quad can be cut along pixel edges; any other needs the scissor.
+        if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x) return false;
+        cut = true;
+    }
+    if (!cut) {
+        out = quads;
+        return true;
+    }
+    clipped_.clear();
+    for (const Quad& q : quads) {
+        const Point &a = q.corner[0], &b = q.corner[1], &c = q.corner[2];
+        const double qx0 = std::min(a.x, b.x), qx1 = std::max(a.x, b.x);
+        const double qy0 = std::min(a.y, c.y), qy1 = std::max(a.y, c.y);
+        double ex0 = q.corner[0].x, ex1 = ex0, ey0 = q.corner[0].y, ey1 = ey0;
+        for (const Point& p : q.corner) {
+            ex0 = std::min(ex0, p.x);
+            ex1 = std::max(ex1, p.x);
+            ey0 = std::min(ey0, p.y);
+            ey1 = std::max(ey1, p.y);
+        }
+        const double px0 = std::floor(ex0 * m.scale + m.x), px1 = std::ceil(ex1 * m.scale + m.x);
+        const double py0 = std::floor(ey0 * m.scale + m.y), py1 = std::ceil(ey1 * m.scale + m.y);
+        if (px1 <= s.x || px0 >= s.x + s.w || py1 <= s.y || py0 >= s.y + s.h) continue;
+        if (px0 >= s.x && px1 <= s.x + s.w && py0 >= s.y && py1 <= s.y + s.h) {
+            clipped_.push_back(q);
+            continue;
+        }
+        if (std::max(qx0, l) >= std::min(qx1, r) || std::max(qy0, top) >= std::min(qy1, bottom)) continue;
+        // Each end moved onto the clip's edge, the texture coordinates with it;
+        // a mirrored quad stays mirrored.
+        Quad p = q;
+        const double ax = std::clamp(a.x, l, r), bx = std::clamp(b.x, l, r);
+        const double ay = std::clamp(a.y, top, bottom), cy = std::clamp(c.y, top, bottom);
+        auto along = [](double v, double from, double to, double t0, double t1) {
+            return to == from ? t0 : t0 + (v - from) / (to - from) * (t1 - t0);
+        };
+        const double u0 = along(ax, a.x, b.x, q.uv.x, q.uv.right()), u1 = along(bx, a.x, b.x, q.uv.x, q.uv.right());
+        const double v0 = along(ay, a.y, c.y, q.uv.y, q.uv.bottom()), v1 = along(cy, a.y, c.y, q.uv.y, q.uv.bottom());
+        p.corner[0] = {ax, ay};
+        p.corner[1] = {bx, ay};
+        p.corner[2] = {ax, cy};
+        p.corner[3] = {bx, cy};
+        p.uv = {u0, v0, u1 - u0, v1 - v0};
+        clipped_.push_back(p);
+    }
+    out = std::span<const Quad>(clipped_.data(), clipped_.size());
+    return true;
 }
 
 }  // namespace orl

@@ -99,7 +99,12 @@ void GlRenderer::noteOpacity(Uploaded& u, PixelFacts&& facts, bool fixed) {
     u.opaque = fixed && facts.opaque;
     std::vector<std::uint64_t>().swap(u.opaqueBits);
     u.opaqueWords = 0;
-    if (!fixed || facts.opaqueBits.empty()) return;
+    u.rows = {};
+    u.columns = {};
+    if (!fixed) return;
+    u.rows = std::move(facts.rows);
+    u.columns = std::move(facts.columns);
+    if (facts.opaqueBits.empty()) return;
     u.opaqueBits = std::move(facts.opaqueBits);
     u.opaqueWords = facts.opaqueWords;
 }
@@ -198,7 +203,7 @@ bool GlRenderer::coverOf(const Pending& b, const Vertex* q, Cover& c) const {
 
 void GlRenderer::dropHidden(std::size_t from) {
     covers_.clear();
-    if (!saveFill_) return;
+    if (!saving(kHideCovered)) return;
     for (std::size_t j = from; j < pendingCount_; ++j) {
         const Pending& b = pending_[j];
         if (b.kind != Batch::Quads || (b.mode != BlendMode::Normal && b.mode != BlendMode::None)) continue;

@@ -81,7 +81,7 @@ void GlRenderer::beginLayer(const Rect& bounds) {
     t.map = parent.map;
     t.map.x -= area.x;
     t.map.y -= area.y;
-    t.scissor = {0, 0, area.w, area.h};
+    t.scissor = t.glScissor = {0, 0, area.w, area.h};
     t.realized = false;
     t.firstPending = pendingCount_;
     if (boundTarget_ == targets_.size()) boundTarget_ = kNoTarget;
@@ -325,20 +325,36 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
         const auto q = static_cast<std::uint32_t>(std::lround(a * 255.0f));
         return q | (q << 8) | (q << 16) | (q << 24);
     }();
-    const Box box{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.right()),
-                  static_cast<float>(d.bottom())};
-    const auto [batch, slotIndex] =
-        place(from.texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1, box);
-    batch->boxes.push_back(box);
-    batch->bounds.unite(box);
-    batch->tinted |= c != ~0u;
-    batch->opaque = false;
-    noteContent(box);
-    const auto slot = static_cast<float>(slotIndex);
-    const auto x0 = box.left, y0 = box.top, x1 = box.right, y1 = box.bottom;
-    for (const Vertex& v : {Vertex{x0, y0, u0, v1, c, slot}, Vertex{x1, y0, u1, v1, c, slot},
-                            Vertex{x0, y1, u0, v0, c, slot}, Vertex{x1, y1, u1, v0, c, slot}})
-        batch->vertices.push_back(v);
+    // Cut to the parent's clip like any quad (upright: it always can be).
+    Quad whole;
+    whole.corner[0] = {d.x, d.y};
+    whole.corner[1] = {d.right(), d.y};
+    whole.corner[2] = {d.x, d.bottom()};
+    whole.corner[3] = {d.right(), d.bottom()};
+    whole.uv = {u0, v1, u1 - u0, v0 - v1};
+    std::span<const Quad> inside;
+    if (!clipToScissor(std::span<const Quad>(&whole, 1), inside)) {
+        useScissor();
+        inside = std::span<const Quad>(&whole, 1);
+    }
+    for (const Quad& q : inside) {
+        const Box box{static_cast<float>(q.corner[0].x), static_cast<float>(q.corner[0].y),
+                      static_cast<float>(q.corner[3].x), static_cast<float>(q.corner[3].y)};
+        const auto [batch, slotIndex] =
+            place(from.texture(), mode == BlendMode::Auto ? BlendMode::Normal : mode, false, 1, box);
+        batch->boxes.push_back(box);
+        batch->bounds.unite(box);
+        batch->tinted |= c != ~0u;
+        batch->opaque = false;
+        noteContent(box);
+        const auto slot = static_cast<float>(slotIndex);
+        const auto x0 = box.left, y0 = box.top, x1 = box.right, y1 = box.bottom;
+        const auto s0 = static_cast<float>(q.uv.x), s1 = static_cast<float>(q.uv.right());
+        const auto t0 = static_cast<float>(q.uv.y), t1 = static_cast<float>(q.uv.bottom());
+        for (const Vertex& v : {Vertex{x0, y0, s0, t0, c, slot}, Vertex{x1, y0, s1, t0, c, slot},
+                                Vertex{x0, y1, s0, t1, c, slot}, Vertex{x1, y1, s1, t1, c, slot}})
+            batch->vertices.push_back(v);
+    }
     if (masking_)
         for (const Point& p : {Point{d.x, d.y}, Point{d.right(), d.bottom()}}) noteMaskCorner(p);
     if (kept != kept_.end()) return;

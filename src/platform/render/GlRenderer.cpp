@@ -24,9 +24,11 @@ constexpr std::size_t kMaxQuads = 16384;
 constexpr std::size_t kLookBack = 24;
 // Solid rectangles of this many pixels and more are drawn in batches of plain colour.
 constexpr double kLargeSolid = 256 * 256;
-// Pictures drawn texel on pixel over this many pixels and more are drawn in
-// batches that sample nearest.
-constexpr double kLargeNearest = 128 * 128;
+// Pictures that show the same sampled nearest (texel on pixel, or stretched
+// along equal texels) over this many pixels and more are drawn in batches that
+// sample nearest, and quads that sample opaque texels only in batches that do
+// not blend.
+constexpr double kLargeWay = 128 * 128;
 
 // The renderer whose context holds the GPU copies, and names freed on other
 // threads (a loader dropping the last reference), deleted at the next frame.
@@ -35,21 +37,21 @@ GlRenderer* active = nullptr;
 std::thread::id activeThread;
 std::vector<unsigned> releasedElsewhere;
 
-// Whether a quad puts each texel on one target pixel, texel centre on pixel
-// centre (upright or mirrored, unscaled, on whole pixels): sampled smoothly or
-// not, it shows the same.
-bool texelOnPixel(const Quad& q, const Letterbox& map) {
-    constexpr double kEps = 1e-3;
-    const Point& a = q.corner[0];
-    const Point& b = q.corner[1];
-    const Point& c = q.corner[2];
-    const Point& d = q.corner[3];
-    if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x) return false;
-    auto whole = [](double v) { return std::fabs(v - std::round(v)) < kEps; };
-    const double w = (b.x - a.x) * map.scale, h = (c.y - a.y) * map.scale;
-    return std::fabs(std::fabs(w) - q.uv.w) < kEps && std::fabs(std::fabs(h) - q.uv.h) < kEps &&
-           whole(a.x * map.scale + map.x) && whole(a.y * map.scale + map.y) && whole(q.uv.x) && whole(q.uv.y) &&
-           whole(q.uv.w) && whole(q.uv.h);
+// Whether two quads' boxes overlap (edges that only touch do not).
+bool overlapping(const Quad& a, const Quad& b) {
+    auto span = [](const Quad& q, double Point::*axis, double& lo, double& hi) {
+        lo = hi = q.corner[0].*axis;
+        for (const Point& p : q.corner) {
+            lo = std::min(lo, p.*axis);
+            hi = std::max(hi, p.*axis);
+        }
+    };
+    double al, ar, at, ab, bl, br, bt, bb;
+    span(a, &Point::x, al, ar);
+    span(a, &Point::y, at, ab);
+    span(b, &Point::x, bl, br);
+    span(b, &Point::y, bt, bb);
+    return al < br && bl < ar && at < bb && bt < ab;
 }
 
 std::uint32_t packColor(const Color& c) {
@@ -272,7 +274,7 @@ void GlRenderer::bindTarget(std::size_t index) {
 }
 
 void GlRenderer::applyScissor(const Target& t) {
-    const PixelRect& s = t.scissor;
+    const PixelRect& s = t.glScissor;
     // No scissor at all when it would cut nothing: the rasteriser is quicker without.
     if (s.x <= 0 && s.y <= 0 && s.w >= t.width && s.h >= t.height) {
         glDisable(GL_SCISSOR_TEST);
@@ -299,6 +301,8 @@ void GlRenderer::beginFrame(Color clear) {
     picturesPending_ = 0;
     hiddenQuads_ = 0;
     cutQuads_ = 0;
+    flatQuads_ = 0;
+    unblendedQuads_ = 0;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
@@ -309,7 +313,7 @@ void GlRenderer::beginFrame(Color clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
     t.stencilCleared = false;
-    t.scissor = toPixels(t, {0, 0, Letterbox::kDesignWidth, Letterbox::kDesignHeight}, false);
+    t.scissor = t.glScissor = toPixels(t, {0, 0, Letterbox::kDesignWidth, Letterbox::kDesignHeight}, false);
     if (t.scissor.x > 0 || t.scissor.y > 0 || t.scissor.w < t.width || t.scissor.h < t.height) {
         // The bars, then the design area in the clear colour.
         glDisable(GL_SCISSOR_TEST);
@@ -545,100 +549,177 @@ void GlRenderer::noteMaskCorner(const Point& p) {
 void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, BlendMode mode, bool smooth) {
     if (quads.empty()) return;
     unsigned name = white_;
-    float iw = 1, ih = 1;
     if (texture) {
         name = upload(*texture);
         if (!name) return;
-        iw = 1.0f / static_cast<float>(texture->width());
-        ih = 1.0f / static_cast<float>(texture->height());
     } else {
         smooth = false;
     }
     if (mode == BlendMode::Auto || masking_) mode = BlendMode::Normal;
+    std::span<const Quad> inside;
+    if (!clipToScissor(quads, inside)) {
+        useScissor();
+        inside = quads;
+    }
+    quads = inside;
     // A quad of no colour at all changes no pixel in any mode that blends (touch
     // areas are drawn so): it is left out.
-    const bool dropClear = saveFill_ && !masking_ && mode != BlendMode::None;
+    const bool dropClear = saving(kLeaveOutClear) && !masking_ && mode != BlendMode::None;
+    const Letterbox& map = targets_.back().map;
+    const double pixelArea = map.scale * map.scale;
     for (std::size_t start = 0; start < quads.size(); start += kMaxQuads) {
-        std::size_t n = std::min(kMaxQuads, quads.size() - start);
-        const std::span<const Quad> part = quads.subspan(start, n);
-        if (dropClear) {
-            const auto clear = static_cast<std::size_t>(
-                std::count_if(part.begin(), part.end(), [](const Quad& q) { return packColor(q.color) == 0; }));
-            if (clear == n) continue;
-            n -= clear;
+        const std::span<const Quad> part = quads.subspan(start, std::min(kMaxQuads, quads.size() - start));
+        // Quads that show the same sampled nearest, and quads that write their
+        // pixels outright, can go to batches that sample nearest or do not blend,
+        // which a software rasteriser draws far quicker; where they fill many
+        // pixels they do, so that the batch beside them samples smoothly and
+        // blends only where that shows. Small ones stay in whichever batch keeps
+        // the draws few.
+        const bool lookNearest = smooth && (saving(kNearestOnPixel) || saving(kNearestFlat));
+        const bool lookOpaque = texture && saving(kUnblendOpaque) && mode == BlendMode::Normal && !masking_;
+        if (!lookNearest && !lookOpaque) {
+            addQuads(texture, name, part, mode, smooth, smooth, dropClear);
+            continue;
         }
-        Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-        for (const Quad& q : part)
-            for (const Point& p : q.corner) {
-                const auto x = static_cast<float>(p.x), y = static_cast<float>(p.y);
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x);
-                box.bottom = std::max(box.bottom, y);
+        // Each quad's way: bit 0 sampled nearest, bit 1 not blended.
+        constexpr std::size_t kMostSplit = 16;
+        std::array<std::uint8_t, kMostSplit> way{};
+        std::array<bool, kMostSplit> flat{};
+        std::array<double, 4> pixels{};  // what each way would cover
+        bool every[2] = {true, true};
+        double all = 0;
+        int flats = 0;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const Quad& q = part[i];
+            bool isFlat = false;
+            const bool nearest = lookNearest && nearestSame(name, q, map, isFlat);
+            const bool outright =
+                lookOpaque && (packColor(q.color) >> 24) == 0xFF && samplesOpaque(name, q.uv, smooth && !nearest);
+            const unsigned w = (nearest ? 1u : 0u) | (outright ? 2u : 0u);
+            const double area =
+                std::fabs((q.corner[1].x - q.corner[0].x) * (q.corner[2].y - q.corner[0].y)) * pixelArea;
+            if (i < kMostSplit) {
+                way[i] = static_cast<std::uint8_t>(w);
+                flat[i] = isFlat;
             }
-        if (masking_)
-            for (const Quad& q : part)
-                for (const Point& p : q.corner) noteMaskCorner(p);
-        // A large solid rectangle (a dim) is drawn in a batch of plain colour, which
-        // samples no texture: in another texture's batch every pixel of it would.
-        const Letterbox& map = targets_.back().map;
-        const bool large = saveFill_ && !texture &&
-                           double(box.right - box.left) * (box.bottom - box.top) * map.scale * map.scale >= kLargeSolid;
-        // Quads that lie texel on pixel look the same sampled nearest. Where they
-        // fill many pixels they go with the nearest quads of their texture, so that
-        // the smooth batch beside them samples smoothly only where that shows;
-        // small ones stay in whichever batch keeps the draws few.
-        bool sampledSmooth = smooth;
-        if (smooth && saveFill_) {
-            double pixels = 0;
-            for (const Quad& q : part) {
-                if (!texelOnPixel(q, map)) {
-                    pixels = -1;
-                    break;
-                }
-                pixels += std::fabs((q.corner[1].x - q.corner[0].x) * (q.corner[2].y - q.corner[0].y));
-            }
-            sampledSmooth = pixels * map.scale * map.scale < kLargeNearest;
+            every[0] = every[0] && nearest;
+            every[1] = every[1] && outright;
+            pixels[w] += area;
+            all += area;
+            flats += isFlat;
+            // A call of many quads goes one way whole: past that, only whether all may.
+            if (i >= kMostSplit && !every[0] && !every[1]) break;
         }
-        const auto [batch, slotIndex] = place(name, mode, sampledSmooth, n, box, !large);
-        batch->boxes.push_back(box);
-        batch->bounds.unite(box);
-        noteContent(box);
-        const auto slot = static_cast<float>(slotIndex);
-        // Solid colour reads one white texel of whatever texture its batch samples there.
-        float whiteU = 0.5f, whiteV = 0.5f;
-        if (!texture) whiteTexel(batch->textures[static_cast<std::size_t>(slotIndex)], whiteU, whiteV);
-        // The hot path: straight into the vertex array.
-        const std::size_t base = batch->vertices.size();
-        batch->vertices.resize(base + n * 4);
-        Vertex* v = batch->vertices.data() + base;
-        bool tinted = false, clear = false;
-        const auto k = static_cast<std::size_t>(slotIndex);
-        for (const Quad& q : part) {
-            const std::uint32_t c = packColor(q.color);
-            if (dropClear && c == 0) continue;
-            tinted |= c != kUntinted;
-            clear |= (c >> 24) != 0xFF;
-            float u0 = whiteU, v0 = whiteV, u1 = whiteU, v1 = whiteV;
-            if (texture) {
-                u0 = static_cast<float>(q.uv.x) * iw;
-                v0 = static_cast<float>(q.uv.y) * ih;
-                u1 = static_cast<float>(q.uv.right()) * iw;
-                v1 = static_cast<float>(q.uv.bottom()) * ih;
-            }
-            auto put = [&](const Point& p, float u, float t) {
-                *v++ = {static_cast<float>(p.x), static_cast<float>(p.y), u, t, c, slot};
-            };
-            put(q.corner[0], u0, v0);
-            put(q.corner[1], u1, v0);
-            put(q.corner[2], u0, v1);
-            put(q.corner[3], u1, v1);
+        // needs: whether some quad does not sample the same nearest (the batch's
+        // slot then samples smoothly).
+        auto send = [&](std::span<const Quad> qs, unsigned w, bool needs, int flatOnes) {
+            if (w & 2) unblendedQuads_ += static_cast<int>(qs.size());
+            if (w & 1) flatQuads_ += flatOnes;
+            addQuads(texture, name, qs, (w & 2) ? BlendMode::None : mode, smooth && !(w & 1), needs, dropClear);
+        };
+        bool apart = part.size() > 1 && part.size() <= kMostSplit;
+        for (std::size_t i = 0; i < part.size() && apart; ++i)
+            for (std::size_t j = i + 1; j < part.size() && apart; ++j) apart = !overlapping(part[i], part[j]);
+        if (!apart) {
+            const unsigned w = (every[0] && all >= kLargeWay ? 1u : 0u) | (every[1] && all >= kLargeWay ? 2u : 0u);
+            send(part, w, smooth && !every[0], flats);
+            continue;
         }
-        batch->tinted |= tinted;
-        if (sampledSmooth) batch->needsSmooth[k] = true;
-        if (batch->opaque && (clear || masking_ || !opaqueTexture(batch->textures[k]))) batch->opaque = false;
+        // A few quads that do not overlap (the pieces of a frame) may be drawn in
+        // any order: each way that covers enough pixels goes to a batch of its own.
+        // Quads that may go both ways go so where there are enough of them, else
+        // the one way that has enough with them; the rest sample smoothly and blend.
+        std::array<unsigned, 4> to{0, 0, 0, 0};
+        to[3] = pixels[3] >= kLargeWay               ? 3u
+                : pixels[2] + pixels[3] >= kLargeWay ? 2u
+                : pixels[1] + pixels[3] >= kLargeWay ? 1u
+                                                     : 0u;
+        for (unsigned w : {1u, 2u}) to[w] = pixels[w] + (to[3] == w ? pixels[3] : 0) >= kLargeWay ? w : 0u;
+        std::array<Quad, kMostSplit> grouped;
+        for (unsigned t = 0; t < 4; ++t) {
+            std::size_t n = 0;
+            int flatOnes = 0;
+            bool needs = false;
+            for (std::size_t i = 0; i < part.size(); ++i) {
+                if (to[way[i]] != t) continue;
+                grouped[n++] = part[i];
+                flatOnes += flat[i];
+                needs = needs || !(way[i] & 1);
+            }
+            if (n) send(std::span<const Quad>(grouped.data(), n), t, smooth && needs, flatOnes);
+        }
     }
+}
+
+void GlRenderer::addQuads(const Texture* texture, unsigned name, std::span<const Quad> part, BlendMode mode,
+                          bool smooth, bool needsSmooth, bool dropClear) {
+    std::size_t n = part.size();
+    if (dropClear) {
+        const auto clear = static_cast<std::size_t>(
+            std::count_if(part.begin(), part.end(), [](const Quad& q) { return packColor(q.color) == 0; }));
+        if (clear == n) return;
+        n -= clear;
+    }
+    float iw = 1, ih = 1;
+    if (texture) {
+        iw = 1.0f / static_cast<float>(texture->width());
+        ih = 1.0f / static_cast<float>(texture->height());
+    }
+    Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+            std::numeric_limits<float>::lowest()};
+    for (const Quad& q : part)
+        for (const Point& p : q.corner) {
+            const auto x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x);
+            box.bottom = std::max(box.bottom, y);
+        }
+    if (masking_)
+        for (const Quad& q : part)
+            for (const Point& p : q.corner) noteMaskCorner(p);
+    // A large solid rectangle (a dim) is drawn in a batch of plain colour, which
+    // samples no texture: in another texture's batch every pixel of it would.
+    const Letterbox& map = targets_.back().map;
+    const bool large = saving(kSolidBatches) && !texture &&
+                       double(box.right - box.left) * (box.bottom - box.top) * map.scale * map.scale >= kLargeSolid;
+    const auto [batch, slotIndex] = place(name, mode, smooth, n, box, !large);
+    batch->boxes.push_back(box);
+    batch->bounds.unite(box);
+    noteContent(box);
+    const auto slot = static_cast<float>(slotIndex);
+    // Solid colour reads one white texel of whatever texture its batch samples there.
+    float whiteU = 0.5f, whiteV = 0.5f;
+    if (!texture) whiteTexel(batch->textures[static_cast<std::size_t>(slotIndex)], whiteU, whiteV);
+    // The hot path: straight into the vertex array.
+    const std::size_t base = batch->vertices.size();
+    batch->vertices.resize(base + n * 4);
+    Vertex* v = batch->vertices.data() + base;
+    bool tinted = false, clear = false;
+    const auto k = static_cast<std::size_t>(slotIndex);
+    for (const Quad& q : part) {
+        const std::uint32_t c = packColor(q.color);
+        if (dropClear && c == 0) continue;
+        tinted |= c != kUntinted;
+        clear |= (c >> 24) != 0xFF;
+        float u0 = whiteU, v0 = whiteV, u1 = whiteU, v1 = whiteV;
+        if (texture) {
+            u0 = static_cast<float>(q.uv.x) * iw;
+            v0 = static_cast<float>(q.uv.y) * ih;
+            u1 = static_cast<float>(q.uv.right()) * iw;
+            v1 = static_cast<float>(q.uv.bottom()) * ih;
+        }
+        auto put = [&](const Point& p, float u, float t) {
+            *v++ = {static_cast<float>(p.x), static_cast<float>(p.y), u, t, c, slot};
+        };
+        put(q.corner[0], u0, v0);
+        put(q.corner[1], u1, v0);
+        put(q.corner[2], u0, v1);
+        put(q.corner[3], u1, v1);
+    }
+    batch->tinted |= tinted;
+    if (needsSmooth) batch->needsSmooth[k] = true;
+    if (batch->opaque && (clear || masking_ || !opaqueTexture(batch->textures[k]))) batch->opaque = false;
 }
 
 std::vector<std::uint8_t> GlRenderer::readPixels(int& width, int& height) {

@@ -4,10 +4,11 @@
 // of its own, with its own sampling); a quad joins an earlier batch of its
 // texture when nothing drawn since overlaps it, so the order of a screen's
 // nodes costs no draws where the pixels cannot tell. Textures upload on first
-// use and again when their pixels change; clips use the scissor when they are
-// upright rectangles and the stencil otherwise; filters draw through offscreen
-// layers, and a layer whose content and filters are as in the frame before
-// takes its filtered picture from then. Solid colour is drawn from a white
+// use and again when their pixels change; an upright rectangle clips by cutting
+// the quads drawn inside it (the scissor only for those it cannot cut) and
+// leaves the batches around it open, other clips use the stencil; filters draw
+// through offscreen layers, and a layer whose content and filters are as in the
+// frame before takes its filtered picture from then. Solid colour is drawn from a white
 // block of whatever texture the batch it joins samples. A layer's surface is
 // only bound once something must be drawn into it, so that a kept layer leaves
 // the batches around it open; small kept pictures share one surface, so that
@@ -73,15 +74,31 @@ public:
     void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
     // Draws left out since beginFrame because their picture was not decoded yet.
     int picturesPending() const { return picturesPending_; }
-    // Whether fill that changes no pixel is saved: quads that later opaque ones
-    // hide are left out or cut, quads of no colour left out, and large solid
-    // rectangles drawn in batches that sample no texture, and large pictures that
-    // lie texel on pixel in batches that sample nearest. On by default; off draws
-    // every quad whole where it falls, for comparing pixels.
-    void setSaveFill(bool save) { saveFill_ = save; }
+    // The ways fill that changes no pixel is saved, each of which can be turned
+    // off alone for comparing pixels and times.
+    enum Saving : unsigned {
+        kHideCovered = 1,     // quads that later opaque ones hide are left out or cut
+        kLeaveOutClear = 2,   // quads of no colour are left out
+        kSolidBatches = 4,    // large solid rectangles go to batches that sample no texture
+        kNearestOnPixel = 8,  // large pictures that lie texel on pixel go to batches that sample nearest
+        kNearestFlat = 16,    // so do large pieces stretched along runs of equal texels
+        kUnblendOpaque = 32,  // large quads that sample opaque texels only go to batches that do not blend
+        kClipQuads = 64,      // upright clips cut the quads drawn inside instead of ending the batches
+        kAllSavings = 127,
+    };
+    // Which savings are on (all by default); none draws every quad whole where it
+    // falls, sampled and blended as asked.
+    void setSavings(unsigned which) { savings_ = which; }
+    void setSaveFill(bool save) { savings_ = save ? kAllSavings : 0u; }
+    unsigned savings() const { return savings_; }
     // Quads left out wholly, and quads cut into visible pieces, since beginFrame.
     int hiddenQuads() const { return hiddenQuads_; }
     int cutQuads() const { return cutQuads_; }
+    // Quads sampled nearest because they are stretched along runs of equal texels,
+    // and quads drawn without blending because they sample opaque texels only, since
+    // beginFrame.
+    int flatQuads() const { return flatQuads_; }
+    int unblendedQuads() const { return unblendedQuads_; }
 
 private:
 public:
@@ -100,8 +117,9 @@ private:
     };
     struct Clip {
         bool stencil = false;
-        PixelRect scissor;  // the scissor to restore
-        PixelRect shape;    // the stencilled area, to undo it
+        PixelRect scissor;    // the scissor to restore
+        PixelRect shape;      // the stencilled area, to undo it
+        PixelRect glScissor;  // the GL scissor to restore
     };
     struct Layer {
         GlFramebuffer* buffer = nullptr;
@@ -121,7 +139,9 @@ private:
         int width = 0, height = 0;            // pixels drawn into
         int storeWidth = 0, storeHeight = 0;  // texture size behind a layer
         Letterbox map;
-        PixelRect scissor;
+        // The clip, and the part of it that GL's scissor holds: quads drawn are cut
+        // to the rest on their way in.
+        PixelRect scissor, glScissor;
         int stencilLevel = 0;
         bool stencilCleared = false;  // cleared on first use, not every frame
         std::vector<Clip> clips;
@@ -180,6 +200,16 @@ private:
         std::size_t target = 0;
     };
     bool coverOf(const Pending& b, const Vertex* q, Cover& c) const;
+    // Whether a quad of the texture samples opaque texels only (GlFill.cpp).
+    bool samplesOpaque(unsigned name, const Rect& uv, bool smooth) const;
+    // Whether a smooth quad of the texture shows the same sampled nearest: each
+    // axis either lies texel on pixel or is stretched along runs of equal texels.
+    // flat tells which of the two made it so.
+    bool nearestSame(unsigned name, const Quad& q, const Letterbox& map, bool& flat) const;
+    // Adds quads that go to one batch: drawQuads splits its quads into such groups.
+    // needsSmooth: whether some of them shows otherwise sampled nearest.
+    void addQuads(const Texture* texture, unsigned name, std::span<const Quad> quads, BlendMode mode, bool smooth,
+                  bool needsSmooth, bool dropClear);
     // Whether every texel of [x0, x1) × [y0, y1) of the texture is opaque.
     bool opaqueTexels(unsigned name, int x0, int y0, int x1, int y1) const;
     void drawBatch(const Pending& b);
@@ -198,6 +228,12 @@ private:
     void useProgram(const GlProgram& p);
     void setProjection(const GlProgram& p, const Letterbox& map, int width, int height);
     void applyScissor(const Target& t);
+    // Puts the clip into GL's scissor, drawing what is pending first (GlClips.cpp).
+    void useScissor();
+    // The quads cut to the part of the clip that GL's scissor does not hold: those
+    // outside left out, upright ones across its edge cut there. False when one
+    // across it is not upright (the scissor must hold the clip then).
+    bool clipToScissor(std::span<const Quad> quads, std::span<const Quad>& out);
     void pushStencil(const std::function<void()>& draw);
     void fillPixels(const Target& t, const PixelRect& r);
     PixelRect toPixels(const Target& t, const Rect& design, bool outward) const;
@@ -248,7 +284,8 @@ private:
         // One bit a texel, rows of whole words: set where the texel is opaque. Kept
         // for pictures opaque in part only (all and none need no map).
         std::vector<std::uint64_t> opaqueBits;
-        int opaqueWords = 0;  // words a row
+        int opaqueWords = 0;      // words a row
+        EqualRuns rows, columns;  // runs of equal texels, for pictures whose pixels never change
     };
     // Takes which texels are opaque from what was read of an upload's pixels;
     // none when the pixels may change.
@@ -287,12 +324,16 @@ private:
     int textureUploads_ = 0;
     int picturesPending_ = 0;
     bool waitForPictures_ = true;
-    bool saveFill_ = true;
+    unsigned savings_ = kAllSavings;
+    bool saving(Saving s) const { return (savings_ & s) != 0; }
     int hiddenQuads_ = 0;
     int cutQuads_ = 0;
+    int flatQuads_ = 0;
+    int unblendedQuads_ = 0;
     // Storage of dropHidden, kept between frames.
     std::vector<Cover> covers_;
     std::vector<Vertex> rewritten_;
+    std::vector<Quad> clipped_;  // storage of clipToScissor
     int maxTextureSize_ = 2048;
 };
 

@@ -63,7 +63,9 @@ unsigned GlRenderer::upload(const Texture& texture) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         else
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        facts = readPixelFacts(w, h, [&](int row) { return pixels.data() + static_cast<std::size_t>(row) * w * 4; });
+        facts = readPixelFacts(
+            w, h, [&](int row) { return pixels.data() + static_cast<std::size_t>(row) * w * 4; },
+            texture.version() == 1);
     }
     u.width = w;
     u.height = h;

@@ -1,11 +1,14 @@
 #pragma once
 // What a picture's pixels allow the renderer, read while they are in memory:
-// which texels are opaque (all, none, or a map of them), and where a 3×3 block
-// of opaque white lies (solid colour is drawn from it). Rows are handed out one
-// at a time, so that pixels held in bands are read without first being joined.
+// which texels are opaque (all, none, or a map of them), where a 3×3 block of
+// opaque white lies (solid colour is drawn from it), and where texels repeat
+// along a row or a column (a piece stretched along such runs shows one colour
+// there, sampled smoothly or not). Rows are handed out one at a time, so that
+// pixels held in bands are read without first being joined.
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,18 @@ namespace orl {
 // picture untinted, and a block of it in a texture serves solid colour.
 inline constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
 
+// The runs of two or more equal texels along each line (rows, or columns) of a
+// picture. Empty when the picture has so many that keeping them would cost more
+// than they are worth.
+struct EqualRuns {
+    std::vector<std::uint32_t> first;  // each line's first run in runs, and the end
+    std::vector<std::uint16_t> runs;   // pairs: the run's first texel and its end
+
+    bool empty() const { return first.empty(); }
+    // Whether every line of [line0, line1) holds one run over [from, to).
+    bool cover(int line0, int line1, int from, int to) const;
+};
+
 struct PixelFacts {
     bool opaque = false;  // every texel
     // One bit a texel, rows of whole words: set where the texel is opaque. Kept
@@ -23,11 +38,16 @@ struct PixelFacts {
     int opaqueWords = 0;  // words a row
     int whiteX = -1;      // the middle of the first white block, or -1
     int whiteY = -1;
+    EqualRuns rows, columns;  // runs of equal texels along rows and along columns
 };
 
+// Finds the runs of equal texels of a picture's rows and columns (PixelFacts.cpp).
+void readEqualRuns(int width, int height, const std::function<const std::uint8_t*(int)>& row, PixelFacts& facts);
+
 // row(y): the first byte of row y, width × 4 bytes of premultiplied RGBA.
+// runs: whether to look for runs of equal texels (not for pixels that change).
 template <class RowFn>
-PixelFacts readPixelFacts(int width, int height, RowFn row) {
+PixelFacts readPixelFacts(int width, int height, RowFn row, bool runs = true) {
     PixelFacts facts;
     if (width <= 0 || height <= 0) return facts;
     auto white = [&](int x, int y) {
@@ -55,6 +75,7 @@ PixelFacts readPixelFacts(int width, int height, RowFn row) {
         facts.opaqueBits = std::move(bits);
         facts.opaqueWords = static_cast<int>(words);
     }
+    if (runs) readEqualRuns(width, height, row, facts);
     // Rows are walked for three whites in a row, then the rows around them.
     for (int y = 1; y + 1 < height; ++y) {
         int run = 0;
