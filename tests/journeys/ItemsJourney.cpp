@@ -380,6 +380,11 @@ TEST_F(ItemsJourney, TheShopSellsTheBagUsesAndOpensAndTheOfferTurnsOverUnderTheB
     auto& shop = root->screen<ShopPanel>();
     ASSERT_TRUE(until([&] { return shop.builds() >= 2 && shop.card(0).goodsId() > 0; }));
     EXPECT_EQ(shop.countdown().text(), "刷新时间:2:00:00");
+    // The two glossy buttons of the shop's foot stand side by side, equally tall.
+    const Rect fresh = shop.freshButton().boundsIn(&shop), recharge = shop.rechargeButton().boundsIn(&shop);
+    EXPECT_NEAR(recharge.h, fresh.h, 0.5);
+    EXPECT_NEAR(recharge.y, fresh.y, 0.5);
+    EXPECT_LE(fresh.x + fresh.w, recharge.x);
     // Buy the first diamond ware.
     ASSERT_NE(shop.card(0).buyButton(), nullptr);
     tap(*shop.card(0).buyButton());

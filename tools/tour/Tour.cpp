@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/host/HeadlessHost.h"
@@ -109,9 +110,35 @@ void checkHidden(orl::HeadlessHost& host, const std::string& name, std::FILE* ou
                  median(ms[0][0]), median(ms[1][0]), median(ms[0][1]), median(ms[1][1]));
     std::fflush(out);
 }
+// Frames as a window draws them, until one has every picture it asks for; the
+// renderer waits for pictures again afterwards (the tour's pictures are whole).
+void timeLatePictures(orl::HeadlessHost& host, const std::string& name, std::FILE* out) {
+    orl::GlRenderer* r = host.renderer();
+    if (!r) return;
+    r->setWaitForPictures(false);
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto frame = std::chrono::microseconds(16'667);
+    int frames = 0, first = 0;
+    double ms = 0;
+    for (;;) {
+        const auto drawn = Clock::now();
+        if (!host.draw()) break;
+        glFinish();
+        if (++frames == 1) first = r->picturesPending();
+        // From the first frame's start to the start of the first whole one.
+        ms = std::chrono::duration<double, std::milli>(drawn - start).count();
+        if (r->picturesPending() == 0 || ms > 10'000) break;
+        std::this_thread::sleep_until(drawn + frame);
+    }
+    r->setWaitForPictures(true);
+    std::fprintf(out, "%s,%.1f,%d,%d\n", name.c_str(), ms, frames, first);
+    std::fflush(out);
+}
 }  // namespace
 
 void Context::shot(const std::string& name) {
+    if (latePictures) timeLatePictures(host, name, latePictures);
     if (hiddenCheck) checkHidden(host, name, hiddenCheck);
     if (frameTimes) timeFrames(host, name, frameTimes);
     const auto file = out / (name + ".png");

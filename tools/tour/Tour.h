@@ -32,6 +32,10 @@ struct Context {
     // as usual,wall ms drawn whole,wall ms as usual" is written (medians of frames
     // drawn the two ways by turns).
     std::FILE* hiddenCheck = nullptr;
+    // When set, each picture is first drawn as a window draws, leaving out pictures
+    // still decoding, a frame every 1/60 s until one has them all, and a line
+    // "name,ms until whole,frames drawn,draws left out at first" is written.
+    std::FILE* latePictures = nullptr;
 
     // Writes out/<name>.png from the current screen.
     void shot(const std::string& name);

@@ -50,6 +50,10 @@ int main(int argc, char** argv) try {
                    "Draw each pictured screen also with every quad whole and write name,pixels that differ,largest "
                    "channel difference,quads left out,quads cut,CPU ms drawn whole,CPU ms as usual,wall ms drawn whole,"
                    "wall ms as usual lines to this file");
+    std::string latePictures;
+    app.add_option("--late-pictures", latePictures,
+                   "Draw each pictured screen first as a window does, leaving out pictures still decoding, until "
+                   "a frame has them all; write name,ms until whole,frames,draws left out at first lines to this file");
     std::string memory;
     app.add_option("--memory", memory,
                    "After each step write step,RSS MB,peak MB,texture pixels MB,GPU MB,textures,nodes,timers,"
@@ -76,6 +80,14 @@ int main(int argc, char** argv) try {
         hiddenLines.reset(std::fopen(hiddenCheck.c_str(), "w"));
         if (!hiddenLines) {
             std::fprintf(stderr, "orlendia-tour: cannot write %s\n", hiddenCheck.c_str());
+            return 2;
+        }
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lateLines(nullptr, &std::fclose);
+    if (!latePictures.empty()) {
+        lateLines.reset(std::fopen(latePictures.c_str(), "w"));
+        if (!lateLines) {
+            std::fprintf(stderr, "orlendia-tour: cannot write %s\n", latePictures.c_str());
             return 2;
         }
     }
@@ -109,7 +121,9 @@ int main(int argc, char** argv) try {
         {
             auto host = orl::makeHeadlessHost();
             orl::Driver driver(*host);
-            tour::Context ctx{*host, driver, outDir, &shots, times.get(), hiddenLines.get()};
+            // The renderer is made by the first frame, before the step asks for any picture.
+            if (lateLines) host->draw();
+            tour::Context ctx{*host, driver, outDir, &shots, times.get(), hiddenLines.get(), lateLines.get()};
             ++ran;
             try {
                 entry.step(ctx);

@@ -284,8 +284,9 @@ void WindowHost::handle(const SDL_Event& e) {
 
 void WindowHost::draw() {
     stage_->render(*renderer_);
-    SDL_GL_SwapWindow(window_);
     dirty_ = false;
+    // A frame still waiting for its pictures is not shown yet: the one before stays up.
+    if (hold_.show(renderer_->picturesPending(), clock_->nowMs())) SDL_GL_SwapWindow(window_);
 }
 
 int WindowHost::run() {

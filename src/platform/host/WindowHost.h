@@ -2,13 +2,16 @@
 // The host with a real window: resizable and letter-boxed, fitted to the screen
 // at first, drawn at the real pixel scale. Mouse and fingers both touch; SDL's
 // text and editing events become key events. One letterbox maps design space to
-// the window's pixels for drawing, touches and the input method.
+// the window's pixels for drawing, touches and the input method. A frame that
+// leaves out pictures still decoding is drawn but not shown, for a short while at
+// most (PictureHold), so that a new screen appears whole.
 
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/host/Host.h"
+#include "platform/host/PictureHold.h"
 #include "platform/host/SdlGl.h"
 #include "platform/render/Letterbox.h"
 
@@ -40,6 +43,8 @@ public:
     int windowHeight() const { return pointHeight_; }
     // Where the input method was last asked to be, in window points.
     const SDL_Rect& textInputRect() const { return textInputRect_; }
+    // Frames shown and kept back while their pictures were decoding.
+    const PictureHold::Counts& pictureHold() const { return hold_.counts(); }
 
 private:
     void handle(const SDL_Event& e);
@@ -52,6 +57,7 @@ private:
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     Letterbox box_;
+    PictureHold hold_;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     int pointWidth_ = 0, pointHeight_ = 0;
     TextInputState textInput_;

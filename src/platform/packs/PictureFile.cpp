@@ -4,7 +4,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <semaphore>
 
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
@@ -14,18 +13,19 @@
 namespace orl {
 
 namespace {
-// Background decodes take turns, this many at a time.
-constexpr std::ptrdiff_t kDecodesAtOnce = 1;
-std::counting_semaphore<kDecodesAtOnce>& decodeTurns() {
-    static std::counting_semaphore<kDecodesAtOnce> turns(kDecodesAtOnce);
-    return turns;
-}
+// Background decodes run this many at a time: a screen's pictures come in
+// together without every one of them half-made at once.
+constexpr int kDecodesAtOnce = 3;
 
-// What background decodes hold, running or done and not yet taken.
+// What background decodes hold, running or done and not yet taken, and whose turn
+// comes next.
 struct Waiting {
     std::mutex lock;
     std::condition_variable changed;
     std::int64_t bytes = 0;
+    int running = 0;
+    // Decodes that a draw waits for and that have not started: they go first.
+    int wantedQueued = 0;
 };
 // Never destroyed: a decode still waiting for its turn when the program ends
 // (its texture outlives main) must not find its condition gone.
@@ -59,6 +59,7 @@ std::optional<PixelBands> decodeFile(const std::filesystem::path& path, int widt
 struct PictureFile::Turn {
     bool wanted = false;   // a draw waits for it
     bool dropped = false;  // its texture has gone
+    bool started = false;  // its decode has begun (or it has been given up)
     std::int64_t held = 0;
 };
 
@@ -87,8 +88,11 @@ void PictureFile::mark(bool wanted, bool dropped) {
     if (!turn_) return;
     {
         std::lock_guard hold(waiting().lock);
-        turn_->wanted = turn_->wanted || wanted;
-        turn_->dropped = turn_->dropped || dropped;
+        Turn& t = *turn_;
+        const bool queued = t.wanted && !t.started && !t.dropped;
+        t.wanted = t.wanted || wanted;
+        t.dropped = t.dropped || dropped;
+        waiting().wantedQueued += int(t.wanted && !t.started && !t.dropped) - int(queued);
     }
     waiting().changed.notify_all();
 }
@@ -98,21 +102,29 @@ void PictureFile::prefetch() {
     turn_ = std::make_shared<Turn>();
     const std::int64_t bytes = static_cast<std::int64_t>(width_) * height_ * 4;
     pending_ = std::async(std::launch::async, [path = path_, w = width_, h = height_, turn = turn_, bytes] {
+        Waiting& all = waiting();
         {
-            std::unique_lock hold(waiting().lock);
-            waiting().changed.wait(hold, [&] {
-                return turn->wanted || turn->dropped || waiting().bytes == 0 ||
-                       waiting().bytes + bytes <= kWaitingBytes;
+            std::unique_lock hold(all.lock);
+            // A free turn, and then a picture a draw waits for, or else one that
+            // keeps what waits for its upload under the limit.
+            all.changed.wait(hold, [&] {
+                return turn->dropped || (all.running < kDecodesAtOnce &&
+                                         (turn->wanted || (all.wantedQueued == 0 &&
+                                                           (all.bytes == 0 || all.bytes + bytes <= kWaitingBytes))));
             });
+            if (turn->wanted && !turn->dropped) --all.wantedQueued;
+            turn->started = true;
             if (turn->dropped) return std::optional<PixelBands>{};
-            waiting().bytes += bytes;
+            all.bytes += bytes;
             turn->held = bytes;
+            ++all.running;
         }
-        decodeTurns().acquire();
-        struct Release {
-            ~Release() { decodeTurns().release(); }
-        } release;
         auto bands = decodeFile(path, w, h);
+        {
+            std::lock_guard hold(all.lock);
+            --all.running;
+        }
+        all.changed.notify_all();
         endPictureThread();
         return bands;
     });

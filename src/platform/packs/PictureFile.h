@@ -2,10 +2,11 @@
 // A picture file as a texture's pixel source: decoded when the texture first
 // needs its pixels, and again whenever they must be uploaded anew, in bands of
 // rows that an upload frees one by one. A prefetch decodes on a background
-// thread; such decodes run one at a time, so that a screen that asks for many
+// thread; such decodes run a few at a time, so that a screen that asks for many
 // pictures does not hold them all half-made, and a new one starts only while
 // the pictures decoded and not yet uploaded are few (a screen asks for all its
-// pictures before its first draw takes any), unless its own is wanted now.
+// pictures before its first draw takes any), unless its own is wanted now. A
+// picture that a draw wants takes the next free turn before the others.
 
 #include <cstdint>
 #include <filesystem>

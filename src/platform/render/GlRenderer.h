@@ -67,8 +67,9 @@ public:
     // (on a software rasteriser, main memory).
     std::int64_t gpuBytes() const;
     // Whether a draw waits for pictures that are still being decoded (a picture must
-    // be whole) or leaves them out until they are in (frames must keep coming; a
-    // window draws every frame, so they appear a few frames later). Waits by default.
+    // be whole) or leaves them out until they are in (frames must keep coming: a
+    // window draws every frame and shows the frame before while one misses
+    // pictures, for a short while at most). Waits by default.
     void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
     // Draws left out since beginFrame because their picture was not decoded yet.
     int picturesPending() const { return picturesPending_; }

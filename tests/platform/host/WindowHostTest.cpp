@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/host/WindowHost.h"
+#include "platform/packs/PackSupport.h"
+#include "platform/packs/PictureFile.h"
 
 using namespace orl;
 
@@ -103,4 +109,88 @@ TEST(WindowHostTest, OneTransformForTouchesFingersAndTheInputMethod) {
     EXPECT_TRUE(SDL_IsTextInputActive());
     host.setTextInput({});
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+namespace {
+// Pixels that a background decode gives from a moment on, or never.
+struct LateSource : PixelSource {
+    int side;
+    std::chrono::steady_clock::time_point at;
+    LateSource(int s, std::chrono::milliseconds after) : side(s), at(std::chrono::steady_clock::now() + after) {}
+    bool ready() override { return std::chrono::steady_clock::now() >= at; }
+    std::vector<std::uint8_t> take() override {
+        while (!ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 0xFF);
+    }
+};
+
+// The window shows whole frames for a moment, then the picture is put on the
+// stage (a new screen), and the window runs on for endMs; the counts are those
+// from the picture on.
+PictureHold::Counts runWithPicture(std::function<TexturePtr()> make, double endMs) {
+    std::string error;
+    std::unique_ptr<Host> made = makeWindowHost("test", error);
+    EXPECT_TRUE(made) << error;
+    if (!made) return {};
+    auto& host = dynamic_cast<WindowHost&>(*made);
+    Owner owner;
+    PictureHold::Counts before;
+    // Once a few frames are up: the window's first steps may come before its first frame.
+    owner
+        .makeTimer(Loop::kStepMs, 0,
+                   [&] {
+                       if (before.shown > 0 || host.pictureHold().shown < 3) return;
+                       before = host.pictureHold();
+                       host.stage().root().add<Image>(TextureRegion::whole(make())).setSize(200, 200);
+                       owner.after(endMs, [&] { host.quit(); });
+                   })
+        .start();
+    EXPECT_EQ(runWindow(host), 0);
+    EXPECT_EQ(before.held, 0) << "whole frames are shown at once";
+    PictureHold::Counts after = host.pictureHold();
+    after.shown -= before.shown;
+    return after;
+}
+}  // namespace
+
+// A new screen whose picture is still decoding keeps the frame before up until the
+// picture is in: the first frame shown of it has the picture.
+TEST(WindowHostPictures, TheFirstFrameShownOfANewScreenHasItsPictures) {
+    const auto counts = runWithPicture(
+        [] {
+            return std::make_shared<Texture>(64, 64, std::make_shared<LateSource>(64, std::chrono::milliseconds(80)));
+        },
+        600);
+    EXPECT_GT(counts.held, 0);
+    EXPECT_EQ(counts.shownMissing, 0) << "no frame with a hole was shown";
+    EXPECT_GT(counts.shown, 0);
+    EXPECT_EQ(counts.waits, 1);
+    EXPECT_GT(counts.longestWaitMs, 0);
+    EXPECT_LT(counts.longestWaitMs, PictureHold::kMaxMs);
+}
+
+// A picture that is slow past the bound, or damaged, holds the window no longer
+// than the bound: the screen is then shown without it, and without a pause for it
+// in the frames after.
+TEST(WindowHostPictures, ASlowOrDamagedPictureHoldsTheWindowNoLongerThanTheBound) {
+    const auto slow = runWithPicture(
+        [] { return std::make_shared<Texture>(64, 64, std::make_shared<LateSource>(64, std::chrono::hours(1))); },
+        PictureHold::kMaxMs + 400);
+    EXPECT_GT(slow.held, 0);
+    EXPECT_GT(slow.shownMissing, 0) << "shown without the picture once the bound ran out";
+    EXPECT_EQ(slow.shown, slow.shownMissing);
+    EXPECT_EQ(slow.waits, 0);
+    // Kept back for the bound and a frame more at most (with slack for a loaded machine).
+    EXPECT_GE(slow.longestHoldMs, PictureHold::kMaxMs);
+    EXPECT_LT(slow.longestHoldMs, PictureHold::kMaxMs + 100);
+
+    test::TempDir dir;
+    const auto damaged = dir / "damaged.png";
+    // A whole header of 64 × 64, then nothing that decodes.
+    test::writePng(damaged, 64, 64, 0xFF0000FFu);
+    test::writeFile(damaged, test::readFile(damaged).substr(0, 40));
+    const auto broken = runWithPicture([&] { return PictureFile::texture(damaged, 64, 64, "damaged"); }, 500);
+    EXPECT_EQ(broken.shownMissing, 0) << "a picture that cannot be decoded is drawn as nothing, not waited for";
+    EXPECT_GT(broken.shown, 0);
+    EXPECT_LT(broken.longestWaitMs, PictureHold::kMaxMs);
 }

@@ -100,6 +100,8 @@ void ShopPanel::build() {
     bag_->name = "bag";
     for (auto* b : {fresh_, recharge_, bag_}) b->setScaleWhenDown(kHeldScale);
     fresh_->moveTo(kFreshX, kButtonsY);
+    // The recharge button beside the refresh button is as tall as it, on the same line.
+    if (recharge_->height() > 0) recharge_->setScale(fresh_->height() / recharge_->height());
     recharge_->moveTo(kRechargeX, kButtonsY);
     bag_->moveTo(kBagX, kButtonsY);
     for (int i = 0; i < kWares; ++i) {
