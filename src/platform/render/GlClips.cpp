@@ -125,6 +125,30 @@ void GlRenderer::popClip() {
 
 namespace orl {
 
+namespace {
+
+enum class Reach { Outside, Inside, Across };
+
+// Where the pixels a quad may touch lie against a clip's pixels (the
+// renderer's own rectangle of whole pixels).
+template <class Rect>
+Reach reachOf(const Quad& q, const Letterbox& m, const Rect& s) {
+    double x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
+    for (const Point& p : q.corner) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const double px0 = std::floor(x0 * m.scale + m.x), px1 = std::ceil(x1 * m.scale + m.x);
+    const double py0 = std::floor(y0 * m.scale + m.y), py1 = std::ceil(y1 * m.scale + m.y);
+    if (px1 <= s.x || px0 >= s.x + s.w || py1 <= s.y || py0 >= s.y + s.h) return Reach::Outside;
+    if (px0 >= s.x && px1 <= s.x + s.w && py0 >= s.y && py1 <= s.y + s.h) return Reach::Inside;
+    return Reach::Across;
+}
+
+}  // namespace
+
 void GlRenderer::useScissor() {
     Target& t = targets_.back();
     const PixelRect& s = t.scissor;
@@ -149,21 +173,12 @@ bool GlRenderer::clipToScissor(std::span<const Quad> quads, std::span<const Quad
     const double top = (s.y - m.y) / m.scale, bottom = (s.y + s.h - m.y) / m.scale;
     bool cut = false;
     for (const Quad& q : quads) {
-        double x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
-        for (const Point& p : q.corner) {
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
-        // The pixels it may touch, against the clip's.
-        const double px0 = std::floor(x0 * m.scale + m.x), px1 = std::ceil(x1 * m.scale + m.x);
-        const double py0 = std::floor(y0 * m.scale + m.y), py1 = std::ceil(y1 * m.scale + m.y);
-        if (px1 <= s.x || px0 >= s.x + s.w || py1 <= s.y || py0 >= s.y + s.h || s.w <= 0 || s.h <= 0) {
+        const Reach reach = reachOf(q, m, s);
+        if (reach == Reach::Outside || s.w <= 0 || s.h <= 0) {
             cut = true;
             continue;
         }
-        if (px0 >= s.x && px1 <= s.x + s.w && py0 >= s.y && py1 <= s.y + s.h) continue;
+        if (reach == Reach::Inside) continue;
         const Point &a = q.corner[0], &b = q.corner[1], &c = q.corner[2], &d = q.corner[3];
         // Only an upright quad can be cut along pixel edges; any other needs the scissor.
         if (a.y != b.y || c.y != d.y || a.x != c.x || b.x != d.x) return false;
@@ -178,17 +193,9 @@ bool GlRenderer::clipToScissor(std::span<const Quad> quads, std::span<const Quad
         const Point &a = q.corner[0], &b = q.corner[1], &c = q.corner[2];
         const double qx0 = std::min(a.x, b.x), qx1 = std::max(a.x, b.x);
         const double qy0 = std::min(a.y, c.y), qy1 = std::max(a.y, c.y);
-        double ex0 = q.corner[0].x, ex1 = ex0, ey0 = q.corner[0].y, ey1 = ey0;
-        for (const Point& p : q.corner) {
-            ex0 = std::min(ex0, p.x);
-            ex1 = std::max(ex1, p.x);
-            ey0 = std::min(ey0, p.y);
-            ey1 = std::max(ey1, p.y);
-        }
-        const double px0 = std::floor(ex0 * m.scale + m.x), px1 = std::ceil(ex1 * m.scale + m.x);
-        const double py0 = std::floor(ey0 * m.scale + m.y), py1 = std::ceil(ey1 * m.scale + m.y);
-        if (px1 <= s.x || px0 >= s.x + s.w || py1 <= s.y || py0 >= s.y + s.h) continue;
-        if (px0 >= s.x && px1 <= s.x + s.w && py0 >= s.y && py1 <= s.y + s.h) {
+        const Reach reach = reachOf(q, m, s);
+        if (reach == Reach::Outside) continue;
+        if (reach == Reach::Inside) {
             clipped_.push_back(q);
             continue;
         }
