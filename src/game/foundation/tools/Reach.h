@@ -1,0 +1,23 @@
+#pragma once
+// The short ways to the registry's single instances that screens and handlers
+// use, each null while its instance is not there. The protocol facade's own is
+// in protocol/socket/SocketReach.h.
+//
+//     using namespace reach;
+//     if (SocketData* m = model()) gold_ = m->getPlayerGold();
+//     if (MainWin* main = root()) main->closeBottomBtn();
+
+#include "foundation/tools/GameConst.h"
+
+namespace orl::game::reach {
+
+// The player model.
+inline SocketData* model() {
+    return GameConst::socketData.get();
+}
+// The game root.
+inline MainWin* root() {
+    return GameConst::mainwin.get();
+}
+
+}  // namespace orl::game::reach
