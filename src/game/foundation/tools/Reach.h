@@ -6,8 +6,10 @@
 //     using namespace reach;
 //     if (SocketData* m = model()) gold_ = m->getPlayerGold();
 //     if (MainWin* main = root()) main->closeBottomBtn();
+//     if (SocketLink* l = link()) l->send_Action1008(whileAlive([this] { redraw(); }));
 
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/SocketLink.h"
 
 namespace orl::game::reach {
 
@@ -18,6 +20,10 @@ inline SocketData* model() {
 // The game root.
 inline MainWin* root() {
     return GameConst::mainwin.get();
+}
+// The few requests the foundation and stand-in links serve; socket() (SocketReach.h) is the whole facade.
+inline SocketLink* link() {
+    return GameConst::socket.host();
 }
 
 }  // namespace orl::game::reach
