@@ -57,14 +57,20 @@ public:
     }
     PortClient(const PortClient&) = delete;
     PortClient& operator=(const PortClient&) = delete;
-    PortClient(PortClient&& o) noexcept : fd_(o.fd_), msgId_(o.msgId_) { o.fd_ = -1; }
+    PortClient(PortClient&& o) noexcept : fd_(o.fd_), msgId_(o.msgId_), wait_(o.wait_) { o.fd_ = -1; }
 
     bool connected() const { return fd_ >= 0; }
+    // How long ask() waits for room and for its reply.
+    void setWait(Ms wait) { wait_ = wait; }
     int fd() const { return fd_; }
 
     // Writes all the bytes, waiting at most so long for room.
     bool send(const Bytes& bytes, Ms wait = kWait) {
         std::size_t at = 0;
+        return send(bytes, at, wait);
+    }
+    // Writes on from at, which tells how far it got when room ran out in time.
+    bool send(const Bytes& bytes, std::size_t& at, Ms wait) {
         while (at < bytes.size()) {
             const ssize_t n = ::send(fd_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
             if (n > 0) {
@@ -90,8 +96,8 @@ public:
     int takeMsgId() { return msgId_ += 2; }
     // A request under the next MsgId, and its reply.
     std::optional<Parsed> ask(int action, const Keys& keys = {}) {
-        if (!send(frameOf(payloadWithId(takeMsgId(), action, keys)))) return std::nullopt;
-        auto r = reply();
+        if (!send(frameOf(payloadWithId(takeMsgId(), action, keys)), wait_)) return std::nullopt;
+        auto r = reply(wait_);
         if (!r) return std::nullopt;
         return unpack(*r);
     }
@@ -105,6 +111,11 @@ public:
             if (n == 0 || (n < 0 && errno != EAGAIN)) return true;
         }
         return false;
+    }
+    // True once the server has reset the connection (what a client that never reads finds).
+    bool reset() {
+        pollfd p{fd_, 0, 0};
+        return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLERR | POLLHUP)) != 0;
     }
     // Passport, game login and a new role: the connection is then a player's.
     bool logIn(const std::string& device, const std::string& name) {
@@ -146,6 +157,7 @@ private:
 
     int fd_ = -1;
     int msgId_ = 0;
+    Ms wait_ = kWait;
 };
 
 }  // namespace orl::server::test
