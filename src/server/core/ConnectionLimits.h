@@ -14,8 +14,9 @@ struct ConnectionLimits {
     // A frame once begun must be whole within this, and while replies are held
     // back for a client that does not read, each write must finish within it.
     std::chrono::milliseconds requestTimeout{std::chrono::seconds(15)};
-    // A connection with no login is closed after this long without a whole request.
-    std::chrono::milliseconds idleTimeout{std::chrono::seconds(120)};
+    // A connection with no login is closed after this long without a whole request
+    // (long enough for a player who waits at the title before entering).
+    std::chrono::milliseconds idleTimeout{std::chrono::minutes(5)};
     // The same for a logged-in connection: a player may stay on one screen a while.
     std::chrono::milliseconds sessionIdleTimeout{std::chrono::minutes(30)};
     // Reply bytes waiting to be written past which the connection's requests are
