@@ -2,7 +2,9 @@
 // on loopback, with their state in one SQLite file.
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -59,7 +61,37 @@ int main(int argc, char** argv) try {
     app.add_option("--tables", tables, "folder of the data tables (story, skills, roles)");
     std::string giftCodes = (std::filesystem::path(argv[0]).parent_path() / ".." / "server" / "giftcodes.xml").string();
     app.add_option("--gift-codes", giftCodes, "the table of gift codes");
+    // The game port's limits: lines of the settings file of the same names, or these flags over them.
+    orl::server::ConnectionLimits limits = orl::server::connectionLimits();
+    std::int64_t requestTimeout = std::chrono::duration_cast<std::chrono::seconds>(limits.requestTimeout).count();
+    std::int64_t idleTimeout = std::chrono::duration_cast<std::chrono::seconds>(limits.idleTimeout).count();
+    std::int64_t sessionIdleTimeout =
+        std::chrono::duration_cast<std::chrono::seconds>(limits.sessionIdleTimeout).count();
+    std::size_t backlogKib = limits.replyBacklogBytes / 1024;
+    app.add_option("--max-connections", limits.maxConnections, "game connections open at once (max-connections)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--request-timeout", requestTimeout,
+                   "seconds a begun request, or a reply to a client that stopped reading, may take (request-timeout)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--idle-timeout", idleTimeout,
+                   "seconds a connection with no login may stay without a request (idle-timeout)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--session-idle-timeout", sessionIdleTimeout,
+                   "seconds a logged-in connection may stay without a request (session-idle-timeout)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--reply-backlog-kib", backlogKib,
+                   "KiB of unread replies past which a connection's requests wait (reply-backlog-kib)")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     if (auto code = orl::parseCommandLine(app, argc, argv, "orlendia-server")) return *code;
+    limits.requestTimeout = std::chrono::seconds(requestTimeout);
+    limits.idleTimeout = std::chrono::seconds(idleTimeout);
+    limits.sessionIdleTimeout = std::chrono::seconds(sessionIdleTimeout);
+    limits.replyBacklogBytes = backlogKib * 1024;
 
     const std::string key = orl::server::signingKey();
     if (key.empty()) {
@@ -78,7 +110,7 @@ int main(int argc, char** argv) try {
         config.creditUnpaidClaims = orl::server::settingValue("credit-unpaid-claims").value_or("") == "true";
         orl::server::World world((fs::path(data) / "orlendia.db").string(), key, clock, config);
         orl::server::seedWorld(world, veteranCredential(data));
-        orl::server::GameServer game(world, host, port);
+        orl::server::GameServer game(world, host, port, limits);
         orl::server::UpdateHost updates((fs::path(data) / "updates").string());
         orl::server::PayNotices pay(world.db());
         updates.start(host, httpPort);

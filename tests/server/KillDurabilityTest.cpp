@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "server/GamePortClient.h"
 #include "server/ServerFixture.h"
 #include "server/core/Db.h"
 
@@ -99,7 +100,9 @@ public:
     Client& operator=(const Client&) = delete;
 
     void send(int action, const Keys& keys) {
-        const std::string body = payload(action, keys);
+        // Each request under a MsgId of its own, as the game sends them: a request
+        // sent again byte for byte is answered from before, not applied.
+        const std::string body = payloadWithId(msgId_ += 2, action, keys);
         Bytes frame(4);
         for (int k = 0; k < 4; ++k) frame[k] = static_cast<std::uint8_t>(body.size() >> (8 * k));
         frame.insert(frame.end(), body.begin(), body.end());
@@ -134,6 +137,7 @@ private:
         }
     }
     int fd_ = -1;
+    int msgId_ = 0;
 };
 
 // Every row of every table, as text: what a restart must give back.

@@ -1,5 +1,9 @@
 #include "server/core/GameServer.h"
 
+#include "server/core/AnsweredRequests.h"
+
+#include <algorithm>
+#include <array>
 #include <asio.hpp>
 #include <cstdio>
 #include <deque>
@@ -26,45 +30,131 @@ using asio::ip::tcp;
 }  // namespace
 
 struct GameServer::Impl {
+    explicit Impl(const ConnectionLimits& limits) : limits(limits) {}
+
     asio::io_context io;
     tcp::acceptor acceptor{io};
+    asio::steady_timer acceptRetry{io};
+    const ConnectionLimits& limits;
+    bool acceptFailing = false;
+    int refused = 0;  // connections closed at the limit since the last one taken
+    // Every connection reads through this, one at a time on the server's thread,
+    // so that a connection holds only the bytes it has been sent.
+    std::array<std::uint8_t, 16 * 1024> scratch{};
 
     class Connection : public std::enable_shared_from_this<Connection> {
     public:
         Connection(Impl& impl, GameServer& server, tcp::socket socket)
-            : impl_(impl), server_(server), socket_(std::move(socket)), timer_(impl.io) {}
+            : impl_(impl), server_(server), socket_(std::move(socket)), timer_(impl.io), deadline_(impl.io) {}
 
-        void start() { readLength(); }
+        void start() {
+            asio::error_code ignored;
+            socket_.non_blocking(true, ignored);
+            waitQuiet();
+            readMore();
+        }
         void close() {
+            closed_ = true;
             asio::error_code ignored;
             socket_.shutdown(tcp::socket::shutdown_both, ignored);
             socket_.close(ignored);
             timer_.cancel();
+            deadline_.cancel();
         }
 
     private:
-        void readLength() {
+        static constexpr std::size_t kLengthBytes = 4;
+        // Reads a few times on each wake, so that one busy client cannot starve the rest.
+        static constexpr int kReadsAWake = 16;
+
+        bool backlogged() const { return queued_ > impl_.limits.replyBacklogBytes; }
+
+        void readMore() {
+            if (closed_ || waiting_ || backlogged()) return;
+            waiting_ = true;
             auto self = shared_from_this();
-            asio::async_read(socket_, asio::buffer(length_), [this, self](asio::error_code ec, std::size_t) {
-                if (ec) return finish();
-                const std::uint32_t n = std::uint32_t(length_[0]) | std::uint32_t(length_[1]) << 8 |
-                                        std::uint32_t(length_[2]) << 16 | std::uint32_t(length_[3]) << 24;
-                if (n == 0 || n > kMaxRequestBytes) {
-                    std::fprintf(stderr, "orlendia-server: a request frame of %u bytes, connection closed\n", n);
-                    return finish();
-                }
-                payload_.resize(n);
-                readPayload();
+            socket_.async_wait(tcp::socket::wait_read, [this, self](asio::error_code ec) {
+                waiting_ = false;
+                if (ec || closed_) return finish();
+                readAvailable();
             });
         }
-        void readPayload() {
-            auto self = shared_from_this();
-            asio::async_read(socket_, asio::buffer(payload_), [this, self](asio::error_code ec, std::size_t) {
+        // Takes what the frame in hand still lacks, no more, so that a paused
+        // connection leaves the rest with the system.
+        void readAvailable() {
+            for (int reads = 0; reads < kReadsAWake; ++reads) {
+                const std::size_t lacking =
+                    have_ < kLengthBytes ? kLengthBytes - have_ : kLengthBytes + length_ - have_;
+                asio::error_code ec;
+                const std::size_t n =
+                    socket_.read_some(asio::buffer(impl_.scratch.data(), std::min(lacking, impl_.scratch.size())), ec);
+                if (ec == asio::error::would_block || ec == asio::error::try_again) break;
                 if (ec) return finish();
-                auto reply = server_.world_.process(
-                    session_, std::string_view(reinterpret_cast<const char*>(payload_.data()), payload_.size()));
-                if (reply) queue(std::move(*reply));
-                readLength();
+                if (have_ == 0) arm(impl_.limits.requestTimeout);  // a frame has begun
+                if (!take(n)) return finish();
+                if (closed_) return;
+                if (backlogged()) {
+                    arm(impl_.limits.requestTimeout);  // replies must now leave in time
+                    return;
+                }
+            }
+            readMore();
+        }
+        // Adds n bytes of the scratch to the frame in hand; false when the frame is refused.
+        bool take(std::size_t n) {
+            const std::uint8_t* bytes = impl_.scratch.data();
+            if (have_ < kLengthBytes) {
+                std::copy_n(bytes, n, length_bytes_.begin() + static_cast<std::ptrdiff_t>(have_));
+                have_ += n;
+                if (have_ < kLengthBytes) return true;
+                length_ = std::uint32_t(length_bytes_[0]) | std::uint32_t(length_bytes_[1]) << 8 |
+                          std::uint32_t(length_bytes_[2]) << 16 | std::uint32_t(length_bytes_[3]) << 24;
+                if (length_ == 0 || length_ > kMaxRequestBytes) {
+                    std::fprintf(stderr, "orlendia-server: a request frame of %u bytes, connection closed\n", length_);
+                    return false;
+                }
+                return true;
+            }
+            // The frame grows with the bytes that came, whatever length it announced.
+            payload_.insert(payload_.end(), bytes, bytes + n);
+            have_ += n;
+            if (have_ == kLengthBytes + length_) answer();
+            return true;
+        }
+        void answer() {
+            const std::string_view payload(reinterpret_cast<const char*>(payload_.data()), payload_.size());
+            const auto seen = replies_.find(payload);
+            if (seen.seen == AnsweredRequests::Seen::Answered) {
+                queue(*seen.reply);
+            } else if (seen.seen == AnsweredRequests::Seen::Forgotten) {
+                if (!warnedForgotten_)
+                    std::fprintf(stderr, "orlendia-server: a request repeated long after its reply, ignored\n");
+                warnedForgotten_ = true;
+            } else {
+                const std::string sid = session_.sid;
+                auto reply = server_.world_.process(session_, payload);
+                if (session_.sid != sid) replies_.clear();  // a new login
+                if (reply) {
+                    replies_.remember(payload, *reply);
+                    queue(std::move(*reply));
+                }
+            }
+            have_ = 0;
+            length_ = 0;
+            // A large request's room goes back; a small one's is used again.
+            if (payload_.capacity() > impl_.scratch.size()) payload_ = {};
+            payload_.clear();
+            if (!closed_) waitQuiet();
+        }
+        // The time a connection may go on without a whole request.
+        void waitQuiet() { arm(session_.loggedIn() ? impl_.limits.sessionIdleTimeout : impl_.limits.idleTimeout); }
+        void arm(std::chrono::milliseconds after) {
+            const int round = ++deadlineRound_;
+            deadline_.expires_after(after);
+            auto self = shared_from_this();
+            deadline_.async_wait([this, self, round](asio::error_code ec) {
+                if (ec || round != deadlineRound_ || closed_) return;
+                finish();
             });
         }
         void queue(std::vector<std::uint8_t> frame) {
@@ -92,6 +182,7 @@ struct GameServer::Impl {
                     }
                     return;
                 case Fault::Kind::Merge:
+                    queued_ += frame.size();
                     held_.insert(held_.end(), frame.begin(), frame.end());
                     return;
                 case Fault::Kind::Delay:
@@ -101,15 +192,17 @@ struct GameServer::Impl {
         // Writes go out one after another, in the order of their requests.
         void push(std::vector<std::uint8_t> bytes, int delayMs) {
             if (!held_.empty()) {
+                queued_ -= held_.size();
                 held_.insert(held_.end(), bytes.begin(), bytes.end());
                 bytes = std::move(held_);
                 held_.clear();
             }
+            queued_ += bytes.size();
             out_.push_back({std::move(bytes), delayMs});
             if (out_.size() == 1) writeNext();
         }
         void writeNext() {
-            if (out_.empty()) return;
+            if (out_.empty() || closed_) return;
             auto self = shared_from_this();
             if (out_.front().delayMs > 0) {
                 timer_.expires_after(std::chrono::milliseconds(out_.front().delayMs));
@@ -122,13 +215,23 @@ struct GameServer::Impl {
             asio::async_write(socket_, asio::buffer(out_.front().bytes),
                               [this, self](asio::error_code ec, std::size_t) {
                                   if (ec) return finish();
+                                  const bool wasBacklogged = backlogged();
+                                  queued_ -= out_.front().bytes.size();
                                   out_.pop_front();
+                                  if (wasBacklogged) {
+                                      // The client reads again: its requests may be read too.
+                                      if (backlogged())
+                                          arm(impl_.limits.requestTimeout);
+                                      else
+                                          waitQuiet();
+                                      readMore();
+                                  }
                                   writeNext();
                               });
         }
         void finish() {
-            close();
-            impl_.live.erase(shared_from_this());
+            if (!closed_) close();
+            if (impl_.live.erase(shared_from_this()) != 0) --server_.connections_;
         }
 
         struct Out {
@@ -139,29 +242,70 @@ struct GameServer::Impl {
         GameServer& server_;
         tcp::socket socket_;
         asio::steady_timer timer_;
-        std::array<std::uint8_t, 4> length_{};
+        asio::steady_timer deadline_;
+        int deadlineRound_ = 0;
+        bool closed_ = false;
+        bool waiting_ = false;
+        bool warnedForgotten_ = false;
+        std::array<std::uint8_t, kLengthBytes> length_bytes_{};
+        std::size_t have_ = 0;  // bytes of the frame in hand, its length prefix included
+        std::uint32_t length_ = 0;
         std::vector<std::uint8_t> payload_;
         std::deque<Out> out_;
         std::vector<std::uint8_t> held_;
+        std::size_t queued_ = 0;  // reply bytes not yet written
         Session session_;
+        AnsweredRequests replies_;
     };
     std::set<std::shared_ptr<Connection>> live;
 
     void accept(GameServer& server) {
         acceptor.async_accept([this, &server](asio::error_code ec, tcp::socket socket) {
-            if (ec) return;
+            if (!acceptor.is_open() || ec == asio::error::operation_aborted) return;
+            if (ec) {
+                // Out of files, or a connection gone before it was taken: the port
+                // stays open, and accepting starts again after a short pause.
+                if (!acceptFailing)
+                    std::fprintf(stderr, "orlendia-server: cannot accept a connection (%s), trying again\n",
+                                 ec.message().c_str());
+                acceptFailing = true;
+                ++server.acceptFailures_;
+                acceptRetry.expires_after(limits.acceptRetry);
+                acceptRetry.async_wait([this, &server](asio::error_code wait) {
+                    if (!wait && acceptor.is_open()) accept(server);
+                });
+                return;
+            }
+            if (acceptFailing) std::fprintf(stderr, "orlendia-server: accepting connections again\n");
+            acceptFailing = false;
+            if (static_cast<int>(live.size()) >= limits.maxConnections) {
+                if (refused++ == 0)
+                    std::fprintf(stderr,
+                                 "orlendia-server: %zu connections open, the max-connections limit: "
+                                 "new connections are closed until some end\n",
+                                 live.size());
+                asio::error_code ignored;
+                socket.close(ignored);
+                return accept(server);
+            }
+            if (refused > 0)
+                std::fprintf(stderr, "orlendia-server: taking connections again after closing %d at the limit\n",
+                             refused);
+            refused = 0;
             asio::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             auto c = std::make_shared<Connection>(*this, server, std::move(socket));
             live.insert(c);
+            ++server.connections_;
             c->start();
             accept(server);
         });
     }
 };
 
-GameServer::GameServer(World& world, const std::string& bindHost, int port)
-    : impl_(std::make_unique<Impl>()), world_(world) {
+GameServer::GameServer(World& world, const std::string& bindHost, int port, ConnectionLimits limits)
+    : world_(world), limits_(limits) {
+    impl_ = std::make_unique<Impl>(limits_);
     const tcp::endpoint ep(asio::ip::make_address(bindHost), static_cast<unsigned short>(port));
     impl_->acceptor.open(ep.protocol());
     impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
@@ -184,9 +328,11 @@ void GameServer::stop() {
     asio::post(impl_->io, [this] {
         asio::error_code ignored;
         impl_->acceptor.close(ignored);
+        impl_->acceptRetry.cancel();
         auto live = impl_->live;
         for (auto& c : live) c->close();
         impl_->live.clear();
+        connections_ = 0;
     });
     if (thread_.joinable()) thread_.join();
     impl_.reset();

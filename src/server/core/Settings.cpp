@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <type_traits>
 
 namespace orl::server {
 
@@ -33,6 +34,28 @@ std::optional<std::string> settingValue(const std::string& name) {
         if (trim(line.substr(0, eq)) == name) return trim(line.substr(eq + 1));
     }
     return std::nullopt;
+}
+
+ConnectionLimits connectionLimits() {
+    ConnectionLimits limits;
+    auto read = [](const char* name, auto& into, auto unit) {
+        const auto text = settingValue(name);
+        if (!text || text->empty() || text->size() > 9) return;
+        for (char c : *text)
+            if (c < '0' || c > '9') return;
+        const long long n = std::stoll(*text);
+        if (n > 0) into = static_cast<std::remove_reference_t<decltype(into)>>(n * unit);
+    };
+    read("max-connections", limits.maxConnections, 1);
+    read("reply-backlog-kib", limits.replyBacklogBytes, 1024);
+    int requestSeconds = 0, idleSeconds = 0, sessionIdleSeconds = 0;
+    read("request-timeout", requestSeconds, 1);
+    read("idle-timeout", idleSeconds, 1);
+    read("session-idle-timeout", sessionIdleSeconds, 1);
+    if (requestSeconds > 0) limits.requestTimeout = std::chrono::seconds(requestSeconds);
+    if (idleSeconds > 0) limits.idleTimeout = std::chrono::seconds(idleSeconds);
+    if (sessionIdleSeconds > 0) limits.sessionIdleTimeout = std::chrono::seconds(sessionIdleSeconds);
+    return limits;
 }
 
 std::string signingKey() {

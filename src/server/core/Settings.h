@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "server/core/ConnectionLimits.h"
+
 namespace orl::server {
 
 // The settings file: $ORLENDIA_SETTINGS, else the user's config folder.
@@ -14,5 +16,9 @@ std::filesystem::path settingsPath();
 std::optional<std::string> settingValue(const std::string& name);
 // Empty when neither the environment nor the settings file has a key.
 std::string signingKey();
+// The game port's limits: the defaults, each replaced by its line of the settings
+// file when that holds a positive whole number (max-connections, request-timeout,
+// idle-timeout and session-idle-timeout in seconds, reply-backlog-kib).
+ConnectionLimits connectionLimits();
 
 }  // namespace orl::server
