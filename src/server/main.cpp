@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@ void onSignal(int) {
 
 // The veteran's device credential: a setting, else made once and kept beside the database.
 std::string veteranCredential(const std::filesystem::path& data) {
+    if (const char* v = std::getenv("ORLENDIA_VETERAN_CREDENTIAL"); v && *v) return v;
     if (auto v = orl::server::settingValue("veteran-credential"); v && !v->empty()) return *v;
     const auto file = data / "veteran-credential";
     if (std::ifstream in(file); in) {
