@@ -33,11 +33,21 @@ std::string veteranCredential(const std::filesystem::path& data) {
         if (!s.empty()) return s;
     }
     std::string made = orl::server::Credentials::randomHex(12);
-    std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     std::ofstream(file) << made << "\n";
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace);
     return made;
+}
+
+// The data folder holds the accounts and the keys that guard them: only its owner
+// may enter it or read them, whatever the umask or an older start left.
+void keepPrivate(const std::filesystem::path& data) {
+    namespace fs = std::filesystem;
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace);
+    for (const char* name :
+         {"orlendia.db", "orlendia.db-wal", "orlendia.db-shm", "orlendia.db-journal", "veteran-credential"}) {
+        std::error_code ec;
+        if (fs::exists(data / name, ec))
+            fs::permissions(data / name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    }
 }
 }  // namespace
 
@@ -72,6 +82,7 @@ int main(int argc, char** argv) try {
     try {
         namespace fs = std::filesystem;
         fs::create_directories(fs::path(data) / "updates");
+        keepPrivate(data);
         orl::server::SystemServerClock clock;
         orl::server::WorldConfig config{host, port, tables};
         config.giftCodesFile = giftCodes;
@@ -80,6 +91,7 @@ int main(int argc, char** argv) try {
         config.creditUnpaidClaims = orl::server::settingValue("credit-unpaid-claims").value_or("") == "true";
         orl::server::World world((fs::path(data) / "orlendia.db").string(), key, clock, config);
         orl::server::seedWorld(world, veteranCredential(data));
+        keepPrivate(data);
         orl::server::GameServer game(world, host, port);
         orl::server::UpdateHost updates((fs::path(data) / "updates").string());
         orl::server::PayNotices pay(world.db());
