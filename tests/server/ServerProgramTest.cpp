@@ -84,3 +84,48 @@ TEST_F(ServerProgram, TheDataFolderAndItsSecretsAreTheOwnersAloneOnEveryStart) {
     }
     ::umask(old);
 }
+
+TEST_F(ServerProgram, EachPaymentOrderCreditsOnceHoweverOftenItIsDelivered) {
+    ServerProcess server(data);
+    Client player(server.port());
+    const std::int64_t uid = join(player, "pay-device-1");
+    const std::string info = "A0001," + std::to_string(uid) + ",0003,600,G60";
+    httplib::Client pay("127.0.0.1", server.payPort());
+    const auto post = [&](const std::string& path, const std::string& order) {
+        httplib::Headers headers;
+        if (!order.empty()) headers.emplace("Order-Id", order);
+        auto res = pay.Post(path.c_str(), headers, info, "text/plain");
+        return res ? res->status : -1;
+    };
+    // Only a notice on its own method and path, with its order id, is taken.
+    EXPECT_EQ(pay.Get("/")->status, 404);
+    EXPECT_EQ(pay.Get(("/?" + info).c_str())->status, 404);
+    EXPECT_EQ(post("/notify", "order-1"), 404);
+    EXPECT_EQ(post("/", ""), 400);
+    // The notice arrives before the claim, and the service delivers it three times.
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(post("/", "order-1"), 200);
+
+    const auto diamonds = [&] {
+        Parsed w = player.ask(2120);
+        w.i64();
+        return w.i32();
+    };
+    const std::int32_t before = diamonds();
+    Parsed claim = player.ask(9997, {{"Recharge", "C60"}});
+    EXPECT_EQ(claim.text(), "1");
+    claim.text();
+    EXPECT_EQ(claim.text(), "120");  // the first purchase of a price counts twice
+    EXPECT_EQ(diamonds(), before + 120);
+    // The same order delivered once more, and a claim and a query after it: nothing more.
+    EXPECT_EQ(post("/", "order-1"), 200);
+    EXPECT_EQ(player.ask(9997, {{"Recharge", "C60"}}).text(), "0");
+    EXPECT_EQ(player.ask(9997).text(), "0");
+    EXPECT_EQ(diamonds(), before + 120);
+    // A second order of the same price is a second payment.
+    EXPECT_EQ(post("/", "order-2"), 200);
+    Parsed second = player.ask(9997);
+    EXPECT_EQ(second.text(), "1");
+    second.text();
+    EXPECT_EQ(second.text(), "60");
+    EXPECT_EQ(diamonds(), before + 180);
+}

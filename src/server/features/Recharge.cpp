@@ -155,6 +155,11 @@ void registerRecharge(ActionRegistry& r) {
   account_id INTEGER NOT NULL,
   yuan INTEGER NOT NULL,
   used_ms INTEGER NOT NULL))");
+    // The payment service's own order id of each notice taken: a second delivery of
+    // an order finds it here and credits nothing.
+    r.addSchema(R"(CREATE TABLE IF NOT EXISTS pay_order (
+  order_id TEXT PRIMARY KEY,
+  notice_id INTEGER NOT NULL))");
     r.addSchema(R"(CREATE TABLE IF NOT EXISTS recharge_total (
   account_id INTEGER PRIMARY KEY,
   total_yuan INTEGER NOT NULL))");

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kMaxNoticeBytes = 64 * 1024;
+constexpr std::size_t kMaxOrderIdBytes = 128;
 
 bool isLoopback(const std::string& address) {
     return address == "::1" || address.rfind("127.", 0) == 0 || address.rfind("::ffff:127.", 0) == 0;
@@ -80,22 +81,32 @@ UpdateHost::UpdateHost(std::string folder) : folder_(std::move(folder)) {
 
 PayNotices::PayNotices(Db& db) {
     http().set_payload_max_length(kMaxNoticeBytes);
-    auto record = [&db](const httplib::Request& req, httplib::Response& res) {
+    // A notice is a POST to the address's root: the pay info text as the body, the
+    // service's own order id in a header. Services deliver again until they see
+    // "success", so a known order is acknowledged and recorded no second time.
+    http().Post("/", [&db](const httplib::Request& req, httplib::Response& res) {
         // Only a payment service on this machine may report a payment.
         if (!isLoopback(req.remote_addr)) {
             res.status = 403;
             return;
         }
+        const std::string order = req.get_header_value(kOrderIdHeader);
+        if (order.empty() || order.size() > kMaxOrderIdBytes || req.body.empty()) {
+            res.status = 400;
+            return;
+        }
         const auto now =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
-        std::string body = req.body.empty() ? req.target : req.body;
-        db.run("INSERT INTO pay_notice(received_ms, source, body) VALUES (?, ?, ?)",
-               {static_cast<std::int64_t>(now), req.remote_addr, body});
+        Transaction tx(db);
+        if (!db.one("SELECT 1 FROM pay_order WHERE order_id = ?", {order})) {
+            db.run("INSERT INTO pay_notice(received_ms, source, body) VALUES (?, ?, ?)",
+                   {static_cast<std::int64_t>(now), req.remote_addr, req.body});
+            db.run("INSERT INTO pay_order(order_id, notice_id) VALUES (?, ?)", {order, db.lastId()});
+        }
+        tx.commit();
         res.set_content("success", "text/plain");
-    };
-    http().Post(R"(/.*)", record);
-    http().Get(R"(/.*)", record);
+    });
 }
 
 }  // namespace orl::server

@@ -1,7 +1,7 @@
 #pragma once
 // The two HTTP services beside the game server: the update host, which serves
 // the files of one folder under "/vantrel/", and the payment-notice listener,
-// which records each notice it receives.
+// which records each payment order once, however often it is delivered.
 
 #include <memory>
 #include <string>
@@ -39,6 +39,9 @@ public:
 private:
     std::string folder_;
 };
+
+// The header of a payment notice that carries the payment service's order id.
+inline constexpr const char* kOrderIdHeader = "Order-Id";
 
 class PayNotices : public HttpService {
 public:
