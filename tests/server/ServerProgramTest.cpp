@@ -129,3 +129,48 @@ TEST_F(ServerProgram, EachPaymentOrderCreditsOnceHoweverOftenItIsDelivered) {
     EXPECT_EQ(second.text(), "60");
     EXPECT_EQ(diamonds(), before + 180);
 }
+
+TEST_F(ServerProgram, OldPassportSecretsRetireOnceANewerOneLogsIn) {
+    ServerProcess server(data);
+    Client c(server.port());
+    struct Pass {
+        std::string passport, secret;
+    };
+    const auto passport = [&](const std::string& credential) {
+        Parsed p = c.ask(1002, {{"DeviceID", credential}});
+        Pass out;
+        out.passport = p.text();
+        p.text();
+        out.secret = p.text();
+        return out;
+    };
+    const auto logIn = [&](const Pass& p) { return c.ask(1004, {{"Pid", p.passport}, {"DeviceID", p.secret}}).result; };
+    const Pass first = passport("retire-device");
+    EXPECT_EQ(logIn(first), 1005);
+    const Pass second = passport(first.secret);
+    ASSERT_EQ(second.passport, first.passport);
+    EXPECT_EQ(logIn(second), 1005);
+    // The first secret was retired by the login with the second: it no longer
+    // names the account. The device's own id still does.
+    EXPECT_NE(passport(first.secret).passport, first.passport);
+    EXPECT_EQ(passport("retire-device").passport, first.passport);
+
+    // Replies lost on the way, many times over: the secret the player still holds works.
+    Pass held = passport(second.secret);
+    ASSERT_EQ(held.passport, first.passport);
+    EXPECT_EQ(logIn(held), 1005);
+    for (int lost = 0; lost < 10; ++lost) EXPECT_EQ(passport(held.secret).passport, first.passport) << lost;
+    const Pass last = passport(held.secret);
+    EXPECT_EQ(logIn(last), 1005);
+
+    // Fifty passports leave a small bounded number of live credentials.
+    Pass now = last;
+    for (int k = 0; k < 50; ++k) now = passport(now.secret);
+    server.kill();
+    orl::server::Db db((data / "orlendia.db").string());
+    const auto live = db.one(
+        "SELECT COUNT(*) FROM credential c JOIN account a ON a.id = c.account_id "
+        "WHERE a.passport = ?",
+        {first.passport});
+    EXPECT_LE(live->i(0), 5);
+}
