@@ -2,6 +2,7 @@
 // on loopback, with their state in one SQLite file.
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,30 @@ std::string veteranCredential(const std::filesystem::path& data) {
     return made;
 }
 
+// The HTTP services' limits, from the settings file; a missing or unreadable
+// value keeps its default.
+orl::server::HttpLimits httpLimits() {
+    orl::server::HttpLimits limits;
+    const auto number = [](const char* name, long long fallback) {
+        const auto text = orl::server::settingValue(name);
+        if (!text || text->empty()) return fallback;
+        char* end = nullptr;
+        const long long v = std::strtoll(text->c_str(), &end, 10);
+        if (*end != '\0' || v <= 0 || v > 1'000'000) {
+            std::fprintf(stderr, "orlendia-server: %s = %s is not a positive number, kept at %lld\n", name,
+                         text->c_str(), fallback);
+            return fallback;
+        }
+        return v;
+    };
+    limits.readTimeout = std::chrono::milliseconds(number("http-read-timeout-ms", limits.readTimeout.count()));
+    limits.writeTimeout = std::chrono::milliseconds(number("http-write-timeout-ms", limits.writeTimeout.count()));
+    limits.workers = static_cast<std::size_t>(number("http-workers", static_cast<long long>(limits.workers)));
+    limits.queued = static_cast<std::size_t>(number("http-queued", static_cast<long long>(limits.queued)));
+    limits.waiting = static_cast<std::size_t>(number("http-waiting", static_cast<long long>(limits.waiting)));
+    return limits;
+}
+
 // The data folder holds the accounts and the keys that guard them: only its owner
 // may enter it or read them, whatever the umask or an older start left.
 void keepPrivate(const std::filesystem::path& data) {
@@ -57,7 +82,10 @@ int main(int argc, char** argv) try {
         "The request-signing key comes from ORLENDIA_SIGNING_KEY or the settings file "
         "(signing-key = ...). Two more lines of that file, both off unless set to true: allow-grants "
         "(the grants of the chat commands) and credit-unpaid-claims (recharge claims with no payment "
-        "behind them)."};
+        "behind them). The HTTP services' limits are lines of that file too: http-read-timeout-ms "
+        "(a request must arrive whole within it, default 5000), http-write-timeout-ms (each part of a "
+        "reply, 5000), http-workers (requests served at once, 8), http-queued (whole requests waiting "
+        "for a worker, 64) and http-waiting (connections whose request is still coming, 1024)."};
     std::string data = ".";
     std::string host = "127.0.0.1";
     int port = 6389, httpPort = 8080, payPort = 6386;
@@ -95,8 +123,9 @@ int main(int argc, char** argv) try {
         orl::server::GameServer game(world, host, port);
         orl::server::UpdateHost updates((fs::path(data) / "updates").string());
         orl::server::PayNotices pay(world.db());
-        updates.start(host, httpPort);
-        pay.start(host, payPort);
+        const orl::server::HttpLimits limits = httpLimits();
+        updates.start(host, httpPort, limits);
+        pay.start(host, payPort, limits);
         game.start();
         std::printf("orlendia-server: game %s:%d, updates %d, payment notices %d\n", host.c_str(), game.port(),
                     updates.port(), pay.port());

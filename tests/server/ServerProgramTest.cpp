@@ -174,3 +174,74 @@ TEST_F(ServerProgram, OldPassportSecretsRetireOnceANewerOneLogsIn) {
         {first.passport});
     EXPECT_LE(live->i(0), 5);
 }
+
+namespace {
+// A client that opens a request and sends it a byte at a time, never finishing.
+class SlowRequest {
+public:
+    explicit SlowRequest(int port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        if (connected_) trickle("GET /vantrel/androidverson.xml HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    ~SlowRequest() { ::close(fd_); }
+    SlowRequest(const SlowRequest&) = delete;
+    SlowRequest& operator=(const SlowRequest&) = delete;
+
+    void trickle(std::string_view bytes = "X") {
+        if (connected_) (void)::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    // Whether the server has hung up (waits a little for it).
+    bool closedByServer() {
+        timeval tv{1, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        char c = 0;
+        const ssize_t n = ::recv(fd_, &c, 1, 0);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+}  // namespace
+
+TEST_F(ServerProgram, SlowPartialRequestsLeaveTheHttpServicesOpenToOthers) {
+    std::ofstream(data / "settings.ini") << "http-read-timeout-ms = 1500\n";
+    fs::create_directories(data / "updates");
+    std::ofstream(data / "updates/androidverson.xml") << "<root><newverson>2.2.6</newverson></root>";
+    ServerProcess server(data);
+    constexpr int kSlow = 200;
+    for (const int port : {server.updatesPort(), server.payPort()}) {
+        SCOPED_TRACE(port);
+        std::vector<std::unique_ptr<SlowRequest>> slow;
+        for (int k = 0; k < kSlow; ++k) slow.push_back(std::make_unique<SlowRequest>(port));
+        // Each normal request must be answered well within its client's patience,
+        // while every slow one keeps sending.
+        httplib::Client normal("127.0.0.1", port);
+        normal.set_connection_timeout(std::chrono::seconds(2));
+        normal.set_read_timeout(std::chrono::seconds(2));
+        for (int round = 0; round < 5; ++round) {
+            for (auto& s : slow) s->trickle();
+            if (port == server.updatesPort()) {
+                auto res = normal.Get("/vantrel/androidverson.xml");
+                ASSERT_TRUE(res) << "round " << round << ": " << httplib::to_string(res.error());
+                EXPECT_EQ(res->body, "<root><newverson>2.2.6</newverson></root>");
+            } else {
+                auto res = normal.Post("/", {{"Order-Id", "slow-" + std::to_string(round)}}, "A0001,1,0003,600,G60",
+                                       "text/plain");
+                ASSERT_TRUE(res) << "round " << round << ": " << httplib::to_string(res.error());
+                EXPECT_EQ(res->body, "success");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
+        // Past the read timeout, a request that never finished has been dropped.
+        int dropped = 0;
+        for (auto& s : slow) dropped += s->closedByServer() ? 1 : 0;
+        EXPECT_EQ(dropped, kSlow);
+    }
+}

@@ -1,13 +1,12 @@
 #include "server/web/WebHosts.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "server/core/Db.h"
+#include "server/web/GuardedServer.h"
 
 namespace orl::server {
 
@@ -48,21 +47,25 @@ std::string contentType(const fs::path& p) {
 }
 }  // namespace
 
-HttpService::HttpService() : http_(std::make_unique<httplib::Server>()) {}
+HttpService::HttpService() : http_(std::make_unique<Server>()) {}
 
 HttpService::~HttpService() {
     stop();
 }
 
-void HttpService::start(const std::string& host, int port) {
+void HttpService::start(const std::string& host, int port, const HttpLimits& limits) {
+    http_->set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.readTimeout).count());
+    http_->set_write_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.writeTimeout).count());
     port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
     if (port_ < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    http_->startWorkers(limits);
     thread_ = std::thread([this] { http_->listen_after_bind(); });
 }
 
 void HttpService::stop() {
     if (http_) http_->stop();
     if (thread_.joinable()) thread_.join();
+    if (http_) http_->stopWorkers();
 }
 
 UpdateHost::UpdateHost(std::string folder) : folder_(std::move(folder)) {
