@@ -18,7 +18,7 @@ namespace {
 constexpr int kRosterFull = 2006;
 constexpr int kMaxPartners = 70;
 constexpr std::int64_t kStartCells = 15, kMaxCells = 30, kCellsPerOpening = 5, kOpeningPrice = 100;
-constexpr int kDiamonds = 1605;
+using catalog::kDiamonds;
 constexpr int kFirstGoldBag = 1101, kLastGoldBag = 1199;
 constexpr int kGreenCard = 1629, kBlueCard = 1630, kPurpleCard = 1631;
 // The goods lists of the reply start with two characters that the client drops.

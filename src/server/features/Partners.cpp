@@ -11,6 +11,7 @@
 #include <map>
 
 #include "server/core/Actions.h"
+#include "server/features/Catalog.h"
 #include "server/features/Growth.h"
 #include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
@@ -24,7 +25,6 @@ constexpr int kInheritWeaker = 2023;
 constexpr int kRefused = code::kFailed;
 constexpr int kFirstExpItem = 1210, kExpItems = 8;
 constexpr int kHeroStone = 1601, kFlashStone = 1627;
-constexpr int kFlashGoldFrom = 570;
 // Hero stones a dismissed partner gives, by tier (white to gold).
 constexpr std::array kStonesByTier = {1, 2, 5, 10, 20};
 const char* kSchema[] = {
@@ -206,7 +206,7 @@ void dismiss(ActionContext& c) {
     }
     std::int64_t stones = 0, flash = 0;
     for (const Partner& p : leaving) {
-        if (p.templateId >= kFlashGoldFrom)
+        if (p.templateId >= catalog::kFlashFrom)
             flash += 1;
         else
             stones += kStonesByTier[static_cast<std::size_t>(std::clamp(p.templateId / 100 - 1, 0, 4))];
