@@ -40,11 +40,9 @@ void grant(ActionContext& c, const story::Entry& e) {
     for (std::size_t i = 0; i < e.goods.size(); ++i) {
         const std::int64_t n = e.counts[i];
         if (e.goods[i] == kDiamonds)
-            c.db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
-                     {n, role::kMaxCounter, c.session.account});
+            role::changeWallet(c.db, c.session.account, {.diamonds = n});
         else if (e.goods[i] == kGold)
-            c.db.run("UPDATE role SET gold = MIN(gold + ?, ?) WHERE account_id = ?",
-                     {n, role::kMaxCounter, c.session.account});
+            role::changeWallet(c.db, c.session.account, {.gold = n});
         else
             role::addGoods(c.db, c.session.account, e.goods[i], n);
     }

@@ -314,7 +314,7 @@ void growthStep(ActionContext& c) {
     c.db.run("DELETE FROM growth_credit WHERE account_id = ?", {acc});
     for (auto [goods, left] : credit)
         if (left > 0) role::addGoods(c.db, acc, goods, left);
-    c.db.run("UPDATE role SET gold = gold - ?, diamonds = diamonds - ? WHERE account_id = ?", {cost->gold, price, acc});
+    role::changeWallet(c.db, acc, {.gold = -cost->gold, .diamonds = -price});
     if (strengthen) {
         ++p->equipment;
     } else {
@@ -347,7 +347,7 @@ void inherit(ActionContext& c) {
         c.result = kRefused;
         return;
     }
-    c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {cost, c.session.account});
+    role::changeWallet(c.db, c.session.account, {.diamonds = -cost});
     heir->level = std::max(heir->level, giver->level);
     heir->equipment = std::max(heir->equipment, giver->equipment);
     heir->breach = std::max(heir->breach, giver->breach);

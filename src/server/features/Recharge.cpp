@@ -97,10 +97,9 @@ std::int64_t credit(ActionContext& c, const Price& price, std::int64_t noticeId)
     const std::int64_t exp = role::clampCounter((r ? r->i(1) : 0) + std::int64_t{kVipExpPerYuan} * price.yuan);
     const std::int64_t vip = std::max<std::int64_t>(r ? r->i(0) : 0, services::vipLevelOf(exp));
     const std::int64_t firstRecharge = r && r->i(2) == kNoFirstRecharge ? kFirstRechargeOpen : (r ? r->i(2) : 0);
-    c.db.run(
-        "UPDATE role SET diamonds = MIN(diamonds + ?, ?), vip_exp = ?, vip = ?, first_recharge = ? WHERE account_id = "
-        "?",
-        {diamonds, role::kMaxCounter, exp, vip, firstRecharge, acc});
+    role::changeWallet(c.db, acc, {.diamonds = diamonds});
+    c.db.run("UPDATE role SET vip_exp = ?, vip = ?, first_recharge = ? WHERE account_id = ?",
+             {exp, vip, firstRecharge, acc});
     c.db.run(
         "INSERT INTO recharge_total(account_id, total_yuan) VALUES (?, ?) "
         "ON CONFLICT(account_id) DO UPDATE SET total_yuan = total_yuan + excluded.total_yuan",

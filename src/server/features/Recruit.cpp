@@ -134,7 +134,7 @@ void recruit(ActionContext& c) {
             c.result = kRecruitPoor;
             return;
         }
-        c.db.run("UPDATE role SET gold = gold - ? WHERE account_id = ?", {goldCost(t), acc});
+        role::changeWallet(c.db, acc, {.gold = -goldCost(t)});
         ++t.goldDraws;
     } else if (coin == 10) {
         if (!role::addGoods(c.db, acc, kMedal, -medalCost(t))) {
@@ -148,7 +148,7 @@ void recruit(ActionContext& c) {
             c.result = kRecruitPoor;
             return;
         }
-        c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {price, acc});
+        role::changeWallet(c.db, acc, {.diamonds = -price});
     }
     catalog::Dice dice(static_cast<std::uint64_t>(acc) * 1'000'003ULL + static_cast<std::uint64_t>(t.seq));
     std::string ids;
