@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@ void onSignal(int) {
 
 // The veteran's device credential: a setting, else made once and kept beside the database.
 std::string veteranCredential(const std::filesystem::path& data) {
+    if (const char* v = std::getenv("ORLENDIA_VETERAN_CREDENTIAL"); v && *v) return v;
     if (auto v = orl::server::settingValue("veteran-credential"); v && !v->empty()) return *v;
     const auto file = data / "veteran-credential";
     if (std::ifstream in(file); in) {
@@ -33,11 +35,45 @@ std::string veteranCredential(const std::filesystem::path& data) {
         if (!s.empty()) return s;
     }
     std::string made = orl::server::Credentials::randomHex(12);
-    std::filesystem::permissions(data, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     std::ofstream(file) << made << "\n";
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace);
     return made;
+}
+
+// The HTTP services' limits, from the settings file; a missing or unreadable
+// value keeps its default.
+orl::server::HttpLimits httpLimits() {
+    orl::server::HttpLimits limits;
+    const auto number = [](const char* name, long long fallback) {
+        const auto text = orl::server::settingValue(name);
+        if (!text || text->empty()) return fallback;
+        char* end = nullptr;
+        const long long v = std::strtoll(text->c_str(), &end, 10);
+        if (*end != '\0' || v <= 0 || v > 1'000'000) {
+            std::fprintf(stderr, "orlendia-server: %s = %s is not a positive number, kept at %lld\n", name,
+                         text->c_str(), fallback);
+            return fallback;
+        }
+        return v;
+    };
+    limits.readTimeout = std::chrono::milliseconds(number("http-read-timeout-ms", limits.readTimeout.count()));
+    limits.writeTimeout = std::chrono::milliseconds(number("http-write-timeout-ms", limits.writeTimeout.count()));
+    limits.workers = static_cast<std::size_t>(number("http-workers", static_cast<long long>(limits.workers)));
+    limits.queued = static_cast<std::size_t>(number("http-queued", static_cast<long long>(limits.queued)));
+    limits.waiting = static_cast<std::size_t>(number("http-waiting", static_cast<long long>(limits.waiting)));
+    return limits;
+}
+
+// The data folder holds the accounts and the keys that guard them: only its owner
+// may enter it or read them, whatever the umask or an older start left.
+void keepPrivate(const std::filesystem::path& data) {
+    namespace fs = std::filesystem;
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace);
+    for (const char* name :
+         {"orlendia.db", "orlendia.db-wal", "orlendia.db-shm", "orlendia.db-journal", "veteran-credential"}) {
+        std::error_code ec;
+        if (fs::exists(data / name, ec))
+            fs::permissions(data / name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    }
 }
 }  // namespace
 
@@ -47,7 +83,10 @@ int main(int argc, char** argv) try {
         "The request-signing key comes from ORLENDIA_SIGNING_KEY or the settings file "
         "(signing-key = ...). Two more lines of that file, both off unless set to true: allow-grants "
         "(the grants of the chat commands) and credit-unpaid-claims (recharge claims with no payment "
-        "behind them)."};
+        "behind them). The HTTP services' limits are lines of that file too: http-read-timeout-ms "
+        "(a request must arrive whole within it, default 5000), http-write-timeout-ms (each part of a "
+        "reply, 5000), http-workers (requests served at once, 8), http-queued (whole requests waiting "
+        "for a worker, 64) and http-waiting (connections whose request is still coming, 1024)."};
     std::string data = ".";
     std::string host = "127.0.0.1";
     int port = 6389, httpPort = 8080, payPort = 6386;
@@ -102,6 +141,7 @@ int main(int argc, char** argv) try {
     try {
         namespace fs = std::filesystem;
         fs::create_directories(fs::path(data) / "updates");
+        keepPrivate(data);
         orl::server::SystemServerClock clock;
         orl::server::WorldConfig config{host, port, tables};
         config.giftCodesFile = giftCodes;
@@ -110,11 +150,13 @@ int main(int argc, char** argv) try {
         config.creditUnpaidClaims = orl::server::settingValue("credit-unpaid-claims").value_or("") == "true";
         orl::server::World world((fs::path(data) / "orlendia.db").string(), key, clock, config);
         orl::server::seedWorld(world, veteranCredential(data));
+        keepPrivate(data);
         orl::server::GameServer game(world, host, port, limits);
         orl::server::UpdateHost updates((fs::path(data) / "updates").string());
         orl::server::PayNotices pay(world.db());
-        updates.start(host, httpPort);
-        pay.start(host, payPort);
+        const orl::server::HttpLimits http = httpLimits();
+        updates.start(host, httpPort, http);
+        pay.start(host, payPort, http);
         game.start();
         std::printf("orlendia-server: game %s:%d, updates %d, payment notices %d\n", host.c_str(), game.port(),
                     updates.port(), pay.port());

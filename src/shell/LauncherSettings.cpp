@@ -84,9 +84,14 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
     app.add_option("--pay-port", payPort, "The payment notices' port on the gateway's host (default 6386)")
         ->check(CLI::Range(1, kMaxPort));
     app.add_flag("--veteran", veteran, "Log in as the seeded veteran account");
-    app.add_option("--default-uid", defaultUid, "The device credential used before a channel login");
-    app.add_option("--veteran-credential", veteranCredential, "The seeded veteran account's device credential");
-    // A key of the settings file only (or ORLENDIA_SIGNING_KEY): a flag would show in process lists.
+    // Secrets are keys of the settings file or the environment only: a flag would
+    // show in process lists.
+    app.add_option("--default-uid", defaultUid, "The device credential used before a channel login")
+        ->envname("ORLENDIA_DEFAULT_UID")
+        ->group("");
+    app.add_option("--veteran-credential", veteranCredential, "The seeded veteran account's device credential")
+        ->envname("ORLENDIA_VETERAN_CREDENTIAL")
+        ->group("");
     app.add_option("--signing-key", signingKey, "The request-signing key")->group("");
     app.add_option("--analytics-key", analyticsKey, "The analytics application key, 32 hex digits");
     app.add_option("--keso-developer-id", kesoDeveloper, "Channel 0001: the developer id");
@@ -98,9 +103,12 @@ std::optional<int> parseSettings(int argc, const char* const* argv, LauncherSett
                    "The three-letter chat command word that asks for a VIP level (empty: off)");
 
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]).starts_with("--signing-key")) {
-            message = "orlendia: the signing key is not taken as a flag; put signing-key in the settings file";
-            return 2;
+        for (const std::string_view secret : {"signing-key", "default-uid", "veteran-credential"}) {
+            const std::string_view arg = argv[i];
+            if (arg.starts_with("--") && arg.substr(2).starts_with(secret)) {
+                message = fmt::format("orlendia: {0} is not taken as a flag; put {0} in the settings file", secret);
+                return 2;
+            }
         }
     }
     try {

@@ -22,7 +22,6 @@ constexpr const char* kUpdateBase = "/vantrel/";
 constexpr const char* kJournal = "journal.json";
 constexpr std::size_t kMaxFileBytes = 512u << 20;
 constexpr std::size_t kMaxVersionFileBytes = 4u << 20;
-constexpr std::size_t kBytesPerKb = 1024;
 constexpr double kFileTimeoutMs = 120'000;
 constexpr mode_t kAssetMode = 0644;
 constexpr mode_t kFolderMode = 0755;
@@ -131,6 +130,8 @@ void Updater::onVersionFile(const HttpResponse& answer) {
 
     const std::string stored = record_->getOr(kVersionKey, kFirstVersion);
     const UpdatePlan plan = planUpdate(*doc, stored);
+    // A size that cannot be real means the file did not arrive as it was written.
+    if (!plan.badSize.empty()) return fail(kNoVersionFile, plan.badSize);
     target_ = plan.target;
     if (!plan.newer) {
         status_(kUpToDate);
@@ -146,7 +147,7 @@ void Updater::onVersionFile(const HttpResponse& answer) {
             {path, *target, staged, fmt::format("http://{}{}{}", config_.updateHost, kUpdateBase, urlPath(path))});
     }
     status_(kUpdateBegins);
-    totalKb_ = static_cast<std::int64_t>(plan.totalMb * kBytesPerKb);
+    totalKb_ = totalKbOf(plan);
     std::error_code ec;
     fs::remove_all(stagingDir(config_.storage), ec);
     if (files_.empty()) {
@@ -171,10 +172,7 @@ void Updater::fetchNext() {
 }
 
 void Updater::showProgress(std::size_t currentBytes) {
-    const std::size_t bytes = finishedBytes_ + currentBytes;
-    const std::int64_t percent =
-        totalKb_ > 0 ? static_cast<std::int64_t>(bytes * 100 / (static_cast<std::size_t>(totalKb_) * kBytesPerKb)) : 0;
-    status_(fmt::format("更新进度({}K/{}K)  {}%", bytes / kBytesPerKb, totalKb_, percent));
+    status_(progressLine(std::uint64_t{finishedBytes_} + currentBytes, totalKb_));
 }
 
 void Updater::onFile(const HttpResponse& answer) {

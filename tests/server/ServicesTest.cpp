@@ -287,6 +287,32 @@ TEST_F(Services, ARechargeIsCreditedOnlyByAPaymentAndOnlyOnce) {
     EXPECT_NE(ask(2999, {{"RewID", "H1"}}).result, 0);
 }
 
+// Only the notices no credit has used are looked up: credited ones, however many,
+// leave the player's list, and a notice of another account never enters it.
+TEST_F(Services, ARechargeQueryLooksOnlyAtThePlayersUnusedNotices) {
+    constexpr int kNotices = 3000;
+    {
+        Transaction tx(world->db());
+        for (int k = 0; k < kNotices; ++k) paid(k % 3 == 0 ? 2 : 1, 6);
+        tx.commit();
+    }
+    const auto owedRows = [&](std::int64_t account) {
+        return world->db().one("SELECT COUNT(*) FROM pay_owed WHERE account_id = ?", {account})->i(0);
+    };
+    EXPECT_EQ(owedRows(1), kNotices - kNotices / 3);
+    EXPECT_EQ(owedRows(2), kNotices / 3);
+    const Credit all = recharge({});
+    EXPECT_EQ(all.success, "1");
+    EXPECT_EQ(std::stoll(all.gain), 120 + 60 * (kNotices - kNotices / 3 - 1));
+    EXPECT_EQ(owedRows(1), 0);
+    EXPECT_EQ(owedRows(2), kNotices / 3);  // someone else's stay theirs
+    EXPECT_EQ(recharge({}).success, "0");
+    paid(1, 30);
+    EXPECT_EQ(owedRows(1), 1);
+    EXPECT_EQ(recharge({{"Recharge", "C300"}}).gain, "600");
+    EXPECT_EQ(owedRows(1), 0);
+}
+
 TEST_F(Services, AFirstRechargeGiftRefusedForAFullBagStaysToBeClaimed) {
     world->db().run("UPDATE role SET first_recharge = 1 WHERE account_id = 1");
     // Every place of the bag taken by goods the gift does not hold.

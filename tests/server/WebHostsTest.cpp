@@ -39,17 +39,43 @@ TEST(WebHosts, TheUpdateHostServesItsFolderAndNothingOutsideIt) {
     fs::remove_all(root);
 }
 
-TEST(WebHosts, PaymentNoticesAreRecorded) {
+TEST(WebHosts, EachPaymentOrderIsRecordedOnceAndOnlyAsANotice) {
     ManualServerClock clock;
     World world(":memory:", "k", clock, WorldConfig{});
     PayNotices pay(world.db());
     pay.start("127.0.0.1", 0);
     httplib::Client client("127.0.0.1", pay.port());
-    auto res = client.Post("/notify", "order=42&amount=60", "application/x-www-form-urlencoded");
-    ASSERT_TRUE(res);
-    EXPECT_EQ(res->body, "success");
+    const std::string info = "A0001,1,0003,600,G60";
+    struct Delivery {
+        const char* method;
+        const char* path;
+        const char* order;
+        int status;
+        int notices;  // recorded after it
+    } deliveries[] = {
+        {"GET", "/", "", 404, 0},
+        {"GET", "/anything", "order-1", 404, 0},
+        {"POST", "/notify", "order-1", 404, 0},
+        {"POST", "/", "", 400, 0},
+        {"POST", "/", "order-1", 200, 1},
+        {"POST", "/", "order-1", 200, 1},  // a service's retry: acknowledged, not recorded
+        {"POST", "/", "order-2", 200, 2},
+    };
+    for (const auto& d : deliveries) {
+        SCOPED_TRACE(std::string(d.method) + " " + d.path + " " + d.order);
+        httplib::Headers headers;
+        if (*d.order) headers.emplace(kOrderIdHeader, d.order);
+        auto res = std::string(d.method) == "GET" ? client.Get(d.path, headers)
+                                                  : client.Post(d.path, headers, info, "text/plain");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, d.status);
+        if (d.status == 200) {
+            EXPECT_EQ(res->body, "success");
+        }
+        EXPECT_EQ(world.db().one("SELECT COUNT(*) FROM pay_notice")->i(0), d.notices);
+    }
     pay.stop();
     auto row = world.db().one("SELECT body FROM pay_notice");
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->s(0), "order=42&amount=60");
+    EXPECT_EQ(row->s(0), info);
 }

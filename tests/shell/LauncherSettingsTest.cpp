@@ -56,6 +56,8 @@ TEST_F(SettingsTest, AWrongFlagOrSettingGivesOneLineAndAFailure) {
         {{}, "channel = 3\n", "0000 to 0013"},
         {{}, "gatewy = 1.2.3.4:5\n", "gatewy"},
         {{"--signing-key", "00ff"}, "", "not taken as a flag"},
+        {{"--default-uid", "c0ffee"}, "", "default-uid is not taken as a flag"},
+        {{"--veteran-credential=c0ffee"}, "", "veteran-credential is not taken as a flag"},
     };
     for (const auto& c : cases) {
         message.clear();
@@ -73,4 +75,14 @@ TEST_F(SettingsTest, HelpListsTheSettings) {
     EXPECT_EQ(*code, 0);
     for (const char* s : {"--storage", "--gateway", "--update-host", "--channel", "settings"})
         EXPECT_NE(message.find(s), std::string::npos) << s;
+}
+
+TEST_F(SettingsTest, DeviceCredentialsComeFromTheFileOrTheEnvironment) {
+    EXPECT_FALSE(parse({}, "default-uid = 1234abcd\nveteran-credential = c0ffee12\n")) << message;
+    EXPECT_EQ(settings.all.at("default-uid"), "1234abcd");
+    EXPECT_EQ(settings.all.at("veteran-credential"), "c0ffee12");
+    ::setenv("ORLENDIA_VETERAN_CREDENTIAL", "from-env", 1);
+    EXPECT_FALSE(parse({})) << message;
+    ::unsetenv("ORLENDIA_VETERAN_CREDENTIAL");
+    EXPECT_EQ(settings.all.at("veteran-credential"), "from-env");
 }

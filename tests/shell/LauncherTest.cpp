@@ -128,6 +128,22 @@ TEST_F(LauncherTest, APathOutsideStorageWritesNothing) {
     }
 }
 
+TEST_F(LauncherTest, AnUpdateSizeThatCannotBeRealStopsAsAFailedCheck) {
+    bench.start();
+    bench.server.setFile("assets/b.txt", "b 2.2.7");
+    for (const char* size : {"17592186044416", "-3", "nan", "1e999"}) {
+        SCOPED_TRACE(size);
+        bench.server.setVersionFile(std::string("<root><newverson>2.2.7</newverson><verson><nowverson>2.2.7"
+                                                "</nowverson><updatesize>") +
+                                    size + "</updatesize><changename>assets/b.txt</changename></verson></root>");
+        auto run = bench.start();
+        EXPECT_FALSE(run->started());
+        EXPECT_EQ(run->status(), "检查更新失败，请检查网络后重新启动游戏");
+        EXPECT_EQ(bench.server.filesAsked(), 0);
+        EXPECT_EQ(bench.record(shell::kVersionKey), "2.2.6");
+    }
+}
+
 TEST_F(LauncherTest, AFailedDownloadKeepsTheOldFilesAndTheNextStartFinishes) {
     bench.start();
     for (const auto fault : {UpdateServer::Fault::Error, UpdateServer::Fault::ShortBody}) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/UpdateProgressEntry.h"
 #include "fuzz/VersionFileEntry.h"
 #include "platform/io/Xml.h"
 #include "shell/VersionFile.h"
@@ -72,4 +73,71 @@ TEST(VersionFileTest, TheFuzzingEntryTakesHostileFiles) {
     };
     for (const std::string& s : seeds)
         EXPECT_EQ(orl::fuzz::versionFileInput(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()), 0);
+}
+
+// Sizes that cannot be real stop the plan; the rest keep the old reading, where a
+// text that is no number counts 0.
+TEST(VersionFileTest, ASizeThatCannotBeRealIsRefused) {
+    struct Case {
+        const char* size;
+        bool refused;
+        std::int64_t kb;
+    } cases[] = {
+        {"17592186044416", true, 0},  // its kilobytes times 1024 wrap to 0
+        {"-1", true, 0},
+        {"nan", true, 0},
+        {"inf", true, 0},
+        {"1e400", true, 0},
+        {"65537", true, 0},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"1.5", false, 1536},
+        {"65536", false, 65536 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const auto doc = XmlDocument::parse(std::string("<r><newverson>2.2.7</newverson><verson><nowverson>2.2.7"
+                                                        "</nowverson><updatesize>") +
+                                                c.size + "</updatesize></verson></r>",
+                                            "t");
+        const UpdatePlan plan = planUpdate(*doc, "2.2.6");
+        EXPECT_EQ(!plan.badSize.empty(), c.refused) << plan.badSize;
+        EXPECT_EQ(totalKbOf(plan), c.kb);
+    }
+    // Two sizes that pass alone but not together.
+    const auto doc = XmlDocument::parse(
+        "<r><newverson>2.2.8</newverson><verson><nowverson>2.2.7</nowverson><updatesize>40000</updatesize></verson>"
+        "<verson><nowverson>2.2.8</nowverson><updatesize>40000</updatesize></verson></r>",
+        "t");
+    EXPECT_FALSE(planUpdate(*doc, "2.2.6").badSize.empty());
+}
+
+TEST(VersionFileTest, TheProgressLineNeverWrapsOrDividesByZero) {
+    struct Case {
+        std::uint64_t bytes;
+        std::int64_t kb;
+        const char* line;
+    } cases[] = {
+        {0, 0, "更新进度(0K/0K)  0%"},
+        {5000, 0, "更新进度(4K/0K)  0%"},
+        {512, 1, "更新进度(0K/1K)  50%"},
+        {3072, 1, "更新进度(3K/1K)  300%"},  // a short total passes 100
+        {std::uint64_t{1} << 40, std::int64_t{1} << 30, "更新进度(1073741824K/67108864K)  1600%"},
+        {~std::uint64_t{0}, 1, "更新进度(18014398509481983K/1K)  1801439850948198399%"},
+        {100, -5, "更新进度(0K/0K)  0%"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(progressLine(c.bytes, c.kb), c.line) << c.bytes << " of " << c.kb << "K";
+}
+
+TEST(VersionFileTest, TheProgressFuzzingEntryTakesHostileSizes) {
+    const std::vector<std::string> seeds = {
+        "<r><newverson>2</newverson><verson><nowverson>2</nowverson><updatesize>17592186044416</updatesize>"
+        "</verson></r>",
+        "<r><newverson>2</newverson><verson><nowverson>2</nowverson><updatesize>65536</updatesize></verson>"
+        "<verson><nowverson>2</nowverson><updatesize>0.0001</updatesize></verson></r>",
+        "<r><newverson>2</newverson><verson><nowverson>1.5</nowverson><updatesize>-0</updatesize></verson></r>",
+        "<r><newverson>2</newverson><verson><nowverson>2</nowverson><updatesize>1e-320</updatesize></verson></r>",
+    };
+    for (const std::string& s : seeds)
+        EXPECT_EQ(orl::fuzz::updateProgressInput(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()), 0);
 }

@@ -5,12 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/io/Net.h"
+#include "platform/sdk/PayNotice.h"
 
 namespace orl::sdk {
-
-namespace {
-constexpr double kNoticeTimeoutMs = 10'000;
-}
 
 Aggregator::Aggregator(std::string userId) : userId_(std::move(userId)) {}
 
@@ -57,9 +54,7 @@ void Aggregator::pay(int unitPrice, const std::string& itemName, int count, cons
                      const std::string& notifyUrl) {
     record(fmt::format("pay|{}|{}|{}|{}|{}", unitPrice, itemName, count, payInfo, notifyUrl));
     // The notice is what a real payment would send the game server; no money moves.
-    HttpRequest notice{.url = notifyUrl, .method = "POST", .body = payInfo, .timeoutMs = kNoticeTimeoutMs};
-    notice.headers["Content-Type"] = "text/plain; charset=utf-8";
-    httpRequest(std::move(notice), whileAlive([this, payInfo](const HttpResponse& answer) {
+    httpRequest(payNotice(notifyUrl, payInfo), whileAlive([this, payInfo](const HttpResponse& answer) {
                     if (released_) return;
                     if (!answer.ok()) log::warn("aggregator stand-in: payment notice failed: {}", answer.error);
                     answers_.emit({answer.ok() ? AggregatorAnswer::PaySuccess : AggregatorAnswer::PayFailure, payInfo});

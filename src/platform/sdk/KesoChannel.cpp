@@ -5,12 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/io/Net.h"
+#include "platform/sdk/PayNotice.h"
 
 namespace orl::sdk {
-
-namespace {
-constexpr double kNoticeTimeoutMs = 10'000;
-}
 
 KesoChannel::KesoChannel(std::string userId) : userId_(std::move(userId)) {}
 
@@ -63,10 +60,8 @@ void KesoChannel::pay(bool flag, int price, int zero, const std::string& userId,
                       const std::string& empty) {
     record(fmt::format("pay|{}|{}|{}|{}|{}|{}|{}|{}|{}", flag, price, zero, userId, teamName, one, payInfo, notifyUrl,
                        empty));
-    HttpRequest notice{.url = notifyUrl, .method = "POST", .body = payInfo, .timeoutMs = kNoticeTimeoutMs};
-    notice.headers["Content-Type"] = "text/plain; charset=utf-8";
     httpRequest(
-        std::move(notice), whileAlive([this, payInfo](const HttpResponse& answer) {
+        payNotice(notifyUrl, payInfo), whileAlive([this, payInfo](const HttpResponse& answer) {
             if (released_) return;
             if (!answer.ok()) log::warn("channel 0001 stand-in: payment notice failed: {}", answer.error);
             answers_.emit({KesoAnswerType::Pay, answer.ok() ? KesoStatus::Success : KesoStatus::Failure, payInfo});

@@ -18,7 +18,7 @@ namespace {
 constexpr int kRosterFull = 2006;
 constexpr int kMaxPartners = 70;
 constexpr std::int64_t kStartCells = 15, kMaxCells = 30, kCellsPerOpening = 5, kOpeningPrice = 100;
-constexpr int kDiamonds = 1605;
+using catalog::kDiamonds;
 constexpr int kFirstGoldBag = 1101, kLastGoldBag = 1199;
 constexpr int kGreenCard = 1629, kBlueCard = 1630, kPurpleCard = 1631;
 // The goods lists of the reply start with two characters that the client drops.
@@ -85,10 +85,9 @@ void credit(ActionContext& c, int goods, std::int64_t n) {
     const catalog::Goods* g = catalog::findGoods(c.config.tablesDir, goods);
     const std::int64_t each = g ? g->value : 1;
     if (goods >= kFirstGoldBag && goods <= kLastGoldBag)
-        c.db.run("UPDATE role SET gold = MIN(gold + ?, ?) WHERE account_id = ?", {each * n, role::kMaxCounter, acc});
+        role::changeWallet(c.db, acc, {.gold = each * n});
     else if (goods == kDiamonds)
-        c.db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
-                 {each * n, role::kMaxCounter, acc});
+        role::changeWallet(c.db, acc, {.diamonds = each * n});
     else
         role::addGoods(c.db, acc, goods, n);
 }
@@ -139,7 +138,7 @@ void bagAction(ActionContext& c) {
         const std::int64_t open = openCells(c);
         // Refused openings still answer with the bag as it is.
         if (money && money->i(0) >= kOpeningPrice && open < kMaxCells) {
-            c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {kOpeningPrice, acc});
+            role::changeWallet(c.db, acc, {.diamonds = -kOpeningPrice});
             c.db.run(
                 "INSERT INTO bag_space(account_id, open_cells) VALUES (?, ?) "
                 "ON CONFLICT(account_id) DO UPDATE SET open_cells = excluded.open_cells",

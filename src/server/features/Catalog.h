@@ -17,6 +17,9 @@ struct Goods {
     std::int64_t zuan = 0;   // shop price in diamonds, 0 for none
 };
 
+// The goods that stand for the wallet's diamonds and gold in rewards and offers.
+inline constexpr int kDiamonds = 1605, kGold = 1606;
+
 const std::vector<Goods>& goods(const std::string& tablesDir);
 const Goods* findGoods(const std::string& tablesDir, int id);
 

@@ -6,6 +6,7 @@
 
 #include "server/core/Actions.h"
 #include "server/features/Battle.h"
+#include "server/features/Catalog.h"
 #include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
 #include "server/features/Story.h"
@@ -15,7 +16,8 @@ namespace orl::server {
 namespace {
 constexpr int kScene = 3000, kFight = 3001;
 constexpr int kNotOpen = code::kFailed, kBagFull = 10001;
-constexpr int kDiamonds = 1605, kGold = 1606;
+using catalog::kDiamonds;
+using catalog::kGold;
 // The boss stands at the power of the map it opens, which the map chooser asks
 // for before it lets the expedition in: the fight that opens a map is the wall.
 constexpr double kFoeShare = 0.5, kBossShare = 1.0;
@@ -38,11 +40,9 @@ void grant(ActionContext& c, const story::Entry& e) {
     for (std::size_t i = 0; i < e.goods.size(); ++i) {
         const std::int64_t n = e.counts[i];
         if (e.goods[i] == kDiamonds)
-            c.db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
-                     {n, role::kMaxCounter, c.session.account});
+            role::changeWallet(c.db, c.session.account, {.diamonds = n});
         else if (e.goods[i] == kGold)
-            c.db.run("UPDATE role SET gold = MIN(gold + ?, ?) WHERE account_id = ?",
-                     {n, role::kMaxCounter, c.session.account});
+            role::changeWallet(c.db, c.session.account, {.gold = n});
         else
             role::addGoods(c.db, c.session.account, e.goods[i], n);
     }

@@ -183,8 +183,7 @@ void writeOwnFarm(ActionContext& c) {
 
 void credit(Db& db, std::int64_t account, int kind, std::int64_t amount) {
     if (kind == kDiamondTree) {
-        db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
-               {amount, role::kMaxCounter, account});
+        role::changeWallet(db, account, {.diamonds = amount});
     } else if (kind == kWoodTree) {
         role::addGoods(db, account, kWood, amount);
     } else if (kind == kExpTree) {

@@ -59,8 +59,7 @@ void stated(ActionContext& c) {
             c.result = kRefused;
             return;
         }
-    c.db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?), gold = MIN(gold + ?, ?) WHERE account_id = ?",
-             {diamonds, role::kMaxCounter, gold, role::kMaxCounter, acc});
+    role::changeWallet(c.db, acc, {.gold = gold, .diamonds = diamonds});
     for (const auto& k : kBagKeys)
         if (const std::int64_t n = amount(c, k.key); n != 0) {
             role::addGoods(c.db, acc, k.goods, n);

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "server/core/Db.h"
+#include "server/features/Catalog.h"
 
 namespace orl::server::growth {
 
@@ -42,11 +43,10 @@ constexpr std::array<std::array<std::int64_t, kMaxBreach>, 6> kBreachGain = {{
     {1720, 2500, 5000, 8600, 16000},
     {2580, 3750, 7500, 12900, 24000},
 }};
-constexpr int kFlashGoldFrom = 570;
 constexpr std::array<std::int64_t, 6> kInheritCost = {20, 50, 100, 150, 300, 600};
 
 int tierIndex(int templateId) {
-    if (templateId >= kFlashGoldFrom) return 5;
+    if (templateId >= catalog::kFlashFrom) return 5;
     return std::clamp(templateId / 100 - 1, 0, 4);
 }
 

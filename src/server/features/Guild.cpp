@@ -169,7 +169,7 @@ void createGuild(ActionContext& c) {
         c.result = kNameRefused;
         return;
     }
-    c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {guild::kCreateDiamonds, acc});
+    role::changeWallet(c.db, acc, {.diamonds = -guild::kCreateDiamonds});
     c.db.run("INSERT INTO guild(name, notice, created_ms) VALUES (?, ?, ?)",
              {name, std::string(kFirstNotice), c.clock.nowMs()});
     const std::int64_t guildId = c.db.lastId();
@@ -298,7 +298,7 @@ void donate(ActionContext& c, const Membership& m) {
             c.result = kTooFew;
             return;
         }
-        c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {guild::kDonationDiamonds, acc});
+        role::changeWallet(c.db, acc, {.diamonds = -guild::kDonationDiamonds});
         exp = kDiamondDonationExp;
         bonus = kDiamondDonationBonus;
     } else {
@@ -360,7 +360,7 @@ void makeOffering(ActionContext& c, std::int64_t guildId) {
         c.result = kTooFew;
         return;
     }
-    c.db.run("UPDATE role SET gold = gold - ? WHERE account_id = ?", {guild::kOfferingGold, acc});
+    role::changeWallet(c.db, acc, {.gold = -guild::kOfferingGold});
     role::addGoods(c.db, acc, kWood, -guild::kOfferingWood);
     // The offering feeds the guild's active beast.
     auto b = c.db.one(

@@ -109,7 +109,7 @@ void buy(ActionContext& c, Standing& s) {
         c.result = code::kFailed;
         return;
     }
-    c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {kAttemptPrice, acc});
+    role::changeWallet(c.db, acc, {.diamonds = -kAttemptPrice});
     c.db.run("UPDATE ladder SET attempts = attempts + 1, bought = bought + 1 WHERE account_id = ?", {acc});
     ++s.attempts;
     ++s.bought;
@@ -145,8 +145,7 @@ void challenge(ActionContext& c, Standing& s) {
         }
     }
     c.out.i32(static_cast<std::int32_t>(bonus));
-    c.db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
-             {kWinDiamonds + bonus, role::kMaxCounter, acc});
+    role::changeWallet(c.db, acc, {.diamonds = kWinDiamonds + bonus});
     role::addGoods(c.db, acc, kFlashStone, kWinStones);
 }
 

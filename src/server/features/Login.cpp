@@ -48,6 +48,31 @@ bool hasBadChars(const std::string& s) {
     return false;
 }
 
+// Besides an account's first credential (the device's or the channel's own id) and
+// the one it last presented, the newest secrets that passports handed out stay
+// valid, so that replies lost on the way never lock a player out.
+constexpr int kKeptSecrets = 3;
+
+// Credentials are ordered by their row: the first of an account is its own id.
+void keepFewCredentials(Db& db, std::int64_t account) {
+    db.run(
+        "DELETE FROM credential WHERE account_id = ?1 "
+        "AND rowid <> (SELECT MIN(rowid) FROM credential WHERE account_id = ?1) "
+        "AND hash NOT IN (SELECT hash FROM credential_used WHERE account_id = ?1) "
+        "AND rowid NOT IN (SELECT rowid FROM credential WHERE account_id = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {account, std::int64_t{kKeptSecrets}});
+}
+
+// A login with a secret retires every secret handed out before it.
+void retireOlderSecrets(Db& db, std::int64_t account, const std::string& hash) {
+    db.run(
+        "DELETE FROM credential WHERE account_id = ?1 "
+        "AND rowid <> (SELECT MIN(rowid) FROM credential WHERE account_id = ?1) "
+        "AND rowid < (SELECT rowid FROM credential WHERE hash = ?2 AND account_id = ?1)",
+        {account, hash});
+    db.run("DELETE FROM credential_used WHERE account_id = ? AND hash NOT IN (SELECT hash FROM credential)", {account});
+}
+
 std::string joinWithTrailingComma(const std::vector<int>& ids) {
     std::string out;
     for (int id : ids) out += std::to_string(id) + ",";
@@ -83,6 +108,8 @@ void passport(ActionContext& c) {
     std::int64_t account = 0;
     if (auto row = c.db.one("SELECT account_id FROM credential WHERE hash = ?", {c.credentials.hash(device)})) {
         account = row->i(0);
+        c.db.run("INSERT OR REPLACE INTO credential_used(account_id, hash) VALUES (?, ?)",
+                 {account, c.credentials.hash(device)});
     } else {
         c.db.run("INSERT INTO account(passport, secret_hash, created_ms) VALUES ('', '', ?)", {c.clock.nowMs()});
         account = c.db.lastId();
@@ -95,6 +122,7 @@ void passport(ActionContext& c) {
     const std::string secretHash = c.credentials.hash(secret);
     c.db.run("UPDATE account SET secret_hash = ? WHERE id = ?", {secretHash, account});
     c.db.run("INSERT OR IGNORE INTO credential(hash, account_id) VALUES (?, ?)", {secretHash, account});
+    keepFewCredentials(c.db, account);
     auto row = c.db.one("SELECT passport FROM account WHERE id = ?", {account});
     c.out.text(row ? row->s(0) : "").text("").text(secret);
 }
@@ -106,6 +134,7 @@ void gameLogin(ActionContext& c) {
         return;
     }
     c.session.account = acc->i(0);
+    retireOlderSecrets(c.db, c.session.account, acc->s(1));
     c.session.sid = Credentials::randomHex(12);
     c.session.seenRole = false;
     const std::string userId = std::to_string(c.session.account);
@@ -203,6 +232,8 @@ void roleState(ActionContext& c) {
 void registerLogin(ActionRegistry& r) {
     r.addSchema("CREATE TABLE IF NOT EXISTS game_server (id INTEGER PRIMARY KEY, name TEXT NOT NULL, status INTEGER)");
     r.addSchema(serverSeed());
+    // The credential that each account last presented for a passport.
+    r.addSchema("CREATE TABLE IF NOT EXISTS credential_used (account_id INTEGER PRIMARY KEY, hash TEXT NOT NULL)");
     r.add(1001, serverList, true);
     r.add(1002, passport, true);
     r.add(1004, gameLogin, true);

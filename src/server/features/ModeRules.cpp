@@ -80,18 +80,16 @@ std::int64_t diamonds(ActionContext& c) {
 
 bool payDiamonds(ActionContext& c, std::int64_t amount) {
     if (amount < 0 || diamonds(c) < amount) return false;
-    c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {amount, c.session.account});
+    role::changeWallet(c.db, c.session.account, {.diamonds = -amount});
     return true;
 }
 
 void addDiamonds(ActionContext& c, std::int64_t amount) {
-    c.db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
-             {amount, role::kMaxCounter, c.session.account});
+    role::changeWallet(c.db, c.session.account, {.diamonds = amount});
 }
 
 void addGold(ActionContext& c, std::int64_t amount) {
-    c.db.run("UPDATE role SET gold = MIN(gold + ?, ?) WHERE account_id = ?",
-             {amount, role::kMaxCounter, c.session.account});
+    role::changeWallet(c.db, c.session.account, {.gold = amount});
 }
 
 void setHint(int modeId, HintRule rule) {

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "server/core/Actions.h"
+#include "server/features/Catalog.h"
 #include "server/features/Growth.h"
 #include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
@@ -24,7 +25,6 @@ constexpr int kInheritWeaker = 2023;
 constexpr int kRefused = code::kFailed;
 constexpr int kFirstExpItem = 1210, kExpItems = 8;
 constexpr int kHeroStone = 1601, kFlashStone = 1627;
-constexpr int kFlashGoldFrom = 570;
 // Hero stones a dismissed partner gives, by tier (white to gold).
 constexpr std::array kStonesByTier = {1, 2, 5, 10, 20};
 const char* kSchema[] = {
@@ -206,7 +206,7 @@ void dismiss(ActionContext& c) {
     }
     std::int64_t stones = 0, flash = 0;
     for (const Partner& p : leaving) {
-        if (p.templateId >= kFlashGoldFrom)
+        if (p.templateId >= catalog::kFlashFrom)
             flash += 1;
         else
             stones += kStonesByTier[static_cast<std::size_t>(std::clamp(p.templateId / 100 - 1, 0, 4))];
@@ -314,7 +314,7 @@ void growthStep(ActionContext& c) {
     c.db.run("DELETE FROM growth_credit WHERE account_id = ?", {acc});
     for (auto [goods, left] : credit)
         if (left > 0) role::addGoods(c.db, acc, goods, left);
-    c.db.run("UPDATE role SET gold = gold - ?, diamonds = diamonds - ? WHERE account_id = ?", {cost->gold, price, acc});
+    role::changeWallet(c.db, acc, {.gold = -cost->gold, .diamonds = -price});
     if (strengthen) {
         ++p->equipment;
     } else {
@@ -347,7 +347,7 @@ void inherit(ActionContext& c) {
         c.result = kRefused;
         return;
     }
-    c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {cost, c.session.account});
+    role::changeWallet(c.db, c.session.account, {.diamonds = -cost});
     heir->level = std::max(heir->level, giver->level);
     heir->equipment = std::max(heir->equipment, giver->equipment);
     heir->breach = std::max(heir->breach, giver->breach);

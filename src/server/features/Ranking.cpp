@@ -108,8 +108,7 @@ std::optional<Prize> prizeOf(const std::string& board, int rank) {
 }
 
 void pay(Db& db, std::int64_t account, const Prize& p) {
-    db.run("UPDATE role SET gold = MIN(gold + ?, ?), diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
-           {p.gold, role::kMaxCounter, p.diamonds, role::kMaxCounter, account});
+    role::changeWallet(db, account, {.gold = p.gold, .diamonds = p.diamonds});
     if (p.stones > 0) role::addGoods(db, account, 1627, p.stones);
 }
 

@@ -71,12 +71,14 @@ std::optional<Payment> paymentOf(const Row& notice) {
     return p;
 }
 
-// The payments of the account that no credit has used yet, oldest first.
+// The payments of the account that no credit has used yet, oldest first. Only
+// unused notices are listed in pay_owed, so credited ones cost nothing here.
 std::vector<Payment> owed(Db& db, std::int64_t acc) {
     std::vector<Payment> out;
     const auto rows = db.query(
-        "SELECT n.id, n.body FROM pay_notice n WHERE NOT EXISTS (SELECT 1 FROM pay_use u WHERE u.notice_id = n.id) "
-        "ORDER BY n.id");
+        "SELECT n.id, n.body FROM pay_owed o JOIN pay_notice n ON n.id = o.notice_id WHERE o.account_id = ? "
+        "ORDER BY o.notice_id",
+        {acc});
     for (const Row& r : rows)
         if (auto p = paymentOf(r); p && p->account == acc && priceOfYuan(p->yuan)) out.push_back(*p);
     return out;
@@ -90,14 +92,14 @@ std::int64_t credit(ActionContext& c, const Price& price, std::int64_t noticeId)
     const std::int64_t diamonds = first ? 2 * price.diamonds : price.diamonds;
     c.db.run("INSERT INTO pay_use(notice_id, account_id, yuan, used_ms) VALUES (?, ?, ?, ?)",
              {noticeId, acc, std::int64_t{price.yuan}, c.clock.nowMs()});
+    c.db.run("DELETE FROM pay_owed WHERE notice_id = ?", {noticeId});
     auto r = c.db.one("SELECT vip, vip_exp, first_recharge FROM role WHERE account_id = ?", {acc});
     const std::int64_t exp = role::clampCounter((r ? r->i(1) : 0) + std::int64_t{kVipExpPerYuan} * price.yuan);
     const std::int64_t vip = std::max<std::int64_t>(r ? r->i(0) : 0, services::vipLevelOf(exp));
     const std::int64_t firstRecharge = r && r->i(2) == kNoFirstRecharge ? kFirstRechargeOpen : (r ? r->i(2) : 0);
-    c.db.run(
-        "UPDATE role SET diamonds = MIN(diamonds + ?, ?), vip_exp = ?, vip = ?, first_recharge = ? WHERE account_id = "
-        "?",
-        {diamonds, role::kMaxCounter, exp, vip, firstRecharge, acc});
+    role::changeWallet(c.db, acc, {.diamonds = diamonds});
+    c.db.run("UPDATE role SET vip_exp = ?, vip = ?, first_recharge = ? WHERE account_id = ?",
+             {exp, vip, firstRecharge, acc});
     c.db.run(
         "INSERT INTO recharge_total(account_id, total_yuan) VALUES (?, ?) "
         "ON CONFLICT(account_id) DO UPDATE SET total_yuan = total_yuan + excluded.total_yuan",
@@ -155,6 +157,25 @@ void registerRecharge(ActionRegistry& r) {
   account_id INTEGER NOT NULL,
   yuan INTEGER NOT NULL,
   used_ms INTEGER NOT NULL))");
+    // The notices no credit has used, by the account that the pay info names (its
+    // second field); a trigger lists each notice as it arrives, and the start lists
+    // those of a database kept from before the list existed.
+    r.addSchema(R"(CREATE TABLE IF NOT EXISTS pay_owed (
+  notice_id INTEGER PRIMARY KEY,
+  account_id INTEGER NOT NULL))");
+    r.addSchema("CREATE INDEX IF NOT EXISTS pay_owed_account ON pay_owed(account_id, notice_id)");
+    r.addSchema(R"(CREATE TRIGGER IF NOT EXISTS pay_notice_owed AFTER INSERT ON pay_notice BEGIN
+  INSERT OR IGNORE INTO pay_owed(notice_id, account_id)
+    VALUES (NEW.id, CAST(substr(NEW.body, instr(NEW.body, ',') + 1) AS INTEGER));
+END)");
+    r.addSchema(R"(INSERT OR IGNORE INTO pay_owed(notice_id, account_id)
+  SELECT id, CAST(substr(body, instr(body, ',') + 1) AS INTEGER) FROM pay_notice
+  WHERE id NOT IN (SELECT notice_id FROM pay_use))");
+    // The payment service's own order id of each notice taken: a second delivery of
+    // an order finds it here and credits nothing.
+    r.addSchema(R"(CREATE TABLE IF NOT EXISTS pay_order (
+  order_id TEXT PRIMARY KEY,
+  notice_id INTEGER NOT NULL))");
     r.addSchema(R"(CREATE TABLE IF NOT EXISTS recharge_total (
   account_id INTEGER PRIMARY KEY,
   total_yuan INTEGER NOT NULL))");

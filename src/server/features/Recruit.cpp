@@ -23,7 +23,6 @@ constexpr std::int64_t kDiamondOne = 100, kDiamondTen = 900;
 constexpr std::int64_t kGoldBase = 1000, kGoldStep = 500;
 constexpr std::int64_t kMedalBase = 100, kMedalStep = 50;
 constexpr int kExchangeSlots = 12, kPerRow = 3;
-constexpr int kFlashFrom = 570;
 
 // Chances in percent of white, green, blue, purple and gold, by kind of draw.
 constexpr std::array<int, 5> kGoldOdds = {45, 35, 15, 5, 0};
@@ -135,7 +134,7 @@ void recruit(ActionContext& c) {
             c.result = kRecruitPoor;
             return;
         }
-        c.db.run("UPDATE role SET gold = gold - ? WHERE account_id = ?", {goldCost(t), acc});
+        role::changeWallet(c.db, acc, {.gold = -goldCost(t)});
         ++t.goldDraws;
     } else if (coin == 10) {
         if (!role::addGoods(c.db, acc, kMedal, -medalCost(t))) {
@@ -149,7 +148,7 @@ void recruit(ActionContext& c) {
             c.result = kRecruitPoor;
             return;
         }
-        c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {price, acc});
+        role::changeWallet(c.db, acc, {.diamonds = -price});
     }
     catalog::Dice dice(static_cast<std::uint64_t>(acc) * 1'000'003ULL + static_cast<std::uint64_t>(t.seq));
     std::string ids;
@@ -259,7 +258,7 @@ void exchange(ActionContext& c) {
     }
     const int templateId = std::atoi(c.request.get("ExchangeID").c_str());
     const int slot = std::atoi(c.request.get("RoleBlueNum").c_str());
-    const bool flash = templateId >= kFlashFrom;
+    const bool flash = templateId >= catalog::kFlashFrom;
     const auto at = static_cast<std::size_t>(slot - 1);
     // A refusal carries no body: the client gives its deduction back.
     if (slot < 1 || slot > kExchangeSlots || o.ids[at] != templateId || o.taken[at] ||

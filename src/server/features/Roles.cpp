@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "server/core/Db.h"
@@ -102,11 +103,30 @@ Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs) {
     got.gold = goldPerSecond(map) * seconds;
     got.exp = expPerSecond(map) * seconds;
     // Only whole seconds are counted; the rest waits for the next time.
-    db.run("UPDATE role SET gold = MIN(gold + ?, ?), income_ms = ? WHERE account_id = ?",
-           {got.gold, kMaxCounter, std::max(nowMs - (got.elapsedMs % 1000), row->i(1)), account});
+    changeWallet(db, account, {.gold = got.gold});
+    db.run("UPDATE role SET income_ms = ? WHERE account_id = ?",
+           {std::max(nowMs - (got.elapsedMs % 1000), row->i(1)), account});
     db.run("UPDATE partner SET exp = MIN(exp + ?, ?) WHERE account_id = ? AND slot >= 0",
            {got.exp, kMaxCounter, account});
     return got;
+}
+
+void changeWallet(Db& db, std::int64_t account, Wallet change) {
+    std::string set;
+    std::vector<DbValue> args;
+    const auto term = [&](const char* column, std::optional<std::int64_t> delta) {
+        if (!delta) return;
+        const std::string col = column;
+        const bool gain = *delta >= 0;
+        set += (set.empty() ? "" : ", ") + col + (gain ? " = MIN(" + col + " + ?, ?)" : " = " + col + " + ?");
+        args.emplace_back(*delta);
+        if (gain) args.emplace_back(kMaxCounter);
+    };
+    term("gold", change.gold);
+    term("diamonds", change.diamonds);
+    if (set.empty()) return;
+    args.emplace_back(account);
+    db.run("UPDATE role SET " + set + " WHERE account_id = ?", args);
 }
 
 ActionRule withIncome(ActionRule rule) {

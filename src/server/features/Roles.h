@@ -3,6 +3,7 @@
 // team's power, the deployed team and new partners.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ Income creditIncome(Db& db, std::int64_t account, std::int64_t nowMs);
 // or spends the gold then sees the gold that the game's counter has been showing.
 ActionRule withIncome(ActionRule rule);
 std::int64_t clampCounter(std::int64_t v);
+// A change of the role's wallet: amounts of zero or more are gains, negative ones
+// costs; a counter left out is not touched.
+struct Wallet {
+    std::optional<std::int64_t> gold, diamonds;
+};
+// The one place that changes the wallet: a gain stops at kMaxCounter, and a cost
+// (which the caller has checked against the holdings) is taken as it is.
+void changeWallet(Db& db, std::int64_t account, Wallet change);
 // Raises every deployed partner whose experience passed its level; gives the
 // first that rose (template id and new level), or zeros.
 struct LevelUp {

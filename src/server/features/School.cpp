@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "server/features/Catalog.h"
 #include "server/features/ModeRules.h"
 #include "server/features/Roles.h"
 
@@ -16,7 +17,8 @@ constexpr int kFullHealth = 100;
 constexpr int kFreeHit = 1, kSteelHit = 3;
 constexpr int kSteelPerKnockOut = 3;
 constexpr int kNoSteel = 3051, kBagFull = 3052;
-constexpr int kDiamonds = 1605, kGold = 1606;
+using catalog::kDiamonds;
+using catalog::kGold;
 
 struct Award {
     int goods;

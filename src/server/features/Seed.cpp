@@ -47,12 +47,10 @@ constexpr std::array<std::pair<int, int>, 20> kVeteranBag = {{
     {1612, 5},  {1617, 2000}, {1618, 5000}, {1627, 30}, {1628, 10}, {1605, 0},
 }};
 
-constexpr int kFlashFrom = 570;
-
 // The seeded teams name templates by tier; one the tables lack (and so has no
 // figure) becomes a real template of the same tier.
 int realTemplate(const std::string& tables, int id) {
-    const auto& tier = catalog::templates(tables, id >= kFlashFrom ? catalog::kFlashTier : id / 100);
+    const auto& tier = catalog::templates(tables, id >= catalog::kFlashFrom ? catalog::kFlashTier : id / 100);
     if (tier.empty() || std::find(tier.begin(), tier.end(), id) != tier.end()) return id;
     return tier[static_cast<std::size_t>(id) % tier.size()];
 }

@@ -65,10 +65,9 @@ void grant(Db& db, std::int64_t account, const Goods& goods) {
         const int id = goods.ids[i];
         const std::int64_t n = goods.counts[i];
         if (id == kDiamonds)
-            db.run("UPDATE role SET diamonds = MIN(diamonds + ?, ?) WHERE account_id = ?",
-                   {n, role::kMaxCounter, account});
+            role::changeWallet(db, account, {.diamonds = n});
         else if (id == kGold)
-            db.run("UPDATE role SET gold = MIN(gold + ?, ?) WHERE account_id = ?", {n, role::kMaxCounter, account});
+            role::changeWallet(db, account, {.gold = n});
         else if (id <= kLastTemplateId)
             for (std::int64_t k = 0; k < n; ++k) role::addPartner(db, account, id, 1, -1);
         else

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "server/features/Catalog.h"
+
 namespace orl::server {
 
 class Db;
 
 namespace services {
 
-inline constexpr int kDiamonds = 1605, kGold = 1606;
+using catalog::kDiamonds;
+using catalog::kGold;
 inline constexpr std::int64_t kSecondsPerDay = 86400;
 inline constexpr int kTopVip = 15;
 

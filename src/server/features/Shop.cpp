@@ -145,7 +145,7 @@ void shop(ActionContext& c) {
             c.result = kDiamondsShort;
             return;
         }
-        c.db.run("UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?", {kRefreshPrice, acc});
+        role::changeWallet(c.db, acc, {.diamonds = -kRefreshPrice});
         o = fresh(c, o.serial + 1, o.deadlineMs);
     } else if (c.request.has("BuyWare")) {
         const int goods = std::atoi(c.request.get("BuyWare").c_str());
@@ -166,9 +166,7 @@ void shop(ActionContext& c) {
             c.result = kBagFull;
             return;
         }
-        c.db.run(inGold ? "UPDATE role SET gold = gold - ? WHERE account_id = ?"
-                        : "UPDATE role SET diamonds = diamonds - ? WHERE account_id = ?",
-                 {price, acc});
+        role::changeWallet(c.db, acc, inGold ? role::Wallet{.gold = -price} : role::Wallet{.diamonds = -price});
         // A ware offered with a count is a bundle of that many, bought at once.
         role::addGoods(c.db, acc, goods, o.left[k]);
         o.left[k] = 0;

@@ -56,7 +56,7 @@ void craft(ActionContext& c) {
         }
         role::addGoods(c.db, acc, kFirstGem + lower - 1, -kGemsPerCraft);
         role::addGoods(c.db, acc, kFirstGem + lower, 1);
-        c.db.run("UPDATE role SET gold = gold - ? WHERE account_id = ?", {craftPrice(lower), acc});
+        role::changeWallet(c.db, acc, {.gold = -craftPrice(lower)});
     }
     for (int g = 1; g <= kGrades; ++g) c.out.i32(static_cast<std::int32_t>(gems(c, g)));
     c.out.i32(static_cast<std::int32_t>(role::clampCounter(gold(c))));
@@ -134,7 +134,7 @@ void teamGear(ActionContext& c) {
             c.result = kGearShort;
             return;
         }
-        c.db.run("UPDATE role SET gold = gold - ? WHERE account_id = ?", {cost.gold, acc});
+        role::changeWallet(c.db, acc, {.gold = -cost.gold});
         for (int k = 0; k < kGrades; ++k)
             role::addGoods(c.db, acc, kFirstGem + k, -cost.gems[static_cast<std::size_t>(k)]);
         g.level[stat] = level + 1;

@@ -1,13 +1,12 @@
 #include "server/web/WebHosts.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "server/core/Db.h"
+#include "server/web/GuardedServer.h"
 
 namespace orl::server {
 
@@ -15,6 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kMaxNoticeBytes = 64 * 1024;
+constexpr std::size_t kMaxOrderIdBytes = 128;
 
 bool isLoopback(const std::string& address) {
     return address == "::1" || address.rfind("127.", 0) == 0 || address.rfind("::ffff:127.", 0) == 0;
@@ -47,21 +47,25 @@ std::string contentType(const fs::path& p) {
 }
 }  // namespace
 
-HttpService::HttpService() : http_(std::make_unique<httplib::Server>()) {}
+HttpService::HttpService() : http_(std::make_unique<Server>()) {}
 
 HttpService::~HttpService() {
     stop();
 }
 
-void HttpService::start(const std::string& host, int port) {
+void HttpService::start(const std::string& host, int port, const HttpLimits& limits) {
+    http_->set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.readTimeout).count());
+    http_->set_write_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits.writeTimeout).count());
     port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
     if (port_ < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    http_->startWorkers(limits);
     thread_ = std::thread([this] { http_->listen_after_bind(); });
 }
 
 void HttpService::stop() {
     if (http_) http_->stop();
     if (thread_.joinable()) thread_.join();
+    if (http_) http_->stopWorkers();
 }
 
 UpdateHost::UpdateHost(std::string folder) : folder_(std::move(folder)) {
@@ -80,22 +84,32 @@ UpdateHost::UpdateHost(std::string folder) : folder_(std::move(folder)) {
 
 PayNotices::PayNotices(Db& db) {
     http().set_payload_max_length(kMaxNoticeBytes);
-    auto record = [&db](const httplib::Request& req, httplib::Response& res) {
+    // A notice is a POST to the address's root: the pay info text as the body, the
+    // service's own order id in a header. Services deliver again until they see
+    // "success", so a known order is acknowledged and recorded no second time.
+    http().Post("/", [&db](const httplib::Request& req, httplib::Response& res) {
         // Only a payment service on this machine may report a payment.
         if (!isLoopback(req.remote_addr)) {
             res.status = 403;
             return;
         }
+        const std::string order = req.get_header_value(kOrderIdHeader);
+        if (order.empty() || order.size() > kMaxOrderIdBytes || req.body.empty()) {
+            res.status = 400;
+            return;
+        }
         const auto now =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count();
-        std::string body = req.body.empty() ? req.target : req.body;
-        db.run("INSERT INTO pay_notice(received_ms, source, body) VALUES (?, ?, ?)",
-               {static_cast<std::int64_t>(now), req.remote_addr, body});
+        Transaction tx(db);
+        if (!db.one("SELECT 1 FROM pay_order WHERE order_id = ?", {order})) {
+            db.run("INSERT INTO pay_notice(received_ms, source, body) VALUES (?, ?, ?)",
+                   {static_cast<std::int64_t>(now), req.remote_addr, req.body});
+            db.run("INSERT INTO pay_order(order_id, notice_id) VALUES (?, ?)", {order, db.lastId()});
+        }
+        tx.commit();
         res.set_content("success", "text/plain");
-    };
-    http().Post(R"(/.*)", record);
-    http().Get(R"(/.*)", record);
+    });
 }
 
 }  // namespace orl::server
