@@ -1,6 +1,6 @@
 // The game module's entry: the launcher calls it once with what it hands over. It
 // configures the registry from the settings, makes the game root through the
-// factory that the frame floor registered, and makes the three hand-over calls.
+// factory that the frame floor registers, and makes the three hand-over calls.
 
 #include <exception>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameRoot.h"
+#include "frame/RootFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/display/Node.h"
@@ -50,6 +51,7 @@ extern "C" __attribute__((visibility("default"))) bool orlendia_module_start(orl
         orl::game::GameConst::configure(foundationSettings(launch));
         orl::sdk::Services::configure(start.storage);
 
+        orl::game::registerGameRoot();
         const auto& factory = GameLaunch::rootFactory();
         if (!factory) {
             // The game root is not part of this build yet: nothing to start.

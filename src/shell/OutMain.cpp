@@ -244,10 +244,12 @@ void OutMain::checkVersion() {
         Updater::Config{config_.storage, config_.updateHost, config_.publicKey, config_.stopAfterMoves}, record_,
         whileAlive([this](const std::string& text) { setStatus(text); }), whileAlive([this](bool ok) {
             // The updater has told the player what went wrong.
-            if (ok)
+            if (ok) {
                 Loop::current().post(whileAlive([this] { startModule(); }));
-            else
+            } else {
                 phase_ = Phase::Stopped;
+                log::info("launcher: stopped before the game");
+            }
         }));
     updater_->run();
 }

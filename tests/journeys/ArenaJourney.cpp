@@ -1,9 +1,9 @@
-// The arena played against the real server: from the hub by touch, a card beaten
+// The arena in the whole game against the real server: from the hub by touch, a card beaten
 // through the playback comes back stamped with the first box open and two more
 // medals, a VIP renews the opponents for fifty diamonds, and a fight refused by
 // the server plays nothing and leaves no way back behind.
 
-#include "journeys/ModesJourneyFixture.h"
+#include "journeys/ModesGame.h"
 #include "screens/modes/jingji/EnPanel.h"
 #include "screens/modes/jingji/JingjiWin.h"
 #include "screens/modes/yaosai/YaosaiFunctionButton.h"
@@ -16,17 +16,16 @@
 namespace orl::game::test {
 
 namespace {
-struct ArenaJourney : ModesJourney {
+struct ArenaJourney : ModesGame {
+    void SetUp() override {
+        ModesGame::SetUp();
+        if (!HasFatalFailure()) enterGame();
+    }
     JingjiWin& openArena() {
-        root->LoadingBaozangAssets();
-        auto* hub = shownAs<YaoSaiPanel>();
-        EXPECT_TRUE(settled());
-        tap(*hub->button(YaosaiLogo::JINGJI));
-        steps(YaosaiFunctionButton::kPressFrames + 2);
-        auto* arena = shownAs<JingjiWin>();
-        EXPECT_NE(arena, nullptr);
-        EXPECT_TRUE(until([&] { return arena->card(7) != nullptr; }));
-        return *arena;
+        openMode(YaosaiLogo::JINGJI);
+        JingjiWin& arena = panelOf<JingjiWin>();
+        EXPECT_TRUE(until([&] { return arena.card(7) != nullptr; }));
+        return arena;
     }
     std::int64_t medals() { return server::role::bagCount(world.db(), account, 1617); }
 };
@@ -38,11 +37,11 @@ TEST_F(ArenaJourney, ABeatenCardComesBackStampedWithTheFirstBoxOpenAndTwoMedals)
     EXPECT_EQ(arena.countdownText(), "2:00:00");
     EXPECT_FALSE(arena.boxOpen(0));
     EXPECT_DOUBLE_EQ(arena.barShown(), 0);
-    const std::int32_t medalsBefore = data->getPlayerXunzhang();
+    const std::int32_t medalsBefore = model().getPlayerXunzhang();
     // Gold earned while the screen is up shows in its title bar at the next second.
-    data->setmapgold(0);
-    data->addPlayerGold(250);
-    const std::string gold = GameConst::getNumberString(data->getPlayerGold());
+    model().setmapgold(0);
+    model().addPlayerGold(250);
+    const std::string gold = GameConst::getNumberString(model().getPlayerGold());
     play(1050);
     EXPECT_EQ(arena.countdownText(), "1:59:59");
     auto* top = static_cast<FunctionNomaTop*>(arena.findByName("FunctionNomaTop"));
@@ -51,10 +50,9 @@ TEST_F(ArenaJourney, ABeatenCardComesBackStampedWithTheFirstBoxOpenAndTwoMedals)
 
     tap(*arena.card(0));
     playFightThrough();
-    ASSERT_TRUE(data->getIsBattleWin());
+    ASSERT_TRUE(model().getIsBattleWin());
     // The result screen's way back opens a new arena, which asks again.
-    auto* again = shownAs<JingjiWin>();
-    ASSERT_NE(again, nullptr);
+    auto* again = &panelOf<JingjiWin>();
     ASSERT_TRUE(until([&] { return again->card(0) != nullptr; }));
     ASSERT_TRUE(settled());
     ASSERT_TRUE(until([&] { return again->card(0) && again->card(0)->beaten(); }));
@@ -69,21 +67,21 @@ TEST_F(ArenaJourney, ABeatenCardComesBackStampedWithTheFirstBoxOpenAndTwoMedals)
     EXPECT_DOUBLE_EQ(again->barShown(), JingjiWin::kBarPerWin);
     EXPECT_EQ(again->fightsText(), "9/10");
     EXPECT_EQ(medals(), 2);
-    EXPECT_EQ(data->getPlayerXunzhang(), medalsBefore + 2);
+    EXPECT_EQ(model().getPlayerXunzhang(), medalsBefore + 2);
     EXPECT_EQ(GameConst::beforeBattlePanel, 0);
-    EXPECT_EQ(data->getPlayerZuanshi(), serverValue("diamonds"));
+    EXPECT_EQ(model().getPlayerZuanshi(), serverValue("diamonds"));
 }
 
 TEST_F(ArenaJourney, AVipRenewsTheOpponentsForFiftyDiamondsAndANonVipIsToldWhy) {
     JingjiWin& arena = openArena();
     tap(arena.refresh());
-    ASSERT_FALSE(main->notices.empty());
-    EXPECT_EQ(main->notices.back(), "不可刷新，成为VIP就可以无限刷新了");
+    EXPECT_EQ(lastNotice(), "不可刷新，成为VIP就可以无限刷新了");
+    ASSERT_TRUE(noticesGone());
 
     setRole("vip = 1, diamonds = 120");
     summaryFromServer();
-    root->LoadingJingjiAssets();
-    auto* vip = shownAs<JingjiWin>();
+    main->LoadingJingjiAssets();
+    auto* vip = &panelOf<JingjiWin>();
     ASSERT_TRUE(until([&] { return vip->card(7) != nullptr; }));
     ASSERT_TRUE(settled());
     steps(40);  // the button takes touches again
@@ -93,22 +91,22 @@ TEST_F(ArenaJourney, AVipRenewsTheOpponentsForFiftyDiamondsAndANonVipIsToldWhy) 
     tap(*confirm->findByName("JieguSureWin.confirm"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverValue("diamonds"), 70);
-    EXPECT_EQ(data->getPlayerZuanshi(), 70);
+    EXPECT_EQ(model().getPlayerZuanshi(), 70);
 }
 
 TEST_F(ArenaJourney, ARefusedFightPlaysNothingAndAskesForTheCycleAgain) {
     JingjiWin& arena = openArena();
     // The server has counted ten losses: the card still looks open on this screen.
     world.db().run("UPDATE arena SET fails = 10 WHERE account_id = ?", {account});
-    const int fights = main->panel;
+    const int fights = main->nowPanel();
     tap(*arena.card(1));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(root->panel, fights);
+    EXPECT_EQ(main->nowPanel(), fights);
     EXPECT_EQ(GameConst::beforeBattlePanel, 0);
     ASSERT_TRUE(until([&] { return arena.fightsText() == "0/10"; }));
     // Now the screen knows: no request goes out.
     tap(*arena.card(2));
-    EXPECT_EQ(main->notices.back(), "挑战次数不足");
+    EXPECT_EQ(lastNotice(), "挑战次数不足");
 }
 
 }  // namespace orl::game::test

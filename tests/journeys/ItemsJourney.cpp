@@ -130,8 +130,7 @@ struct ItemsJourney : ::testing::Test {
 
     void SetUp() override {
         const fs::path installed = buildDir();
-        if (!fs::exists(installed / "assets/roles/juese.lay"))
-            GTEST_SKIP() << "no baked assets (build the bake target)";
+        ASSERT_TRUE(fs::exists(installed / "assets/roles/juese.lay")) << "the bake has not run";
         ASSERT_TRUE(fonts::registerFolder(installed / "assets/fonts"));
         log::resetProblems();
         GameConst::installedDir = installed;

@@ -191,7 +191,8 @@ TEST_F(LauncherJourney, AnUpdateWithTheModuleArrivesWithProgressAndATamperedOneD
         "</verson></androidverson>");
     start();
     ASSERT_TRUE(waitFor("游戏模块校验失败，已保留原有版本")) << output();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // The launcher has stopped where it stands: from there nothing starts the game.
+    ASSERT_TRUE(waitFor("launcher: stopped before the game")) << output();
     EXPECT_FALSE(logged("launcher: the game module has started"));
     stop();
     EXPECT_EQ(record("verson"), "2.2.7");
@@ -202,6 +203,8 @@ TEST_F(LauncherJourney, AnUpdateWithTheModuleArrivesWithProgressAndATamperedOneD
         "<changename>assets/../../outside.txt</changename></verson></androidverson>");
     start();
     ASSERT_TRUE(waitFor("更新文件路径有误，已停止更新")) << output();
+    ASSERT_TRUE(waitFor("launcher: stopped before the game")) << output();
+    EXPECT_FALSE(logged("launcher: the game module has started"));
     stop();
     EXPECT_FALSE(fs::exists(dir / "outside.txt"));
     EXPECT_EQ(record("verson"), "2.2.7");

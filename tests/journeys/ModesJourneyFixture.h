@@ -1,8 +1,13 @@
 #pragma once
-// The side modes' journeys: the real facade over TCP against the real local
-// server on a free loopback port, a game root that builds the real mode screens
-// and the battle playback for its panel switches, the battle's tables and packs,
-// and touches through the real hit test. The server's own records are checked.
+// The mode hub's journeys and the tutorial's stretches in the side modes: the
+// real facade over TCP against the real local server on a free loopback port, a
+// game root that builds the real mode screens and the battle playback for its
+// panel switches, the battle's tables and packs, and touches through the real hit
+// test. The server's own records are checked. The modes' own journeys play the
+// whole game instead (ModesGame.h). The tutorial's steps in the modes need this
+// root: the whole game resumes a stored tutorial only before its second step (a
+// player who left later finds it over), so it reaches them only by playing the
+// tutorial from its start, which WholeTutorialJourney does.
 
 #include <chrono>
 #include <cstdlib>

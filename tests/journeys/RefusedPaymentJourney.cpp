@@ -1,8 +1,9 @@
-// The paid actions of the side modes against a server that refuses them: the
-// screen shows a wallet the server no longer holds, so the renewal, re-roll or
-// reset goes out, and the refusal must take nothing off the shown diamonds.
+// The paid actions of the side modes, in the whole game, against a server that
+// refuses them: the screen shows a wallet the server no longer holds, so the
+// renewal, re-roll or reset goes out, and the refusal must take nothing off the
+// shown diamonds.
 
-#include "journeys/ModesJourneyFixture.h"
+#include "journeys/ModesGame.h"
 #include "screens/modes/heilonggu/HeilongMain.h"
 #include "screens/modes/jingji/JingjiWin.h"
 #include "screens/modes/shilianta/ShilianTishiDialog.h"
@@ -16,11 +17,11 @@ namespace {
 constexpr std::int32_t kShown = 120;  // what the model holds
 constexpr std::int64_t kHeld = 10;    // what the server holds: too few for any of the three
 
-struct RefusedPaymentJourney : ModesJourney {
+struct RefusedPaymentJourney : ModesGame {
     // The server's wallet drops behind the model's, as when another device spent it.
     void spendElsewhere() {
         setRole("diamonds = " + std::to_string(kHeld));
-        data->setPlayerZuanshi(kShown);
+        model().setPlayerZuanshi(kShown);
     }
     void confirm(Node& screen, const char* dialog, const char* button) {
         auto* d = screen.getChildByName(dialog);
@@ -36,32 +37,30 @@ struct RefusedPaymentJourney : ModesJourney {
 TEST_F(RefusedPaymentJourney, ARenewalReRollOrResetThatTheServerRefusesCostsNothing) {
     setRole("vip = 2, max_map = 20, diamonds = 500");
     world.db().run("UPDATE partner SET level = 900 WHERE account_id = ?", {account});
-    summaryFromServer();
+    ASSERT_NO_FATAL_FAILURE(enterGame());
 
     // The arena's renewal.
-    root->LoadingJingjiAssets();
-    auto* arena = shownAs<JingjiWin>();
-    ASSERT_NE(arena, nullptr);
+    main->LoadingJingjiAssets();
+    auto* arena = &panelOf<JingjiWin>();
     ASSERT_TRUE(until([&] { return arena->card(7) != nullptr; }));
     ASSERT_TRUE(settled());
     spendElsewhere();
     steps(40);
     tap(arena->refresh());
     confirm(*arena, "JieguSureWin", "JieguSureWin.confirm");
-    EXPECT_EQ(data->getPlayerZuanshi(), kShown);
+    EXPECT_EQ(model().getPlayerZuanshi(), kShown);
     EXPECT_EQ(serverValue("diamonds"), kHeld);
 
     // The valley's re-roll.
-    root->LoadingHeilongAssets();
-    auto* valley = shownAs<HeilongMain>();
-    ASSERT_NE(valley, nullptr);
+    main->LoadingHeilongAssets();
+    auto* valley = &panelOf<HeilongMain>();
     ASSERT_TRUE(until([&] { return !valley->attemptsText().empty(); }));
     ASSERT_TRUE(settled());
     spendElsewhere();
     steps(40);
     tap(valley->reroll());
     confirm(*valley, "JieguSureWin", "JieguSureWin.confirm");
-    EXPECT_EQ(data->getPlayerZuanshi(), kShown);
+    EXPECT_EQ(model().getPlayerZuanshi(), kShown);
     EXPECT_EQ(serverValue("diamonds"), kHeld);
 
     // The tower's reset, from the second floor.
@@ -69,9 +68,8 @@ TEST_F(RefusedPaymentJourney, ARenewalReRollOrResetThatTheServerRefusesCostsNoth
         "INSERT OR REPLACE INTO tower(account_id, now_floor, best_floor, resets, reset_day) "
         "VALUES (?, 2, 2, 1, 0)",
         {account});
-    root->LoadingShilianAssets();
-    auto* tower = shownAs<ShiwlianMain>();
-    ASSERT_NE(tower, nullptr);
+    main->LoadingShilianAssets();
+    auto* tower = &panelOf<ShiwlianMain>();
     ASSERT_TRUE(until([&] { return tower->floorShown() == "002"; }));
     ASSERT_TRUE(settled());
     spendElsewhere();
@@ -79,7 +77,7 @@ TEST_F(RefusedPaymentJourney, ARenewalReRollOrResetThatTheServerRefusesCostsNoth
     tap(tower->resetButton());
     confirm(*tower, "ShilianTishiDialog", "confirm");
     EXPECT_EQ(tower->floorShown(), "002");
-    EXPECT_EQ(data->getPlayerZuanshi(), kShown);
+    EXPECT_EQ(model().getPlayerZuanshi(), kShown);
     EXPECT_EQ(serverValue("diamonds"), kHeld);
 }
 

@@ -1,7 +1,8 @@
-// Journeys of the start road: the real game root and its real facade over TCP
-// against the real local server on a free loopback port, the baked assets, the
-// channel stand-ins, and touches through the real hit test. Each launch() is one
-// start of the app over the same storage.
+// Journeys of the start road, in the game fixture's whole game (the real game
+// root and its facade over TCP against the real local server and update host on
+// loopback, the baked assets, touches through the real hit test) with the
+// channels' own adapters over the channel stand-ins. Each launch() is one start
+// of the app over the same storage.
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -17,7 +18,6 @@
 #include "foundation/tools/AssetPaths.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameRoot.h"
-#include "foundation/tools/InitAssetsManager.h"
 #include "foundation/tools/Panels.h"
 #include "foundation/tools/RoleDataer.h"
 #include "frame/ChannelAdapters.h"
@@ -27,7 +27,7 @@
 #include "frame/SeverBanner.h"
 #include "frame/SeverChooseWin.h"
 #include "frame/SockeLoadingWin.h"
-#include "journeys/PortReservation.h"
+#include "journeys/GameFixture.h"
 #include "platform/core/LiveCounts.h"
 #include "platform/core/Text.h"
 #include "platform/display/TextInput.h"
@@ -48,60 +48,34 @@ namespace orl::game::test {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kKey = "journey-key";
 constexpr int kServers = 13;
 
-// The announcement from the baked assets instead of the update host.
-struct BakedAnnouncement : Xmlgeter {
-    BakedAnnouncement(Done d, Failed f) : Xmlgeter("", std::move(d), std::move(f)) {
-        startLoad("assets/xml/gonggao.xml");
-    }
-};
-
-struct StartJourney : ::testing::Test {
-    std::unique_ptr<HeadlessHost> host = makeHeadlessHost();
-    Driver driver{*host};
-    fs::path build = std::getenv("ORL_BUILD_DIR") ? std::getenv("ORL_BUILD_DIR") : ".";
-    fs::path storage;
-    server::ManualServerClock serverClock{1'700'000'000'000};
-    journey::PortReservation reservedPort;
-    int port = reservedPort.port();
-    server::World world{":memory:", kKey, serverClock, server::WorldConfig{"127.0.0.1", port, ORL_CONTENT_DIR "/xml"}};
-    std::unique_ptr<server::GameServer> server;
-    Main* main = nullptr;
-
+struct StartJourney : GameFixture {
     void SetUp() override {
-        ::setenv("ORLENDIA_SIGNING_KEY", kKey, 1);
-        storage = fs::temp_directory_path() / ("orl-start-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(storage);
-        fs::create_directories(storage);
+        GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         server::seedWorld(world, "veteran-credential-1");
-        serverUp();
     }
     void TearDown() override {
-        if (main) main->disPose();
-        host->step();
+        GameFixture::TearDown();
         main = nullptr;
-        server.reset();
         sdk::Services::reset();
-        host->close();
-        GameConst::socketData.reset();
-        std::error_code ec;
-        fs::remove_all(storage, ec);
     }
+    // The server again on the same port, after a test took it away.
     void serverUp() {
         server = std::make_unique<server::GameServer>(world, "127.0.0.1", port);
         server->start();
     }
 
-    // One start of the app: the root of a new run over the kept storage.
+    // One start of the app: the root of a new run over the kept storage, on the
+    // channel's own adapters.
     void launch(const std::string& channel) {
         if (main) {
             main->disPose();
             host->step();
             main = nullptr;
         }
+        const fs::path build = journey::buildDir();
         GameLaunch::current() = {};
         GameLaunch::current().host = host.get();
         GameLaunch::current().storage = storage;
@@ -109,6 +83,7 @@ struct StartJourney : ::testing::Test {
         FoundationSettings settings;
         settings.gatewayHost = "127.0.0.1";
         settings.gatewayPort = port;
+        settings.updateHost = settings.eventHost = settings.timeHost = update->host();
         settings.installedDir = build;
         settings.storageDir = storage;
         GameConst::configure(settings);
@@ -120,11 +95,6 @@ struct StartJourney : ::testing::Test {
         MainServices services;
         services.host = host.get();
         services.fileSecrets = true;
-        services.makeLoader = [] {
-            return std::make_unique<InitAssetsManager>(false, makePackLoads(), [](auto d, auto f) {
-                return std::make_unique<BakedAnnouncement>(std::move(d), std::move(f));
-            });
-        };
         ChannelAdapters::attach(std::make_shared<ChannelAdapters>(), services);
         main = &host->stage().root().add<Main>(std::move(services));
         main->setClassicSprite(host->stage().classic(), 720, 1280);

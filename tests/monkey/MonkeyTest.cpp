@@ -9,8 +9,8 @@
 // Every failure names the seed that repeats it, and every run prints what it
 // did: a touch is one pointer press (a tap, or the press that starts a drag).
 //
-// ORL_MONKEY_SEEDS (e.g. "1-200") and ORL_MONKEY_ACTIONS choose a longer run,
-// one game to a process (ctest runs each on its own);
+// ORL_MONKEY_SEEDS (e.g. "1-200") and ORL_MONKEY_ACTIONS choose a longer run;
+// one process plays its runs one after another, each in a game of its own;
 // ORL_MONKEY_HISTORY prints every action with the screen it met.
 
 #include <fmt/format.h>
@@ -441,10 +441,6 @@ struct Monkey : GameFixture {
 class MonkeyRun : public Monkey, public ::testing::WithParamInterface<std::tuple<bool, bool, int>> {};
 
 TEST_P(MonkeyRun, PlaysWithoutCrashErrorOrDeadEnd) {
-    // The game's registry lives as long as the module: a second game in the same
-    // process would not get past the title, and its run would prove nothing.
-    static int gamesInThisProcess = 0;
-    if (++gamesInThisProcess > 1) GTEST_SKIP() << "one game to a process: choose it with --gtest_filter";
     const auto [veteran, faultyServer, seed] = GetParam();
     play(seed, veteran, faultyServer);
 }

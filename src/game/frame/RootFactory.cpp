@@ -1,5 +1,7 @@
 // Registers the game root with the module's entry: the root is made on the
 // launcher's host, with the launcher's folders.
+#include "frame/RootFactory.h"
+
 #include "foundation/tools/AssetPaths.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameRoot.h"
@@ -25,10 +27,10 @@ MadeRoot makeRoot() {
     return made;
 }
 
-const bool kRegistered = [] {
-    GameLaunch::registerRoot(makeRoot);
-    return true;
-}();
 }  // namespace
+
+void registerGameRoot() {
+    GameLaunch::registerRoot(makeRoot);
+}
 
 }  // namespace orl::game

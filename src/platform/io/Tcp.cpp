@@ -10,6 +10,11 @@ namespace orl {
 namespace {
 constexpr std::size_t kReadChunk = 64u << 10;
 constexpr double kDefaultConnectTimeoutMs = 10000;
+// A look of the loop that comes this much after the one before (or after the
+// connect began) is late; a connect whose time ran out then gets this much more,
+// at most so many times.
+constexpr double kLateMs = 250;
+constexpr int kLateGraces = 8;
 }  // namespace
 
 // Asio does the work inside poll(); what it finds is queued as events and raised
@@ -34,6 +39,10 @@ struct TcpClient::Impl {
     bool connected = false;
     bool writing = false;
     double connectTimeoutMs = kDefaultConnectTimeoutMs;
+    // When the loop last looked in (or the connect began), and whether this look
+    // came late: what it finds then may be the connection made meanwhile.
+    std::chrono::steady_clock::time_point lastPump{};
+    bool lookedInLate = false;
     // Each connect has its own generation; completions of an older one are ignored.
     std::uint64_t generation = 0;
     // Raised by each connect() and close() of the caller; events found before
@@ -71,11 +80,8 @@ struct TcpClient::Impl {
             push(Kind::Error, {}, where + ": no such port");
             return;
         }
-        connectTimer.expires_after(std::chrono::microseconds(static_cast<long long>(connectTimeoutMs * 1000)));
-        connectTimer.async_wait([this, gen, where](std::error_code ec) {
-            if (ec || gen != generation || connected) return;
-            fail(where + ": connect timed out", false);
-        });
+        lastPump = std::chrono::steady_clock::now();
+        armConnectTimer(gen, where, connectTimeoutMs, 0);
         resolver.async_resolve(
             host, std::to_string(port),
             [this, gen, where](std::error_code ec, const asio::ip::tcp::resolver::results_type& results) {
@@ -93,6 +99,18 @@ struct TcpClient::Impl {
                     writeMore(gen);
                 });
             });
+    }
+
+    // A connect runs out of time only while the loop looks in: when its time ran
+    // out in a look that came late (a long frame, a stalled process), the steps of
+    // the connect that this look found ready get a little more time first.
+    void armConnectTimer(std::uint64_t gen, const std::string& where, double ms, int graces) {
+        connectTimer.expires_after(std::chrono::microseconds(static_cast<long long>(ms * 1000)));
+        connectTimer.async_wait([this, gen, where, graces](std::error_code ec) {
+            if (ec || gen != generation || connected) return;
+            if (lookedInLate && graces < kLateGraces) return armConnectTimer(gen, where, kLateMs, graces + 1);
+            fail(where + ": connect timed out", false);
+        });
     }
 
     void readMore(std::uint64_t gen) {
@@ -123,6 +141,9 @@ struct TcpClient::Impl {
     }
 
     void pump(TcpClient& owner) {
+        const auto now = std::chrono::steady_clock::now();
+        lookedInLate = now - lastPump > std::chrono::milliseconds(static_cast<long long>(kLateMs));
+        lastPump = now;
         io.restart();
         io.poll();
         if (events.empty()) return;

@@ -26,6 +26,8 @@ struct Waiting {
     int running = 0;
     // Decodes that a draw waits for and that have not started: they go first.
     int wantedQueued = 0;
+    // Decodes inside their wait for a turn.
+    int queued = 0;
 };
 // Never destroyed: a decode still waiting for its turn when the program ends
 // (its texture outlives main) must not find its condition gone.
@@ -84,6 +86,11 @@ std::int64_t PictureFile::waitingBytes() {
     return waiting().bytes;
 }
 
+int PictureFile::queued() {
+    std::lock_guard hold(waiting().lock);
+    return waiting().queued;
+}
+
 void PictureFile::mark(bool wanted, bool dropped) {
     if (!turn_) return;
     {
@@ -107,11 +114,13 @@ void PictureFile::prefetch() {
             std::unique_lock hold(all.lock);
             // A free turn, and then a picture a draw waits for, or else one that
             // keeps what waits for its upload under the limit.
+            ++all.queued;
             all.changed.wait(hold, [&] {
                 return turn->dropped || (all.running < kDecodesAtOnce &&
                                          (turn->wanted || (all.wantedQueued == 0 &&
                                                            (all.bytes == 0 || all.bytes + bytes <= kWaitingBytes))));
             });
+            --all.queued;
             if (turn->wanted && !turn->dropped) --all.wantedQueued;
             turn->started = true;
             if (turn->dropped) return std::optional<PixelBands>{};

@@ -41,6 +41,9 @@ public:
 
     // Bytes that background decodes hold now, running or done and not yet taken.
     static std::int64_t waitingBytes();
+    // Background decodes waiting for their turn now. One counted here has found
+    // that its turn has not come, and starts only once something ends or is taken.
+    static int queued();
 
 private:
     struct Turn;

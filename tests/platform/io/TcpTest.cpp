@@ -221,6 +221,20 @@ TEST_F(TcpFixture, RefusedOrBadConnectsReportAnErrorLater) {
     ASSERT_TRUE(test::stepUntil(loop, [&] { return connects == 1; }));
 }
 
+// A loop that stalls past the connect's time (a long frame, a busy machine) finds
+// the connection made and the time run out at once: the connection stands.
+TEST_F(TcpFixture, AConnectMadeWhileTheLoopStalledPastItsTimeStands) {
+    Peer peer(echo);
+    TcpClient client;
+    watch(client);
+    client.setConnectTimeout(50);
+    client.connect("127.0.0.1", peer.port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // the stall itself, not a wait
+    ASSERT_TRUE(test::stepUntil(loop, [&] { return connects == 1 || !errors.empty(); }));
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(TcpFixture, AReceiverMayDestroyTheClient) {
     Peer peer([](tcp::socket& s) {
         asio::write(s, asio::buffer(std::string("bye")));

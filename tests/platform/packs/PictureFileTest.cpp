@@ -51,7 +51,7 @@ TEST(PictureFile, DecodesWaitWhileOthersAreHeldUnlessTheirPictureIsWanted) {
     files[2]->prefetch();
     // The first decodes; the others wait while its pixels are held.
     ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return files[0]->ready(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(within(std::chrono::seconds(20), [] { return PictureFile::queued() == 2; }));
     EXPECT_EQ(PictureFile::waitingBytes(), kBytes);
 
     // A draw that waits for the third lets it go ahead of the second.
@@ -135,7 +135,8 @@ TEST(PictureFile, AFewDecodeAtOnceAndAWantedPictureTakesTheNextTurn) {
         return n;
     };
     ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return startedCount() == 3; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // The other two have found no free turn: they wait until one ends.
+    ASSERT_TRUE(within(std::chrono::seconds(20), [] { return PictureFile::queued() == 2; }));
     EXPECT_EQ(startedCount(), 3) << "three at a time";
 
     // The last one asked for is wanted by a draw: it goes next, before the others.
@@ -151,7 +152,7 @@ TEST(PictureFile, AFewDecodeAtOnceAndAWantedPictureTakesTheNextTurn) {
             break;
         }
     ASSERT_TRUE(within(std::chrono::seconds(20), [&] { return pics[5]->started(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(PictureFile::queued(), 2);
     EXPECT_FALSE(waiting[0]->started() || waiting[1]->started()) << "the wanted one took the free turn";
 
     // It decodes as any other.

@@ -1,6 +1,6 @@
 #pragma once
 // Hands the item screens' pieces that other features show (the goods
-// description) to the makers through which they build them.
+// description, the bag) to the makers through which they build and open them.
 
 namespace orl::game::items {
 

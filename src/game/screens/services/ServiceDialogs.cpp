@@ -29,8 +29,4 @@ void registerDialogs() {
     DialogFactories::rechargeMayLowerFlag = [] { return RechargeClaims::mayLowerFlag(); };
 }
 
-namespace {
-const bool kRegistered = (registerDialogs(), true);
-}
-
 }  // namespace orl::game::services

@@ -1,7 +1,6 @@
 #include "screens/items/functionpanels/PackagePanel.h"
 
 #include "foundation/date/SocketData.h"
-#include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GuideSteps.h"
 #include "foundation/tools/MainWin.h"
@@ -52,11 +51,6 @@ Node* bagHome(Node& screen) {
     home.visible = false;
     return &home;
 }
-
-const bool registered = [] {
-    DialogFactories::openPackagePanel = [](Node& over) { PackagePanel::openOver(over); };
-    return true;
-}();
 }  // namespace
 
 void announceGains() {
