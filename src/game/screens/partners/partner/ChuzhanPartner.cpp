@@ -122,6 +122,9 @@ void ChuzhanPartner::moveTo(double tx, double ty) {
     moveEndy_ = ty;
     movePerx_ = (tx - x) / 10;
     movePery_ = (ty - y) / 10;
+    // A glide started while another runs counts its eleven frames afresh from
+    // here; carrying the old count on would jump the slot home part-way.
+    moveIndex_ = 0;
     gliding_ = true;
 }
 

@@ -85,6 +85,8 @@ void XiuxiPartner::moveTo(double tx, double ty) {
     endY_ = ty;
     stepX_ = (tx - x) / 10;
     stepY_ = (ty - y) / 10;
+    // Each glide takes its eleven frames from where the cell stands now.
+    frames_ = 0;
     gliding_ = true;
 }
 
