@@ -98,7 +98,9 @@ void DuihuanPartner::duihuanrole() {
         if (root) root->showTishi(flash ? kFlashShort : kStonesShort);
         return;
     }
-    // One or more exchanges left let this one through.
+    // One or more exchanges left let this one through. Letting only a count of
+    // exactly one through would refuse a player who still has two or more
+    // exchanges today, so any count above zero passes: a deliberate mend.
     if ((flash ? m->flashTimes() : m->commonTimes()) < 1) {
         if (root) root->showTishi(kNoTimes);
         return;
