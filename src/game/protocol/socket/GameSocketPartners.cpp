@@ -135,7 +135,7 @@ void GameSocket::send_Action2004(Done done, const std::string& partnerId) {
                 *field = in.getInt();
             if (!r.failed()) {
                 if (auto* m = model()) {
-                    m->partenerGoodsString(g.text());
+                    m->partenerGoodsString(g);
                     m->updatePartner(partnerId, g.RoleZl, g.Breach, g.Equipment);
                 }
             }

@@ -1,5 +1,7 @@
 #include "screens/partners/quanghuatupo/GrowthTables.h"
 
+#include <initializer_list>
+
 namespace orl::game::growth {
 
 namespace {
@@ -15,22 +17,34 @@ std::size_t tier(int id) {
     return 5;
 }
 
-template <std::size_t N>
-std::string joined(const std::array<std::int64_t, N>& row) {
+std::string joined(std::initializer_list<std::int64_t> head, const std::array<std::int64_t, 5>& gems) {
     std::string out;
-    for (auto v : row) out += (out.empty() ? "" : ",") + std::to_string(v);
+    for (auto v : head) out += (out.empty() ? "" : ",") + std::to_string(v);
+    for (auto v : gems) out += "," + std::to_string(v);
     return out;
 }
 }  // namespace
 
-std::optional<std::string> strengthenRow(int level) {
+std::optional<StrengthenCost> strengthenCost(int level) {
     if (level < 0 || level >= kTopStrengthen) return std::nullopt;
-    return joined(StrengthenCostTable[static_cast<std::size_t>(level)]);
+    return StrengthenCostTable[static_cast<std::size_t>(level)];
+}
+
+std::optional<BreachCost> breachCost(int level) {
+    if (level < 0 || level >= kTopBreach) return std::nullopt;
+    return BreakthroughCostTable[static_cast<std::size_t>(level)];
+}
+
+std::optional<std::string> strengthenRow(int level) {
+    const auto c = strengthenCost(level);
+    if (!c) return std::nullopt;
+    return joined({c->gold, c->wood}, c->gems);
 }
 
 std::optional<std::string> breachRow(int level) {
-    if (level < 0 || level >= kTopBreach) return std::nullopt;
-    return joined(BreakthroughCostTable[static_cast<std::size_t>(level)]);
+    const auto c = breachCost(level);
+    if (!c) return std::nullopt;
+    return joined({c->soul, c->gold, c->medals, c->diamonds}, c->gems);
 }
 
 std::int32_t breachGain(int templateId, int level) {

@@ -4,7 +4,6 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
-#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
@@ -39,23 +38,16 @@ constexpr double kFiguresY = 836;
 constexpr Point kStripAt{55, 1010};
 constexpr double kStripW = 610, kStripH = 80;
 constexpr int kBackSkin = 2;
-// Fields of the strengthening-state text.
-enum Field : std::size_t {
-    kGold = 0,
-    kDiamonds = 1,
-    kMedals = 2,
-    kSoul = 3,
-    kWood = 4,
-    kGem1 = 5,
-    kBreach = 10,
-    kEquipment = 11,
-    kFields = 12
-};
 // Deduction slots, in the order the stated deduction takes them.
 enum Slot : std::size_t { kSlotGem1 = 0, kSlotWood = 5, kSlotMedals = 6, kSlotSoul = 7 };
 
 SocketData& model() {
     return *GameConst::socketData.get();
+}
+
+// The gems of grade 1 to 5 the player holds.
+std::array<std::int32_t, 5> gemsHeld(const GrowthInfo& g) {
+    return {g.Gam1, g.Gam2, g.Gam3, g.Gam4, g.Gam5};
 }
 
 TextFormat centred(double size, int colour) {
@@ -184,8 +176,9 @@ bool QiangTuMainWin::actionLive() const {
     return action_->touchable;
 }
 
-std::int32_t QiangTuMainWin::field(std::size_t k) const {
-    return k < fields_.size() ? fields_[k] : 0;
+const GrowthInfo& QiangTuMainWin::held() const {
+    static const GrowthInfo kNone;
+    return growth_ ? *growth_ : kNone;
 }
 
 void QiangTuMainWin::entryDone() {
@@ -217,12 +210,10 @@ void QiangTuMainWin::entryDone() {
 void QiangTuMainWin::afterReply() {
     deductions_.fill(0);
     diamondPay_ = false;
-    fields_.clear();
-    for (const auto& f : text::split(model().getGoodsNumString(), ",")) fields_.push_back(text::toInt(f));
-    const std::int32_t level = field(qianghua_ ? kEquipment : kBreach);
+    growth_ = model().growthInfo();
+    const std::int32_t level = qianghua_ ? held().Equipment : held().Breach;
     GameSocket* socket = GameConst::socket.get();
-    const bool unusable =
-        (socket && socket->needResend()) || fields_.size() < kFields || level < 0 || level > growth::kTopStrengthen;
+    const bool unusable = (socket && socket->needResend()) || !growth_ || level < 0 || level > growth::kTopStrengthen;
     if (unusable && socket && repeats_.again()) {
         socket->send_Action2004(whileAlive([this] { afterReply(); }), partnerId_);
         return;
@@ -260,53 +251,57 @@ void QiangTuMainWin::redraw() {
     power_->showNumer(m.getPartnerZhanli(partnerId_));
     level_->showNumer(m.getPartnerLv(partnerId_));
 
-    std::optional<std::string> row;
+    const GrowthInfo& g = held();
+    const auto gems = gemsHeld(g);
+    std::vector<Need> needs;
+    std::int64_t gold = 0, diamonds = 0;
     if (qianghua_) {
-        const int l = field(kEquipment);
+        const int l = g.Equipment;
         hint_->setText("提升可增加伙伴的基础战力");
         levelLine_->setText("当前战力提升等级:" + std::to_string(m.getPartnerMinQianghuaLv(partnerId_)));
         gainLine_->setText(std::string("本次提升增加") + growth::strengthenStepText(l) + "基础战力");
-        row = getQianghuaNeed(l);
+        const auto cost = growth::strengthenCost(l);
+        topLevel_ = !cost;
+        if (cost) {
+            gold = cost->gold;
+            needs.push_back({"mucaineed", cost->wood, g.wood, kSlotWood});
+            for (std::size_t k = 0; k < gems.size(); ++k)
+                needs.push_back({"gam" + std::to_string(k + 1), cost->gems[k], gems[k], kSlotGem1 + k});
+        }
         top_->setTitle(kStrengthenTitle);
     } else {
-        const int b = field(kBreach);
+        const int b = g.Breach;
         hint_->setText("突破可大幅伙增加伙伴基础战力");
         levelLine_->setText("当前突破等级:" + std::to_string(b));
         gainLine_->setText("本次突破增加:" + std::to_string(getTupoAdd(b)) + "战力");
-        row = getTupoNeed(b);
+        const auto cost = growth::breachCost(b);
+        topLevel_ = !cost;
+        if (cost) {
+            needs.push_back({"gunjie", cost->soul, g.Soul, kSlotSoul});
+            gold = cost->gold;
+            needs.push_back({"xunzhang", cost->medals, g.ScoreNum, kSlotMedals});
+            diamonds = cost->diamonds;
+            for (std::size_t k = 0; k < gems.size(); ++k)
+                needs.push_back({"gam" + std::to_string(k + 1), cost->gems[k], gems[k], kSlotGem1 + k});
+        }
         top_->setTitle(kBreachTitle);
     }
-    topLevel_ = !row.has_value();
-    drawNeeds(row.value_or(""));
+    drawNeeds(needs, gold, diamonds);
     setButton();
 }
 
-void QiangTuMainWin::drawNeeds(const std::string& rowText) {
+void QiangTuMainWin::drawNeeds(const std::vector<Need>& wanted, std::int64_t gold, std::int64_t diamonds) {
     for (NeedGoods* n : needs_) n->disPose();
     needs_.clear();
-    gold_ = diamonds_ = 0;
+    gold_ = gold;
+    diamonds_ = diamonds;
     std::int64_t shortfall = 0;
-    const auto add = [&](const std::string& id, std::int32_t need, std::size_t owned, std::size_t slot) {
-        if (need == 0) return;
-        auto& n = needLayer_->add<NeedGoods>(id, need, field(owned));
+    for (const Need& w : wanted) {
+        if (w.count == 0) continue;
+        auto& n = needLayer_->add<NeedGoods>(w.id, static_cast<std::int32_t>(w.count), w.held);
         shortfall += n.getZuanshineed();
-        deductions_[slot] += n.getKouchu();
+        deductions_[w.slot] += n.getKouchu();
         needs_.push_back(&n);
-    };
-    if (!rowText.empty()) {
-        std::vector<std::int32_t> v;
-        for (const auto& s : text::split(rowText, ",")) v.push_back(text::toInt(s));
-        if (qianghua_) {
-            gold_ = v[0];
-            add("mucaineed", v[1], kWood, kSlotWood);
-            for (std::size_t g = 0; g < 5; ++g) add("gam" + std::to_string(g + 1), v[2 + g], kGem1 + g, kSlotGem1 + g);
-        } else {
-            add("gunjie", v[0], kSoul, kSlotSoul);
-            gold_ = v[1];
-            add("xunzhang", v[2], kMedals, kSlotMedals);
-            diamonds_ = v[3];
-            for (std::size_t g = 0; g < 5; ++g) add("gam" + std::to_string(g + 1), v[4 + g], kGem1 + g, kSlotGem1 + g);
-        }
     }
     diamonds_ += shortfall;
     diamondPay_ = shortfall > 0;
@@ -321,7 +316,7 @@ void QiangTuMainWin::drawNeeds(const std::string& rowText) {
 void QiangTuMainWin::setButton() {
     TextFormat g = goldText_->format(), d = diamondText_->format();
     g.color = d.color = Color::rgb(kDefaultColour);
-    const std::int64_t haveDiamonds = field(kDiamonds), haveGold = field(kGold);
+    const std::int64_t haveDiamonds = held().UseGold, haveGold = held().GameCoin;
     const bool short_ = haveDiamonds < diamonds_ || haveGold < gold_;
     if (short_) {
         if (haveDiamonds < diamonds_)

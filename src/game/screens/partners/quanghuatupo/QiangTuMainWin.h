@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/date/Summaries.h"
 #include "platform/display/Node.h"
 #include "uicontrol/RepeatLimit.h"
 
@@ -68,7 +69,14 @@ private:
     void entryDone();
     void afterReply();
     void redraw();
-    void drawNeeds(const std::string& row);
+    // One material a step asks for: what the player holds of it and where its deduction goes.
+    struct Need {
+        std::string id;
+        std::int64_t count;
+        std::int32_t held;
+        std::size_t slot;
+    };
+    void drawNeeds(const std::vector<Need>& wanted, std::int64_t gold, std::int64_t diamonds);
     void setButton();
     void pressed();
     void confirmed();
@@ -79,7 +87,8 @@ private:
     void stripDrag(TouchEvent& e);
     void toggle();
     void back();
-    std::int32_t field(std::size_t k) const;
+    // The last growth reply, or all zeros before one has come.
+    const GrowthInfo& held() const;
     int count() const { return static_cast<int>(stripIds_.size()); }
 
     std::string partnerId_;
@@ -88,7 +97,7 @@ private:
     int entry_;
     int step_ = 0;
     std::vector<std::string> stripIds_;
-    std::vector<std::int32_t> fields_;
+    std::optional<GrowthInfo> growth_;
     std::array<std::int32_t, 8> deductions_{};  // gems 1 to 5, wood, medals, soul rings
     std::int64_t gold_ = 0, diamonds_ = 0;
     bool diamondPay_ = false;
