@@ -13,7 +13,6 @@
 
 namespace orl::game::partners {
 
-constexpr int kFlashGoldFrom = 570;
 constexpr double kTapSlop = 10;
 
 // "bbg" … "sbg": the backdrop behind a portrait; "" outside 100 to 599.

@@ -1,5 +1,8 @@
 #include "screens/items/functionpanels/PackeageRoleShow.h"
 
+#include <array>
+
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/Partener.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
@@ -24,11 +27,9 @@ constexpr int kNameRim = 0xFFF6E0;
 constexpr double kDimAlpha = 0.7 * PartnerBaidi::kPlainDim;
 
 int colourOf(int id) {
-    if (id < 200) return GameColor::BAI;
-    if (id < 300) return GameColor::LV;
-    if (id < 400) return GameColor::LAN;
-    if (id < 500) return GameColor::ZI;
-    return GameColor::JIN;
+    constexpr std::array<int, 5> kColours = {GameColor::BAI, GameColor::LV, GameColor::LAN, GameColor::ZI,
+                                             GameColor::JIN};
+    return kColours[static_cast<std::size_t>(PartnerTier::rung(id) - PartnerTier::kWhite)];
 }
 }  // namespace
 

@@ -2,19 +2,16 @@
 
 #include <initializer_list>
 
+#include "foundation/date/GameVocabulary.h"
+
 namespace orl::game::growth {
 
 namespace {
-constexpr int kFlashGoldFrom = 570;
 constexpr int kPriceDoubling = 2;
 
+// White 0 to flash gold 5.
 std::size_t tier(int id) {
-    if (id < 200) return 0;
-    if (id < 300) return 1;
-    if (id < 400) return 2;
-    if (id < 500) return 3;
-    if (id < kFlashGoldFrom) return 4;
-    return 5;
+    return static_cast<std::size_t>(PartnerTier::rungWithFlash(id) - PartnerTier::kWhite);
 }
 
 std::string joined(std::initializer_list<std::int64_t> head, const std::array<std::int64_t, 5>& gems) {
