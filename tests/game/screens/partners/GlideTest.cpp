@@ -42,12 +42,12 @@ TEST_F(GlideFixture, ASecondGlideTakesItsElevenFramesFromWhereTheSlotStands) {
     for (int first : {0, 4, 9}) {
         auto& slot = stage.root().add<ChuzhanPartner>("7001", true, 0);
         checkRestart(
-            slot, [&](double x, double y) { slot.moveTo(x, y); }, first);
+            slot, [&](double x, double y) { slot.glideTo(x, y); }, first);
         EXPECT_FALSE(slot.gliding());
         slot.disPose();
         auto& cell = stage.root().add<XiuxiPartner>("7002");
         checkRestart(
-            cell, [&](double x, double y) { cell.moveTo(x, y); }, first);
+            cell, [&](double x, double y) { cell.glideTo(x, y); }, first);
         cell.disPose();
         loop.step();
     }

@@ -48,7 +48,6 @@ ShopPanel::ShopPanel() {
 }
 
 void ShopPanel::onDispose() {
-    if (timer_) timer_->stop();
     cards_.clear();
 }
 

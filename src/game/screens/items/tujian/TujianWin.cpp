@@ -147,7 +147,6 @@ TujianWin::TujianWin() {
 }
 
 void TujianWin::onDispose() {
-    if (Node* c = card_.get()) c->disPose();
     cells_.clear();
 }
 

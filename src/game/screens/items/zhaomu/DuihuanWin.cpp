@@ -55,7 +55,6 @@ DuihuanWin::DuihuanWin() {
 }
 
 void DuihuanWin::onDispose() {
-    if (Node* c = roleCard_.get()) c->disPose();
     cards_.clear();
 }
 

@@ -137,8 +137,6 @@ void ZhaomuPanel::onDispose() {
     GuideSteps::setControlCheck(kGoldStep, {});
     partnerArray_.clear();
     whiteBackFun_.clear();
-    if (Node* r = result_.get()) r->disPose();
-    if (Node* c = card_.get()) c->disPose();
 }
 
 ZhaomuResultPanel* ZhaomuPanel::result() const {

@@ -37,7 +37,6 @@ ZhaomuResultPanel::ZhaomuResultPanel(const std::vector<std::string>& ids, const 
 ZhaomuResultPanel::~ZhaomuResultPanel() = default;
 
 void ZhaomuResultPanel::onDispose() {
-    if (showTimer_) showTimer_->stop();
     funArr_.clear();
     waiting_.clear();
     showArr_.clear();

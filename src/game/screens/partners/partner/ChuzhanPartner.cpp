@@ -44,7 +44,7 @@ ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int 
         colorString_ = partners::tierFrame(basciId_);
         framed(*this, colorString_);
         if (auto clip = partners::roleClip(basciId_, kFigureScale)) {
-            clip->Node::moveTo(kSize / 2, kSize - 8);
+            clip->moveTo(kSize / 2, kSize - 8);
             addChild(std::move(clip));
         }
         const SocketData* m = GameConst::socketData.get();
@@ -117,7 +117,7 @@ void ChuzhanPartner::touchedRole(TouchEvent& e) {
     }
 }
 
-void ChuzhanPartner::moveTo(double tx, double ty) {
+void ChuzhanPartner::glideTo(double tx, double ty) {
     moveEndx_ = tx;
     moveEndy_ = ty;
     movePerx_ = (tx - x) / 10;
@@ -134,7 +134,7 @@ void ChuzhanPartner::glideStep() {
     y += movePery_;
     if (++moveIndex_ > kGlideFrames) {
         moveIndex_ = 0;
-        Node::moveTo(moveEndx_, moveEndy_);
+        moveTo(moveEndx_, moveEndy_);
         movePerx_ = movePery_ = 0;
         gliding_ = false;
     }

@@ -145,7 +145,7 @@ void JieguWin::rebuildGrid() {
     for (const auto& id : partners::ids(getXiuxiPartners())) {
         auto& cell = content_->add<XiuxiPartner>(id);
         const int i = static_cast<int>(cells_.size());
-        cell.Node::moveTo((i % kColumns) * kPitchX, (i / kColumns) * kPitchY);
+        cell.moveTo((i % kColumns) * kPitchX, (i / kColumns) * kPitchY);
         cells_.push_back(&cell);
     }
     content_->y = 0;
@@ -179,7 +179,7 @@ void JieguWin::showPartnerInfo(const Partener& partner) {
 
 void JieguWin::updateXiuxi() {
     for (std::size_t i = 0; i < cells_.size(); ++i)
-        cells_[i]->moveTo(static_cast<double>(i % kColumns) * kPitchX, static_cast<double>(i / kColumns) * kPitchY);
+        cells_[i]->glideTo(static_cast<double>(i % kColumns) * kPitchX, static_cast<double>(i / kColumns) * kPitchY);
 }
 
 void JieguWin::jiegupartner() {

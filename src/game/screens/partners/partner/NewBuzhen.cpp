@@ -169,7 +169,7 @@ void NewBuzhen::initRoles() {
             otherArr_.push_back(slot);
         }
         const Point c = slotCorner(i);
-        slot->Node::moveTo(c.x, c.y);
+        slot->moveTo(c.x, c.y);
     }
 }
 
@@ -233,7 +233,7 @@ void NewBuzhen::updateChuzhan() {
         if (at == order.end()) continue;
         const int pos = static_cast<int>(at - order.begin());
         const Point c = slotCorner(pos);
-        s->moveTo(c.x, c.y);
+        s->glideTo(c.x, c.y);
         s->setPlace(pos);
     }
 }

@@ -29,7 +29,7 @@ XiuxiPartner::XiuxiPartner(const std::string& partnerId) : partnerId_(partnerId)
     auto& frame = partners::picture(*this, partners::tierFrame(templateId_), 0, 0);
     frame.setSize(kCell, kCell);
     if (auto clip = partners::roleClip(demoId_, 0.8)) {
-        clip->Node::moveTo(kCell / 2, kCell - 10);
+        clip->moveTo(kCell / 2, kCell - 10);
         addChild(std::move(clip));
     }
     const SocketData* m = GameConst::socketData.get();
@@ -80,7 +80,7 @@ void XiuxiPartner::touchCell(TouchEvent& e) {
     }
 }
 
-void XiuxiPartner::moveTo(double tx, double ty) {
+void XiuxiPartner::glideTo(double tx, double ty) {
     endX_ = tx;
     endY_ = ty;
     stepX_ = (tx - x) / 10;
@@ -96,7 +96,7 @@ void XiuxiPartner::glideStep() {
     y += stepY_;
     if (++frames_ > kGlideFrames) {
         frames_ = 0;
-        Node::moveTo(endX_, endY_);
+        moveTo(endX_, endY_);
         gliding_ = false;
     }
 }

@@ -74,12 +74,7 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     hint_ = &partners::label(*this, {0, 112, 720, 32}, "", centred(24, 0xFFF3D0));
     help_ = &add<MyButton>("helpbtn", [this] {
         help_->touchable = false;
-        auto h = handle<QiangTuMainWin>();
-        add<WanfaHelpWin>(
-            [h] {
-                if (QiangTuMainWin* w = h.get()) w->help_->touchable = true;
-            },
-            kHelpCode);
+        add<WanfaHelpWin>(whileAlive([this] { help_->touchable = true; }), kHelpCode);
     });
     help_->name = "QiangTuMainWin.help";
     help_->moveTo(20, 150);

@@ -63,12 +63,7 @@ ZhuanshengWin::ZhuanshengWin() {
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::ZHUANSHENG);
     help_ = &add<MyButton>("helpbtn", [this] {
         help_->touchable = false;
-        auto h = handle<ZhuanshengWin>();
-        add<WanfaHelpWin>(
-            [h] {
-                if (ZhuanshengWin* w = h.get()) w->help_->touchable = true;
-            },
-            kHelpCode);
+        add<WanfaHelpWin>(whileAlive([this] { help_->touchable = true; }), kHelpCode);
     });
     help_->name = "ZhuanshengWin.help";
     help_->moveTo(20, 112);
