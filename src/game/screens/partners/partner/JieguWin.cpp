@@ -34,6 +34,8 @@ constexpr double kNameBandY = 13;  // the info backdrop's dark band
 constexpr Rect kGridFrame{45, 318, 629, 880};
 constexpr Point kWindowAt{50, 328};
 constexpr int kBackSkin = 2, kDismissSkin = 5;
+// The dismiss button's left edge in the info panel: the skill line stops short of it.
+constexpr double kDismissX = 452, kInfoTextX = 135, kInfoTextGap = 8;
 
 SocketData* model() {
     return GameConst::socketData.get();
@@ -96,11 +98,23 @@ JieguWin::JieguWin() {
     skillLabel_ = &partners::label(*info_, {135, 50, 80, 30}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
                                    partners::format(22, 0x5B3620, true));
     skillName_ = &partners::label(*info_, {220, 50, 220, 30}, "", partners::format(22, 0x8A4A12, true));
-    skillInfo_ = &partners::label(*info_, {135, 82, 330, 50}, "", partners::format(18, 0x3A2418));
+    skillInfo_ = &partners::label(*info_, {kInfoTextX, 80, kDismissX - kInfoTextGap - kInfoTextX, 54}, "",
+                                  partners::format(18, 0x3A2418));
+    // Before a pick the panel says what it is for, in place of an empty bar and tile.
+    TextFormat hintTitle = nameFormat;
+    hintTitle.size = 24;
+    hint_ = &info_->add<Node>();
+    hint_->touchable = false;
+    partners::label(*hint_, {kInfoTextX, kNameBandY, 330, Infobgs::kHeight}, "选择要解雇的伙伴", hintTitle);
+    partners::label(*hint_, {kInfoTextX, 56, 460, 60}, "点击下方休息中的伙伴选中或放回，一次最多10个。",
+                    partners::format(19, 0x5B3620, true));
+    TextFormat mark = partners::format(60, 0xC9A77A, true, TextFormat::Align::Center);
+    mark.valign = TextFormat::VAlign::Center;
+    partners::label(*hint_, {12, 16, kInfoTile, kInfoTile}, "?", mark);
     dismiss_ = &info_->add<UIButton>(
         kDismissSkin, [this] { jiegupartner(); }, std::make_unique<Image>(sharedTexture("jieguimg")));
     dismiss_->name = "JieguWin.dismiss";
-    dismiss_->moveTo(452, 48);
+    dismiss_->moveTo(kDismissX, 48);
     hideInfo();
 
     add<BuzhenPartnerBg>(kGridFrame.w, kGridFrame.h).moveTo(kGridFrame.x, kGridFrame.y);
@@ -120,6 +134,7 @@ void JieguWin::hideInfo() {
                     static_cast<Node*>(skillInfo_), static_cast<Node*>(name_), static_cast<Node*>(dismiss_)})
         n->visible = false;
     if (Node* f = figure_.get()) f->visible = false;
+    hint_->visible = true;
 }
 
 bool JieguWin::infoShown() const {
@@ -175,6 +190,7 @@ void JieguWin::showPartnerInfo(const Partener& partner) {
     for (Node* n : {static_cast<Node*>(frame_), static_cast<Node*>(skillLabel_), static_cast<Node*>(skillName_),
                     static_cast<Node*>(skillInfo_), static_cast<Node*>(name_), static_cast<Node*>(dismiss_)})
         n->visible = true;
+    hint_->visible = false;
 }
 
 void JieguWin::updateXiuxi() {

@@ -65,6 +65,7 @@ private:
     TextField* skillName_;
     TextField* skillInfo_;
     TextField* name_;
+    Node* hint_;
     UIButton* dismiss_;
     UIButton* back_;
     Node* window_;
