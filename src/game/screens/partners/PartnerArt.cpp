@@ -1,5 +1,6 @@
 #include "screens/partners/PartnerArt.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/date/GameVocabulary.h"
@@ -102,6 +103,17 @@ TextField& label(Node& parent, const Rect& box, const std::string& text, const T
     t.moveTo(box.x, box.y);
     t.touchable = false;
     return t;
+}
+
+void fitWidth(TextField& t, double size, double minSize) {
+    TextFormat f = t.format();
+    f.wrap = false;
+    f.size = size;
+    t.setFormat(f);
+    while (t.textWidth() > t.boxWidth() && f.size > minSize) {
+        f.size = std::max(minSize, f.size - 1);
+        t.setFormat(f);
+    }
 }
 
 std::vector<std::string> ids(const std::string& joined) {

@@ -36,6 +36,9 @@ TextFormat format(double size, int colour, bool bold = false, TextFormat::Align 
 Image& picture(Node& parent, const std::string& name, double x, double y, double scale = 1);
 // A text box, placed, taking no touches.
 TextField& label(Node& parent, const Rect& box, const std::string& text, const TextFormat& f);
+// Keeps a line of text on one line inside its box: drawn at size, or smaller
+// (down to minSize) when that is what it takes to fit the box's width.
+void fitWidth(TextField& t, double size, double minSize);
 // The ids of a list joined by ","; none for "".
 std::vector<std::string> ids(const std::string& joined);
 std::string join(const std::vector<std::string>& parts);

@@ -37,6 +37,8 @@ constexpr double kStatsY = 990;
 constexpr double kButtonsY = 1070;
 constexpr int kRestSkin = 5;
 constexpr double kNameBandY = 30, kBondBandY = 130;  // the info backdrop's two dark bands
+constexpr double kInfoTextW = 490;                   // the description lines keep clear of the card's right rim
+constexpr double kInfoTextMin = 13;
 constexpr int kFormationOpen = 56, kFormationClose = 57;
 constexpr std::array<const char*, 4> kStatIcons = {"xiangongicon", "deficon", "missicon", "wangzheicon"};
 
@@ -87,11 +89,20 @@ NewBuzhen::NewBuzhen() {
     partners::label(*info_, {325, 68, 70, 28}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
                     partners::format(20, 0x5B3620, true));
     skillName_ = &partners::label(*info_, {400, 68, 130, 28}, "", partners::format(20, 0x8A4A12, true));
-    skillInfo_ = &partners::label(*info_, {170, 98, 510, 26}, "", partners::format(17, 0x3A2418));
+    skillInfo_ = &partners::label(*info_, {170, 98, kInfoTextW, 26}, "", partners::format(17, 0x3A2418));
     partners::label(*info_, {170, kBondBandY, 80, Infobgs::kHeight}, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
                     banded(20, 0xFFF3D0));
     bondName_ = &partners::label(*info_, {255, kBondBandY, 260, Infobgs::kHeight}, "", banded(20, 0xFFE680));
-    bondInfo_ = &partners::label(*info_, {170, 166, 510, 26}, "", partners::format(16, 0x3A2418));
+    bondInfo_ = &partners::label(*info_, {170, 166, kInfoTextW, 26}, "", partners::format(16, 0x3A2418));
+    // Until a partner is pressed the panel says how to use it, over its empty bands and frame.
+    hint_ = &info_->add<Node>();
+    hint_->touchable = false;
+    partners::label(*hint_, {170, kNameBandY, 340, Infobgs::kHeight}, "选择一名出战伙伴", banded(24, 0xFFF3D0));
+    partners::label(*hint_, {170, 98, kInfoTextW, 26}, "点击下方伙伴查看技能与缘分，按住拖动可调整位置。",
+                    partners::format(17, 0x5B3620, true));
+    TextFormat mark = banded(64, 0xC9A77A);
+    mark.align = TextFormat::Align::Center;
+    partners::label(*hint_, {20, 30, kTile, kTile}, "?", mark);
     rest_ = &info_->add<UIButton>(
         kRestSkin, [this] { xiuxiPartner(); }, std::make_unique<Image>(sharedTexture("xiuxiimg")));
     rest_->name = "NewBuzhen.rest";
@@ -145,6 +156,7 @@ void NewBuzhen::refreshStats() {
 
 void NewBuzhen::initRoles() {
     for (TextField* t : {name_, level_, infoPower_, skillName_, skillInfo_, bondName_, bondInfo_}) t->setText("");
+    hint_->visible = true;
     if (Node* f = figure_.get()) f->disPose();
     figure_.reset();
     dragedPartner_ = nullptr;
@@ -189,6 +201,9 @@ void NewBuzhen::showPartnerInfo(const Partener& partner) {
     name_->setText(p.getPartnerName());
     bondName_->setText(p.getPartnerYuanName());
     bondInfo_->setText(p.getPartnerYuanInfo());
+    partners::fitWidth(*skillInfo_, 17, kInfoTextMin);
+    partners::fitWidth(*bondInfo_, 16, kInfoTextMin);
+    hint_->visible = false;
     const SocketData& m = model();
     level_->setText("Lv." + std::to_string(m.getPartnerLv(p.getPartnerid())));
     infoPower_->setText("战力:" + std::to_string(m.getPartnerZhanli(p.getPartnerid())));
