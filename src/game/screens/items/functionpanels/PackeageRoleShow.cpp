@@ -1,5 +1,6 @@
 #include "screens/items/functionpanels/PackeageRoleShow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/date/GameVocabulary.h"
@@ -24,7 +25,12 @@ constexpr double kScale = 2;
 constexpr Rect kName{60, 760, 600, 70};
 constexpr Rect kPlate{180, 765, 360, 60};
 constexpr int kNameRim = 0xFFF6E0;
-constexpr double kDimAlpha = 0.7 * PartnerBaidi::kPlainDim;
+constexpr double kDimAlpha = PartnerBaidi::kPlainDim;
+// The partner stands on a framed stage in its tier's backdrop, so that the bag's
+// cells and locks do not show through the figure or the name.
+constexpr Rect kStage{130, 330, 460, 540};
+constexpr Rect kBackdrop{170, 370, 380, 380};
+constexpr std::array<const char*, 7> kBackdrops = {"bbg", "bbg", "vbg", "lbg", "zbg", "jbg", "sbg"};
 
 int colourOf(int id) {
     constexpr std::array<int, 5> kColours = {GameColor::BAI, GameColor::LV, GameColor::LAN, GameColor::ZI,
@@ -46,6 +52,13 @@ PackeageRoleShow::PackeageRoleShow(const std::string& ids) {
         fx->moveTo(kCentre.x, kCentre.y);
         effect_ = &static_cast<MovieClip&>(addChild(std::move(fx)));
     }
+    auto& stage = add<PartnerBaidi>(kStage.w, kStage.h, "popwinbg");
+    stage.moveTo(kStage.x, kStage.y);
+    stage.touchable = false;
+    backdrop_ = &add<Image>(sharedTexture(kBackdrops[0]));
+    backdrop_->setSize(kBackdrop.w, kBackdrop.h);
+    backdrop_->moveTo(kBackdrop.x, kBackdrop.y);
+    backdrop_->touchable = false;
     holder_ = &add<Node>();
     // The name lies on a dark plate with a light rim, so that every tier's colour reads over the bag.
     auto& plate = add<Image>(sharedTexture("namebg"));
@@ -65,6 +78,8 @@ void PackeageRoleShow::showAt(int i) {
     if (i >= static_cast<int>(ids_.size())) return;
     shown_ = ids_[static_cast<std::size_t>(i)];
     holder_->removeChildren();
+    backdrop_->setTexture(sharedTexture(kBackdrops[static_cast<std::size_t>(std::clamp(items::tierOf(shown_), 0, 6))]));
+    backdrop_->setSize(kBackdrop.w, kBackdrop.h);
     holder_->add<RevealBurst>(items::tierOf(shown_)).moveTo(kCentre.x, kCentre.y);
     if (auto fig = items::partnerClip(shown_)) {
         fig->setScale(kScale);
