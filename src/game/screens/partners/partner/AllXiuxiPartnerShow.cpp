@@ -1,5 +1,6 @@
 #include "screens/partners/partner/AllXiuxiPartnerShow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/date/SocketData.h"
@@ -21,6 +22,8 @@ constexpr Rect kFrame{60, 170, 600, 930};
 constexpr double kCloseOut = 8;
 constexpr Rect kBox{85, 240, 430, 100};
 constexpr Point kGridAt{90, 380};
+// The deploy button stands between the details box and the frame's inner rim.
+constexpr double kFrameRim = 22, kDeployGap = 6, kDeployScale = 0.75;
 // Groups from the highest tier down: each holds the template ids from its floor.
 constexpr std::array<int, 6> kGroupFloors = {570, 500, 400, 300, 200, 100};
 }  // namespace
@@ -60,8 +63,10 @@ AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     skill_ = &partners::label(*box_, {100, 57, 322, 40}, "", partners::format(16, 0x3A2418));
     deploy_ = &add<MyButton>("chuzhanbtn", [this] { chuzhanPartner(); });
     deploy_->name = "AllXiuxiPartnerShow.deploy";
-    deploy_->setScale(0.75);  // inside the frame, beside the details
-    deploy_->moveTo(kBox.x + kBox.w + 10, kBox.y + (kBox.h - deploy_->height()) / 2);
+    const double room = kFrame.x + kFrame.w - kFrameRim - (kBox.x + kBox.w) - 2 * kDeployGap;
+    deploy_->setScale(std::min(kDeployScale, room / deploy_->width()));
+    deploy_->moveTo(kBox.x + kBox.w + kDeployGap + (room - deploy_->width()) / 2,
+                    kBox.y + (kBox.h - deploy_->height()) / 2);
     deploy_->visible = false;
     add<PartnerBaidi>(PartnerGrid::kWindowW + 20, 710, "baidi").moveTo(kGridAt.x - 10, kGridAt.y - 15);
     grid_ = &add<PartnerGrid>([this](const Partener& p) { showPartnerInfo(p); });

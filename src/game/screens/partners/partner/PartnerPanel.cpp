@@ -1,5 +1,6 @@
 #include "screens/partners/partner/PartnerPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/date/Partener.h"
@@ -105,8 +106,9 @@ PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partne
         rest_ = &add<UIButton>(
             kRestSkin, [this] { rest(); }, icon("xiuxiimg"));
         rest_->name = "PartnerPanel.rest";
-        deploy_->moveTo(kButtonAt.x, kButtonAt.y);
+        // Both buttons end where the narrower rest button ends, inside the row's frame.
         rest_->moveTo(kButtonAt.x, kButtonAt.y);
+        deploy_->moveTo(kButtonAt.x + std::min(0.0, rest_->width() - deploy_->width()), kButtonAt.y);
         const bool deployed = model().getPatenerisBattle(partnerId_);
         deploy_->visible = !deployed;
         rest_->visible = deployed;
