@@ -4,10 +4,15 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/QuadBatch.h"
+#include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/SmallPartner.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
+
+namespace {
+constexpr int kNoteColour = 0x8A6A4A;
+}  // namespace
 
 PartnerGrid::PartnerGrid(std::function<void(const Partener&)> chosen) : chosen_(std::move(chosen)) {
     name = "PartnerGrid";
@@ -36,6 +41,15 @@ void PartnerGrid::setCells(const std::vector<std::string>& ids) {
         cell.moveTo(static_cast<double>(i % kColumns) * kPitch, static_cast<double>(i / kColumns) * kPitch);
         cells_.push_back(&cell);
     }
+    // A short list says what it holds under its last row; an empty one says there is nothing.
+    const int n = static_cast<int>(ids.size());
+    const double rowsBottom = ((n + kColumns - 1) / kColumns) * kPitch;
+    TextFormat f = partners::format(20, kNoteColour, true, TextFormat::Align::Center);
+    if (n == 0)
+        partners::label(*cellLayer_, {0, kWindowH / 2 - 20, kWindowW, 40}, "没有休息中的伙伴", f);
+    else if (n <= kVisibleCells - kColumns)
+        partners::label(*cellLayer_, {0, rowsBottom + 14, kWindowW, 30},
+                        "共" + std::to_string(n) + "名休息中的伙伴，点击查看详情", f);
     content_->y = std::clamp(content_->y, lowest(), 0.0);
 }
 

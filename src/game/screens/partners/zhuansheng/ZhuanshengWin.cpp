@@ -112,7 +112,11 @@ ZhuanshengWin::ZhuanshengWin() {
     costGroup_->add<PartnerBaidi>(200, 56, "bardi");
     partners::picture(*costGroup_, "diamond", 6, 2, 0.9);
     costText_ = &partners::label(*costGroup_, {64, 10, 130, 36}, "0", partners::format(28, 0xFFFFFF, true));
-    costGroup_->visible = false;
+    // Until there is a cost the row says what it waits for, so the label never stands alone.
+    TextFormat waiting = partners::format(22, 0xE8D8B8, true);
+    waiting.valign = TextFormat::VAlign::Center;
+    costHint_ = &partners::label(*this, {276, kCostY - 4, 420, 56}, "选定传承者与继承者后显示", waiting);
+    showCost(false);
     inherit_ = &add<MyButton>("zhuanshengbtn", [this] { sureZhuansheng(); });
     inherit_->name = "ZhuanshengWin.inherit";
     inherit_->moveTo((720 - inherit_->width()) / 2, kCostY + 80);
@@ -166,10 +170,15 @@ void ZhuanshengWin::showIn() {
     inCard_->update(*inPartner_, outPartner_);
 }
 
+void ZhuanshengWin::showCost(bool shown) {
+    costGroup_->visible = shown;
+    costHint_->visible = !shown;
+}
+
 void ZhuanshengWin::checkJiantou() {
     if (!outPartner_ || !inPartner_) return;
     arrow_->visible = true;
-    costGroup_->visible = true;
+    showCost(true);
     zuanshengCost_ = growth::inheritCost(inPartner_->getBasicId());
     costText_->setText(std::to_string(zuanshengCost_));
 }
@@ -215,7 +224,7 @@ void ZhuanshengWin::afterSend(bool ok) {
     outPartner_.reset();
     inPartner_.reset();
     zuanshengCost_ = 0;
-    costGroup_->visible = false;
+    showCost(false);
     need2000_ = true;
     top_->resetPanel();
 }
