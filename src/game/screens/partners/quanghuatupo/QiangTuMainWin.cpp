@@ -27,7 +27,7 @@ namespace orl::game {
 namespace {
 constexpr const char* kStrengthenTitle = "战力提升";
 constexpr const char* kBreachTitle = "命魂突破";
-constexpr int kDefaultColour = 0xFFFEF1, kShortColour = 0xFF0000;
+constexpr int kDefaultColour = 0xFFFEF1, kShortColour = 0xFF0000, kNameRim = 0x24140C;
 constexpr Point kFigureAt{360, 460};
 constexpr Rect kFigureArea{230, 250, 260, 230};
 constexpr double kFigureScale = 2;
@@ -84,6 +84,8 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     back_->moveTo(540, 150);
 
     name_ = &partners::label(*this, {160, 160, 400, 40}, "", centred(32, kDefaultColour));
+    // The bright tier colours (magenta among them) need a dark rim on the night backdrop.
+    name_->filters.push_back(Filter::glow(Color::rgb(kNameRim), 3, 3, 6));
     status_ = &partners::label(*this, {160, 204, 400, 30}, "", centred(22, 0xFFF3D0));
     figureArea_ = &add<ColorRect>(kFigureArea.w, kFigureArea.h, Color::rgb(0, 0));
     figureArea_->name = "QiangTuMainWin.figure";
