@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "game/uicontrol/KitFixture.h"
 #include "screens/items/tujian/RoleShow.h"
-#include "uicontrol/KitFixture.h"
 
 using namespace orl;
 using namespace orl::game;

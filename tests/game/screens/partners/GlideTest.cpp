@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
+#include "game/uicontrol/KitFixture.h"
 #include "screens/partners/partner/ChuzhanPartner.h"
 #include "screens/partners/partner/XiuxiPartner.h"
-#include "uicontrol/KitFixture.h"
 
 using namespace orl;
 using namespace orl::game;
