@@ -7,6 +7,7 @@
 #include "foundation/tools/GameConst.h"
 
 #include "protocol/socket/GameSocket.h"
+#include "protocol/socket/SocketReach.h"
 
 namespace orl::game {
 
@@ -18,9 +19,7 @@ constexpr const char* kStrengthen = "Equipment";
 constexpr const char* kInheritanceRefusedText = "转生失败，传承者不能弱于继承者";
 constexpr const char* kInheritanceDoneText = "转生成功";
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
+using reach::model;
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }

@@ -29,16 +29,6 @@ constexpr Point kCardAt{80, 280};
 constexpr int kMidnightMinutes = 5;
 }  // namespace
 
-MainWin* root() {
-    return GameConst::mainwin.get();
-}
-SocketData* model() {
-    return GameConst::socketData.get();
-}
-GameSocket* socket() {
-    return GameConst::socket.get();
-}
-
 TextFormat format(double size, int colour, TextFormat::Align align, bool bold) {
     TextFormat f;
     f.size = size;

@@ -9,10 +9,10 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/items/ItemsKit.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game {
 
@@ -56,12 +56,7 @@ BaoshiPanel::BaoshiPanel() {
     auto& bg = add<Image>(sharedTexture("baoshibg"));
     bg.setSize(items::kScreenW, items::kScreenH);
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::BAOSHI);
-    help_ = &add<MyButton>("helpbtn", [this] {
-        help_->touchable = false;
-        add<WanfaHelpWin>(whileAlive([this] { help_->touchable = true; }), kHelpCode);
-    });
-    help_->name = "help";
-    help_->moveTo(kHelpAt.x, kHelpAt.y);
+    help_ = &game::helpButton(*this, kHelpAt, kHelpCode);
     items::addBackButton(*this, [] {
         if (MainWin* m = items::root()) m->LoadingBaozangAssets();
     });
@@ -134,13 +129,11 @@ BaoshiPanel::BaoshiPanel() {
 }
 
 void BaoshiPanel::enterCheck() {
-    GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2030_enter(whileAlive([this] { enterCheck(); }));
-        return;
-    }
-    resends_.reset();
-    snapshot();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2030_enter(whileAlive([this] { enterCheck(); }));
+        },
+        [this] { snapshot(); });
 }
 
 void BaoshiPanel::snapshot() {

@@ -128,22 +128,21 @@ bool PackagePanel::isOpened() const {
 }
 
 void PackagePanel::resetPanel() {
-    resends_.reset();
+    retry_.reset();
     if (GameSocket* s = items::socket()) s->send_Action3053_enter(whileAlive([this] { checkDate(); }));
 }
 
 void PackagePanel::checkDate() {
-    SocketData* m = items::model();
-    GameSocket* s = items::socket();
-    const int c = m ? m->getNowopens() : 0;
-    const bool suspect = (s && s->needResend()) || c <= 0 || c > kSuspectAbove;
-    if (suspect && c != oldNowOpen_ && resends_.again()) {
-        oldNowOpen_ = c;
-        if (s) s->send_Action3053_enter(whileAlive([this] { checkDate(); }));
-        return;
-    }
-    resends_.reset();
-    updateWin();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action3053_enter(whileAlive([this] { checkDate(); }));
+        },
+        [this] { updateWin(); });
+}
+
+int PackagePanel::opensNow() {
+    const SocketData* m = items::model();
+    return m ? m->getNowopens() : 0;
 }
 
 void PackagePanel::updateWin() {

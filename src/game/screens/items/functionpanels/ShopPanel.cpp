@@ -52,13 +52,11 @@ void ShopPanel::onDispose() {
 }
 
 void ShopPanel::checkDates() {
-    GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2017(whileAlive([this] { checkDates(); }));
-        return;
-    }
-    resends_.reset();
-    refreshGoods();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2017(whileAlive([this] { checkDates(); }));
+        },
+        [this] { refreshGoods(); });
 }
 
 void ShopPanel::refreshGoods() {

@@ -10,11 +10,11 @@
 #include "screens/items/ItemsKit.h"
 #include "screens/items/tuanduizhuang/Tuanduibtn.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game {
 
@@ -63,19 +63,14 @@ TuanduiMainWin::TuanduiMainWin() {
     if (GameSocket* s = items::socket()) s->send_Action2031(whileAlive([this] { enterCheck(); }), "ZL");
     if (Node* bg = GameConst::publicBg.get()) adopt(*bg, 0);
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::TUANDUI);
-    help_ = &add<MyButton>("helpbtn", [this] {
-        help_->touchable = false;
-        // Taps through the rules do not turn the carousel.
-        ++suspended_;
-        add<WanfaHelpWin>(whileAlive([this] {
-                              help_->touchable = true;
-                              --suspended_;
-                              tapBegan_ = false;
-                          }),
-                          kHelpCode);
-    });
-    help_->name = "help";
-    help_->moveTo(kHelpAt.x, kHelpAt.y);
+    // Taps through the rules do not turn the carousel.
+    help_ = &game::helpButton(*this, kHelpAt, kHelpCode, "help",
+                              {.onOpen = [this] { ++suspended_; },
+                               .onClose =
+                                   [this] {
+                                       --suspended_;
+                                       tapBegan_ = false;
+                                   }});
     items::addBackButton(*this, [] {
         if (MainWin* m = items::root()) m->LoadingBaozangAssets();
     });
@@ -149,28 +144,40 @@ TuanduiMainWin::TuanduiMainWin() {
 }
 
 void TuanduiMainWin::enterCheck() {
-    GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2031(whileAlive([this] { enterCheck(); }), "ZL");
-        return;
-    }
-    fill();
+    enterRetry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2031(whileAlive([this] { enterCheck(); }), "ZL");
+        },
+        [this] { fill(); });
 }
 
 void TuanduiMainWin::fill() {
     SocketData* m = items::model();
     if (!m) return;
-    const int need = m->jewelneed();
-    if (need < 0 || need > kMaxGemNeed) {
-        // A damaged reply is asked again with the view request, never by repeating a level-up.
-        if (resends_.again()) {
+    // A damaged reply is asked again with the view request, never by repeating a level-up;
+    // once the repeats are spent it is dropped, and only the title bar is read again.
+    bool drawn = false;
+    figuresRetry_.answered(
+        [this] {
             if (GameSocket* s = items::socket())
                 s->send_Action2031(whileAlive([this] { fill(); }), kOptions[static_cast<std::size_t>(front_)]);
-        }
-        top_->resetPanel();
-        return;
-    }
-    resends_.reset();
+        },
+        [&] {
+            drawn = true;
+            draw(*m);
+        });
+    if (!drawn) top_->resetPanel();
+}
+
+bool TuanduiMainWin::figuresOutOfRange() {
+    const SocketData* m = items::model();
+    const int need = m ? m->jewelneed() : 0;
+    return need < 0 || need > kMaxGemNeed;
+}
+
+void TuanduiMainWin::draw(SocketData& model) {
+    SocketData* m = &model;
+    const int need = m->jewelneed();
     goldCost_->setText(costText(m->levelUpCost()));
     gemCost_->setText(std::to_string(need));
     const std::array<std::int32_t, 5> team = {m->userZL(), m->userXGL(), m->userHJZ(), m->userSBZ(), m->userBTZ()};
@@ -197,7 +204,7 @@ void TuanduiMainWin::fill() {
 }
 
 void TuanduiMainWin::view() {
-    resends_.reset();
+    figuresRetry_.reset();
     if (GameSocket* s = items::socket())
         s->send_Action2031(whileAlive([this] { fill(); }), kOptions[static_cast<std::size_t>(front_)]);
 }
@@ -262,7 +269,7 @@ void TuanduiMainWin::levelUp() {
     ++suspended_;
     add<JieguSureWin>(kQuestion, whileAlive([this] {
                           tapBegan_ = false;
-                          resends_.reset();
+                          figuresRetry_.reset();
                           if (GameSocket* s = items::socket())
                               s->send_Action2031(whileAlive([this] { fill(); }),
                                                  kOptions[static_cast<std::size_t>(front_)], true);

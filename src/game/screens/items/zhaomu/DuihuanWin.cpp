@@ -59,13 +59,11 @@ void DuihuanWin::onDispose() {
 }
 
 void DuihuanWin::checkDate() {
-    GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2008(whileAlive([this] { checkDate(); }));
-        return;
-    }
-    resends_.reset();
-    update();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2008(whileAlive([this] { checkDate(); }));
+        },
+        [this] { update(); });
 }
 
 void DuihuanWin::writeCounts() {

@@ -144,15 +144,15 @@ ZhaomuResultPanel* ZhaomuPanel::result() const {
 }
 
 void ZhaomuPanel::enterDone() {
-    GameSocket* s = items::socket();
     // A damaged reply is asked again, but not without end.
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2007(whileAlive([this] { enterDone(); }));
-        return;
-    }
-    resends_.reset();
-    fillCosts();
-    top_->resetPanel();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2007(whileAlive([this] { enterDone(); }));
+        },
+        [this] {
+            fillCosts();
+            top_->resetPanel();
+        });
 }
 
 void ZhaomuPanel::fillCosts() {

@@ -5,6 +5,7 @@
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -15,6 +16,7 @@
 #include "screens/partners/partner/XiuxiPartner.h"
 #include "uicontrol/Backdrops.h"
 #include "uicontrol/DialogFrame.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/Infobgs.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -37,9 +39,7 @@ constexpr int kBackSkin = 2, kDismissSkin = 5;
 // The dismiss button's left edge in the info panel: the skill line stops short of it.
 constexpr double kDismissX = 452, kInfoTextX = 135, kInfoTextGap = 8;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
+using reach::model;
 }  // namespace
 
 std::string JieguWin::getXiuxiPartners() {
@@ -124,7 +124,11 @@ JieguWin::JieguWin() {
     window_->setClipRect(Rect{0, 0, kWindowW, kWindowH});
     window_->add<ColorRect>(kWindowW, kWindowH, Color::rgb(0, 0));
     content_ = &window_->add<Node>();
-    listen(window_->touch(), [this](TouchEvent& e) { drag(e); });
+    // The content scrolls whenever it is taller than its window.
+    drag_ = std::make_unique<DragList>(
+        *this, *window_, *content_,
+        DragList::Options{.bound = DragList::between([this] { return kWindowH - contentHeight(); }, 0),
+                          .canDrag = [this](const TouchEvent&) { return contentHeight() > kWindowH; }});
     rebuildGrid();
     if (MainWin* main = GameConst::mainwin.get()) main->closeBottomBtn();
 }
@@ -151,7 +155,7 @@ double JieguWin::contentHeight() const {
 }
 
 void JieguWin::scrollTo(double y) {
-    content_->y = std::clamp(y, std::min(0.0, kWindowH - contentHeight()), 0.0);
+    drag_->scrollTo(y);
 }
 
 void JieguWin::rebuildGrid() {
@@ -271,24 +275,6 @@ void JieguWin::backTomain() {
     disPose();
     if (roster) roster->updatePanels();
     if (main) main->showBottomBtn();
-}
-
-void JieguWin::drag(TouchEvent& e) {
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            // The content scrolls whenever it is taller than its window.
-            dragging_ = contentHeight() > kWindowH;
-            lastY_ = e.global.y;
-            break;
-        case TouchEvent::Phase::Moved:
-            if (!dragging_) return;
-            scrollTo(content_->y + e.global.y - lastY_);
-            lastY_ = e.global.y;
-            break;
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            break;
-    }
 }
 
 }  // namespace orl::game

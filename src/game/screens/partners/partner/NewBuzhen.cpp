@@ -8,6 +8,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GuideSteps.h"
+#include "foundation/tools/Reach.h"
 #include "platform/display/Image.h"
 #include "platform/display/QuadBatch.h"
 #include "platform/display/TextField.h"
@@ -42,9 +43,7 @@ constexpr double kInfoTextMin = 13;
 constexpr int kFormationOpen = 56, kFormationClose = 57;
 constexpr std::array<const char*, 4> kStatIcons = {"xiangongicon", "deficon", "missicon", "wangzheicon"};
 
-SocketData& model() {
-    return *GameConst::socketData.get();
-}
+using reach::model;
 }  // namespace
 
 Point NewBuzhen::slotCorner(int i) {
@@ -55,7 +54,7 @@ NewBuzhen::NewBuzhen() {
     name = "NewBuzhen";
     GameConst::newBuzhenWin = handle<NewBuzhen>();
     GuideSteps::playIf({kFormationOpen});
-    nowBattleString_ = model().getBattlePartneridString();
+    nowBattleString_ = model()->getBattlePartneridString();
     if (Node* bg = GameConst::publicBg.get())
         adopt(*bg, 0);
     else  // no shared background yet: the dusk picture keeps the screen beneath hidden
@@ -149,7 +148,7 @@ const std::string& NewBuzhen::infoName() const {
 }
 
 void NewBuzhen::refreshStats() {
-    const SocketData& m = model();
+    const SocketData& m = *model();
     const std::array<std::int32_t, 4> v = {m.getXiangong(), m.getFangyu(), m.getMiss(), m.getBati()};
     for (std::size_t k = 0; k < 4; ++k) stats_[k]->setText(std::to_string(v[k]));
 }
@@ -160,7 +159,7 @@ void NewBuzhen::initRoles() {
     if (Node* f = figure_.get()) f->disPose();
     figure_.reset();
     dragedPartner_ = nullptr;
-    SocketData& m = model();
+    SocketData& m = *model();
     refreshStats();
     power_->setText(std::to_string(m.getzhanli()));
     nowBattleString_ = m.getBattlePartneridString();
@@ -204,7 +203,7 @@ void NewBuzhen::showPartnerInfo(const Partener& partner) {
     partners::fitWidth(*skillInfo_, 17, kInfoTextMin);
     partners::fitWidth(*bondInfo_, 16, kInfoTextMin);
     hint_->visible = false;
-    const SocketData& m = model();
+    const SocketData& m = *model();
     level_->setText("Lv." + std::to_string(m.getPartnerLv(p.getPartnerid())));
     infoPower_->setText("战力:" + std::to_string(m.getPartnerZhanli(p.getPartnerid())));
 }
@@ -267,7 +266,7 @@ void NewBuzhen::save() {
 
 void NewBuzhen::afterSave() {
     // Only an accepted order replaces the model's deployed list.
-    model().updateChuzhan(nowBattleString_);
+    model()->updateChuzhan(nowBattleString_);
     if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2000(whileAlive([this] { closeThis(); }));
 }
 
@@ -288,7 +287,7 @@ void NewBuzhen::closeThis() {
 }
 
 void NewBuzhen::xiuxiPartner() {
-    SocketData& m = model();
+    SocketData& m = *model();
     rest_->visible = false;
     ChuzhanPartner* slot = dragedPartner_;
     if (!slot) return;

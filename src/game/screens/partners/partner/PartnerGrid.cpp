@@ -20,7 +20,12 @@ PartnerGrid::PartnerGrid(std::function<void(const Partener&)> chosen) : chosen_(
     add<ColorRect>(kWindowW, kWindowH, Color::rgb(0, 0));
     content_ = &add<Node>();
     cellLayer_ = nullptr;
-    listen(touch(), [this](TouchEvent& e) { drag(e); });
+    // Only a list longer than the window scrolls.
+    drag_ = std::make_unique<DragList>(*this, *this, *content_,
+                                       DragList::Options{.bound = DragList::between([this] { return lowest(); }, 0),
+                                                         .canDrag = [this](const TouchEvent&) {
+                                                             return static_cast<int>(cells_.size()) > kVisibleCells;
+                                                         }});
 }
 
 void PartnerGrid::layTiles(int count) {
@@ -66,23 +71,6 @@ double PartnerGrid::lowest() const {
     const int n = static_cast<int>(cells_.size());
     if (n <= kVisibleCells) return 0;
     return -((n - kVisibleCells) / kColumns + 1) * kPitch;
-}
-
-void PartnerGrid::drag(TouchEvent& e) {
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            dragging_ = static_cast<int>(cells_.size()) > kVisibleCells;
-            lastY_ = e.global.y;
-            break;
-        case TouchEvent::Phase::Moved:
-            if (!dragging_) return;
-            content_->y = std::clamp(content_->y + (e.global.y - lastY_), lowest(), 0.0);
-            lastY_ = e.global.y;
-            break;
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            break;
-    }
 }
 
 }  // namespace orl::game

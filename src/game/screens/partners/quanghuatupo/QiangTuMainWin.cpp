@@ -4,6 +4,7 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
@@ -15,12 +16,12 @@
 #include "screens/partners/quanghuatupo/NeedGoods.h"
 #include "screens/partners/quanghuatupo/QianghuaNum.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game {
 
@@ -41,9 +42,7 @@ constexpr int kBackSkin = 2;
 // Deduction slots, in the order the stated deduction takes them.
 enum Slot : std::size_t { kSlotGem1 = 0, kSlotWood = 5, kSlotMedals = 6, kSlotSoul = 7 };
 
-SocketData& model() {
-    return *GameConst::socketData.get();
-}
+using reach::model;
 
 // The gems of grade 1 to 5 the player holds.
 std::array<std::int32_t, 5> gemsHeld(const GrowthInfo& g) {
@@ -72,12 +71,7 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     name = "QiangTuMainWin";
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::QIANGHUA);
     hint_ = &partners::label(*this, {0, 112, 720, 32}, "", centred(24, 0xFFF3D0));
-    help_ = &add<MyButton>("helpbtn", [this] {
-        help_->touchable = false;
-        add<WanfaHelpWin>(whileAlive([this] { help_->touchable = true; }), kHelpCode);
-    });
-    help_->name = "QiangTuMainWin.help";
-    help_->moveTo(20, 150);
+    help_ = &game::helpButton(*this, {20, 150}, kHelpCode, "QiangTuMainWin.help");
     back_ = &add<UIButton>(
         kBackSkin, [this] { back(); }, std::make_unique<Image>(sharedTexture("backimg")));
     back_->name = "QiangTuMainWin.back";
@@ -139,7 +133,12 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     stripWindow_->setClipRect(Rect{0, 0, kStripW, kStripH});
     stripWindow_->add<ColorRect>(kStripW, kStripH, Color::rgb(0, 0));
     stripContent_ = &stripWindow_->add<Node>();
-    listen(stripWindow_->touch(), [this](TouchEvent& e) { stripDrag(e); });
+    // The strip drags sideways only when it holds more thumbnails than it shows.
+    stripDrag_ = std::make_unique<DragList>(
+        *this, *stripWindow_, *stripContent_,
+        DragList::Options{.vertical = false,
+                          .bound = DragList::between([this] { return -kPitch * (count() - kWindowThumbs); }, 0),
+                          .canDrag = [this](const TouchEvent&) { return count() > kWindowThumbs; }});
 
     if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2000(whileAlive([this] { entryDone(); }));
     if (MainWin* main = GameConst::mainwin.get()) main->initOver(false);
@@ -182,41 +181,46 @@ void QiangTuMainWin::entryDone() {
     GameSocket* socket = GameConst::socket.get();
     if (!socket) return;
     // A reply read short is asked again, three times in a row at most.
-    if (socket->needResend() && repeats_.again()) {
-        if (step_ == 0)
-            socket->send_Action2000(whileAlive([this] { entryDone(); }));
-        else
-            socket->send_Action2004(whileAlive([this] { entryDone(); }), partnerId_);
-        return;
-    }
-    repeats_.reset();
+    bool usable = false;
+    entryRetry_.answered(
+        [this, socket] {
+            if (step_ == 0)
+                socket->send_Action2000(whileAlive([this] { entryDone(); }));
+            else
+                socket->send_Action2004(whileAlive([this] { entryDone(); }), partnerId_);
+        },
+        [&usable] { usable = true; });
+    if (!usable) return;
     if (step_ == 0) {
         step_ = 1;
         if (partnerId_.empty()) {
-            const auto deployed = partners::ids(model().getBattlePartneridString());
+            const auto deployed = partners::ids(model()->getBattlePartneridString());
             if (!deployed.empty()) partnerId_ = deployed.front();
         }
         socket->send_Action2004(whileAlive([this] { entryDone(); }), partnerId_);
         return;
     }
     step_ = 0;
-    stripIds_ = partners::ids(model().allids());
+    stripIds_ = partners::ids(model()->allids());
     afterReply();
 }
 
 void QiangTuMainWin::afterReply() {
     deductions_.fill(0);
     diamondPay_ = false;
-    growth_ = model().growthInfo();
+    growth_ = model()->growthInfo();
+    growthRetry_.answered(
+        [this] {
+            if (GameSocket* socket = GameConst::socket.get())
+                socket->send_Action2004(whileAlive([this] { afterReply(); }), partnerId_);
+        },
+        [this] { redraw(); });
+}
+
+bool QiangTuMainWin::growthUnusable(bool cutShort) const {
     const std::int32_t level = qianghua_ ? held().Equipment : held().Breach;
-    GameSocket* socket = GameConst::socket.get();
-    const bool unusable = (socket && socket->needResend()) || !growth_ || level < 0 || level > growth::kTopStrengthen;
-    if (unusable && socket && repeats_.again()) {
-        socket->send_Action2004(whileAlive([this] { afterReply(); }), partnerId_);
-        return;
-    }
-    repeats_.reset();
-    redraw();
+    const bool unusable = cutShort || !growth_ || level < 0 || level > growth::kTopStrengthen;
+    return unusable && GameConst::socket.get();
 }
 
 void QiangTuMainWin::redraw() {
@@ -235,7 +239,7 @@ void QiangTuMainWin::redraw() {
             templateId_ = t->getBid();
             name = t->getName();
         }
-    SocketData& m = model();
+    SocketData& m = *model();
     // Until the roster is in (its reply may be lost) no partner is chosen, and none is drawn.
     partners::replaceClip(*this, figure_, templateId_ != 0 ? partners::roleClip(templateId_, kFigureScale) : nullptr,
                           kFigureAt.x, kFigureAt.y);
@@ -344,7 +348,7 @@ void QiangTuMainWin::pressed() {
             whileAlive([this] { confirmed(); }));
         return;
     }
-    if (!qianghua_ && model().getPartnerLv(partnerId_) <= kBreachLevels) {
+    if (!qianghua_ && model()->getPartnerLv(partnerId_) <= kBreachLevels) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("31级才可以突破哟");
         return;
     }
@@ -352,7 +356,7 @@ void QiangTuMainWin::pressed() {
 }
 
 void QiangTuMainWin::confirmed() {
-    if (!qianghua_ && model().getPartnerLv(partnerId_) <= kBreachLevels) {
+    if (!qianghua_ && model()->getPartnerLv(partnerId_) <= kBreachLevels) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("31级才可以突破哟");
         return;
     }
@@ -384,7 +388,7 @@ void QiangTuMainWin::stepDone() {
                 if (auto* mc = dynamic_cast<MovieClip*>(h.get()); mc && !mc->isPlaying()) mc->visible = false;
             });
     }
-    SocketData& m = model();
+    SocketData& m = *model();
     m.addPlayerZuanhi(-diamonds_);
     m.addPlayerGold(-gold_);
     // The levels a break-through takes go only once the server has done it.
@@ -420,26 +424,6 @@ void QiangTuMainWin::arrow(int direction) {
     const int index = static_cast<int>(at - stripIds_.begin()) + direction;
     if (index < 0 || index >= n) return;
     choose(stripIds_[static_cast<std::size_t>(index)], false);
-}
-
-void QiangTuMainWin::stripDrag(TouchEvent& e) {
-    const int n = count();
-    if (n <= kWindowThumbs) return;
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            stripDragging_ = true;
-            stripLastX_ = e.global.x;
-            break;
-        case TouchEvent::Phase::Moved:
-            if (!stripDragging_) return;
-            stripContent_->x =
-                std::clamp(stripContent_->x + e.global.x - stripLastX_, -kPitch * (n - kWindowThumbs), 0.0);
-            stripLastX_ = e.global.x;
-            break;
-        case TouchEvent::Phase::Ended:
-            stripDragging_ = false;
-            break;
-    }
 }
 
 void QiangTuMainWin::toggle() {

@@ -5,13 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/date/Summaries.h"
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/DragList.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class TextField;
@@ -68,6 +70,8 @@ public:
 private:
     void entryDone();
     void afterReply();
+    // A growth reply read short, missing, or with a level out of range.
+    bool growthUnusable(bool cutShort) const;
     void redraw();
     // One material a step asks for: what the player holds of it and where its deduction goes.
     struct Need {
@@ -84,7 +88,6 @@ private:
     void stepDone();
     void choose(const std::string& partnerId, bool scroll);
     void arrow(int direction);
-    void stripDrag(TouchEvent& e);
     void toggle();
     void back();
     // The last growth reply, or all zeros before one has come.
@@ -102,7 +105,8 @@ private:
     std::int64_t gold_ = 0, diamonds_ = 0;
     bool diamondPay_ = false;
     bool topLevel_ = false;
-    RepeatLimit repeats_;
+    ReplyRetry entryRetry_;
+    ReplyRetry growthRetry_{{.shortWhen = [this](bool cut) { return growthUnusable(cut); }}};
 
     FunctionNomaTop* top_;
     TextField* hint_;
@@ -128,8 +132,7 @@ private:
     Node* stripWindow_;
     Node* stripContent_;
     std::vector<ChooseRole*> thumbs_;
-    double stripLastX_ = 0;
-    bool stripDragging_ = false;
+    std::unique_ptr<DragList> stripDrag_;
     Handle<Node> clip_;
     Handle<Node> card_;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
@@ -10,11 +11,11 @@
 #include "screens/partners/zhuansheng/ZhuanshengPartnerDi.h"
 #include "screens/partners/zhuansheng/ZhuanshengRoleChooseDialog.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game {
 
@@ -29,9 +30,7 @@ constexpr Rect kPlate{30, 50, 150, 150};
 // The choose buttons stand in the middle of the part beside the portrait plate.
 constexpr double kChooseX = 440;
 
-SocketData& model() {
-    return *GameConst::socketData.get();
-}
+using reach::model;
 
 // Where a side's card stands until a partner is chosen: the card's frame and
 // title, an empty portrait plate and a line on what the side gives or gets.
@@ -61,12 +60,7 @@ void caption(MyButton& b, const std::string& text) {
 ZhuanshengWin::ZhuanshengWin() {
     name = "ZhuanshengWin";
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::ZHUANSHENG);
-    help_ = &add<MyButton>("helpbtn", [this] {
-        help_->touchable = false;
-        add<WanfaHelpWin>(whileAlive([this] { help_->touchable = true; }), kHelpCode);
-    });
-    help_->name = "ZhuanshengWin.help";
-    help_->moveTo(20, 112);
+    help_ = &game::helpButton(*this, {20, 112}, kHelpCode, "ZhuanshengWin.help");
     back_ = &add<UIButton>(
         kBackSkin,
         [] {
@@ -190,7 +184,7 @@ void ZhuanshengWin::sureZhuansheng() {
     };
     if (!outPartner_) return refuse("请选择传承者");
     if (!inPartner_) return refuse("请选择继承者");
-    const SocketData& m = model();
+    const SocketData& m = *model();
     const std::string& g = outPartner_->getPartnerid();
     const std::string& h = inPartner_->getPartnerid();
     if (m.getPartnerTupoLv(h) > m.getPartnerTupoLv(g)) return refuse("传承者的突破等级必须高于继承者");
@@ -204,7 +198,7 @@ void ZhuanshengWin::sureZhuansheng() {
 }
 
 void ZhuanshengWin::sendJicheng() {
-    if (model().getPlayerZuanshi() < zuanshengCost_) {
+    if (model()->getPlayerZuanshi() < zuanshengCost_) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("钻石不足，不能传承");
         return;
     }
@@ -218,7 +212,7 @@ void ZhuanshengWin::afterSend(bool ok) {
     inGroup_->visible = false;
     arrow_->visible = false;
     if (!ok) return;
-    model().addPlayerZuanhi(-zuanshengCost_);
+    model()->addPlayerZuanhi(-zuanshengCost_);
     // The pair is spent: it cannot be sent again with old values, and the next
     // chooser reads the roster afresh.
     outPartner_.reset();
