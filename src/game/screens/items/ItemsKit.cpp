@@ -29,16 +29,6 @@ constexpr Point kCardAt{80, 280};
 constexpr int kMidnightMinutes = 5;
 }  // namespace
 
-TextFormat format(double size, int colour, TextFormat::Align align, bool bold) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(colour);
-    f.align = align;
-    f.bold = bold;
-    f.valign = TextFormat::VAlign::Center;
-    return f;
-}
-
 TextField& addText(Node& parent, double x, double y, double w, double h, const std::string& text, const TextFormat& f,
                    bool outlined) {
     auto& t = parent.add<TextField>(w, h, text, f);

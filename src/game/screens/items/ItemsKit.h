@@ -33,7 +33,6 @@ using reach::model;
 using reach::root;
 using reach::socket;
 
-TextFormat format(double size, int colour = kInk, TextFormat::Align align = TextFormat::Align::Left, bool bold = false);
 // A text box placed at (x, y), outlined when the text lies on art.
 TextField& addText(Node& parent, double x, double y, double w, double h, const std::string& text, const TextFormat& f,
                    bool outlined = false);

@@ -81,15 +81,6 @@ std::unique_ptr<MovieClip> hechengClip() {
     return clip;
 }
 
-TextFormat format(double size, int colour, bool bold, TextFormat::Align align) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(static_cast<std::uint32_t>(colour));
-    f.bold = bold;
-    f.align = align;
-    return f;
-}
-
 Image& picture(Node& parent, const std::string& name, double x, double y, double scale) {
     auto& img = parent.add<Image>(sharedTexture(name));
     img.moveTo(x, y);

@@ -31,7 +31,6 @@ std::unique_ptr<MovieClip> roleClip(int templateId, double scale);
 // The crafting success clip of the "hecheng" pack.
 std::unique_ptr<MovieClip> hechengClip();
 
-TextFormat format(double size, int colour, bool bold = false, TextFormat::Align align = TextFormat::Align::Left);
 // A picture of the shared texture set, placed, taking no touches.
 Image& picture(Node& parent, const std::string& name, double x, double y, double scale = 1);
 // A text box, placed, taking no touches.

@@ -15,6 +15,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -65,7 +66,7 @@ PackeageRoleShow::PackeageRoleShow(const std::string& ids) {
     plate.setSize(kPlate.w, kPlate.h);
     plate.moveTo(kPlate.x, kPlate.y);
     name_ = &items::addText(*this, kName.x, kName.y, kName.w, kName.h, "",
-                            items::format(40, GameColor::BAI, TextFormat::Align::Center, true));
+                            TextStyle(40, GameColor::BAI).middle().centred().bold());
     name_->filters.push_back(Filter::glow(Color::rgb(kNameRim), 3, 3, 4));
     name_->touchable = true;
     listen(touch(), [this](TouchEvent& e) {

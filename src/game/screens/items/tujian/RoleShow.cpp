@@ -11,6 +11,7 @@
 #include "screens/items/ItemsKit.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -78,7 +79,7 @@ RoleShow::RoleShow(int templateId, std::function<void(int)> onTap)
     plate.moveTo(kPlate.x, kPlate.y);
     items::addText(*this, kPlate.x, kPlate.y, kPlate.w, kPlate.h,
                    Partener(std::to_string(templateId), true).getPartnerName(),
-                   items::format(kNameSize, items::kCream, TextFormat::Align::Center, true), true);
+                   TextStyle(kNameSize, items::kCream).middle().centred().bold(), true);
     listen(touch(), [this](TouchEvent& e) {
         if (e.phase == TouchEvent::Phase::Began) pressed_ = true;
         if (e.phase != TouchEvent::Phase::Ended || !pressed_) return;

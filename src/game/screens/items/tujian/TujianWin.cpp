@@ -15,6 +15,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -138,7 +139,7 @@ TujianWin::TujianWin() {
     right_->setScaleWhenDown(kArrowHeld);
     right_->moveTo(kPanel.x + kPanel.w - kArrowW + 36, kArrowY);
     progress_ = &items::addText(*this, kProgress.x, kProgress.y, kProgress.w, kProgress.h, "",
-                                items::format(24, items::kCream, TextFormat::Align::Center, true), true);
+                                TextStyle(24, items::kCream).middle().centred().bold(), true);
     choose(0);
     if (MainWin* m = items::root()) {
         m->initOver(true);

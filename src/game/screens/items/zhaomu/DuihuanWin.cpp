@@ -13,6 +13,7 @@
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -47,9 +48,9 @@ DuihuanWin::DuihuanWin() {
     }
     cardLayer_ = &add<Node>();
     common_ = &items::addText(*this, kPanel.x, kCountsY, kPanel.w / 2, kCountsH, "",
-                              items::format(22, items::kCream, TextFormat::Align::Center, true), true);
+                              TextStyle(22, items::kCream).middle().centred().bold(), true);
     flash_ = &items::addText(*this, kPanel.x + kPanel.w / 2, kCountsY, kPanel.w / 2, kCountsH, "",
-                             items::format(22, items::kCream, TextFormat::Align::Center, true), true);
+                             TextStyle(22, items::kCream).middle().centred().bold(), true);
     writeCounts();
     if (MainWin* m = items::root()) m->initOver(false);
 }

@@ -16,6 +16,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -100,7 +101,7 @@ ZhaomuPanel::ZhaomuPanel() {
         icon.touchable = false;
         const std::string fixed = k == DIAMOND_ONE ? "100" : k == DIAMOND_TEN ? "900" : "";
         costs_[k] = &items::addText(*this, kButtonX[k] + 56, kCostY, 100, kIconSize, fixed,
-                                    items::format(24, items::kCream, TextFormat::Align::Left, true), true);
+                                    TextStyle(24, items::kCream).middle().bold(), true);
     }
     pedestal_ = &add<Image>(sharedTexture("jin"));
     pedestal_->name = "pedestal";

@@ -12,6 +12,7 @@
 #include "screens/items/ItemsKit.h"
 #include "screens/items/zhaomu/RevealBurst.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -73,9 +74,9 @@ ZhaomuRole::ZhaomuRole(int roleid, Tap onTap, Report report)
     plate_->moveTo(kPlate.x, kPlate.y);
     plate_->visible = false;
     plate_->touchable = false;
-    nameText_ = &items::addText(*this, kPlate.x, kPlate.y, kPlate.w, kPlate.h, name_,
-                                items::format(kNameSize, kNameColours[static_cast<std::size_t>(std::clamp(tier, 0, 6))],
-                                              TextFormat::Align::Center, true));
+    nameText_ = &items::addText(
+        *this, kPlate.x, kPlate.y, kPlate.w, kPlate.h, name_,
+        TextStyle(kNameSize, kNameColours[static_cast<std::size_t>(std::clamp(tier, 0, 6))]).middle().centred().bold());
     // A long name steps down in size rather than running past its pill.
     TextFormat nameFormat = nameText_->format();
     nameFormat.wrap = false;

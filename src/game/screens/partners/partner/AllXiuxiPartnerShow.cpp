@@ -14,6 +14,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -51,16 +52,16 @@ AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     add<PartnerBaidi>(720, 1280, "allblackbg").alpha = 0.75;
     dialog::addPanel(*this, kFrame);
     partners::label(*this, {kFrame.x, kFrame.y + 24, kFrame.w, 40}, "休息中的伙伴",
-                    partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
+                    TextStyle(30, 0x5B3620).centred().bold());
     box_ = &add<Node>();
     box_->moveTo(kBox.x, kBox.y);
     box_->add<PartnerBaidi>(kBox.w, kBox.h, "baidi1");
     auto& ground = partners::picture(*box_, "partnermovbg", 8, 8);
     ground.setSize(84, 84);
     // Name, level and power, then two lines for the skill, which is often longer than the box is wide.
-    name_ = &partners::label(*box_, {100, 4, 320, 30}, "", partners::format(24, 0x5B3620, true));
-    level_ = &partners::label(*box_, {100, 33, 320, 24}, "", partners::format(18, 0x3A2418));
-    skill_ = &partners::label(*box_, {100, 57, 322, 40}, "", partners::format(16, 0x3A2418));
+    name_ = &partners::label(*box_, {100, 4, 320, 30}, "", TextStyle(24, 0x5B3620).bold());
+    level_ = &partners::label(*box_, {100, 33, 320, 24}, "", TextStyle(18, 0x3A2418));
+    skill_ = &partners::label(*box_, {100, 57, 322, 40}, "", TextStyle(16, 0x3A2418));
     deploy_ = &add<MyButton>("chuzhanbtn", [this] { chuzhanPartner(); });
     deploy_->name = "AllXiuxiPartnerShow.deploy";
     const double room = kFrame.x + kFrame.w - kFrameRim - (kBox.x + kBox.w) - 2 * kDeployGap;

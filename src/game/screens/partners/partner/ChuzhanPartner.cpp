@@ -12,6 +12,7 @@
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/NewBuzhen.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -50,7 +51,7 @@ ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int 
         const SocketData* m = GameConst::socketData.get();
         auto& power = partners::label(*this, {0, kSize - 26, kSize - 6, 24},
                                       std::to_string(m ? m->getPartnerZhanli(partnerId) : 0),
-                                      partners::format(18, kPowerColour, true, TextFormat::Align::Right));
+                                      TextStyle(18, kPowerColour).right().bold());
         power.filters.push_back(Filter::glow(Color::rgb(kPowerRim), 2, 2, 4));
         listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
         everyFrame([this] { glideStep(); });
@@ -60,7 +61,7 @@ ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int 
         listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
     } else {
         name = "ChuzhanPartner.locked";
-        TextFormat f = partners::format(14, 0x5B3620, true, TextFormat::Align::Center);
+        TextFormat f = TextStyle(14, 0x5B3620).centred().bold();
         f.valign = TextFormat::VAlign::Center;
         partners::label(*this, {0, 0, kSize, kSize}, "第" + std::to_string(chapterOf(place)) + "章开启", f);
         touchable = false;

@@ -11,6 +11,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -34,9 +35,9 @@ ExpGoodsUseWin::ExpGoodsUseWin(const std::string& partnerId, std::function<void(
     dialog::addDim(*this, PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     dialog::addPanel(*this, kFrame);
     partners::label(*this, {kFrame.x, kFrame.y + 22, kFrame.w, 40}, "获取经验",
-                    partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
+                    TextStyle(30, 0x5B3620).centred().bold());
     add<PartnerBaidi>(kHintPlate.w, kHintPlate.h, "toumingdi").moveTo(kHintPlate.x, kHintPlate.y);
-    TextFormat hintFormat = partners::format(18, 0xFFFFFF);
+    TextFormat hintFormat = TextStyle(18, 0xFFFFFF);
     hintFormat.valign = TextFormat::VAlign::Center;
     hint_ = &partners::label(*this, {kHintPlate.x + 10, kHintPlate.y, kHintPlate.w - 20, kHintPlate.h},
                              "点击经验书给伙伴增加经验", hintFormat);

@@ -21,6 +21,7 @@
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
@@ -61,7 +62,7 @@ JieguWin::JieguWin() {
     dialog::addDim(*this, 0.35 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     auto& band = partners::picture(*this, "bgjianbian", kBand.x, kBand.y);
     band.setSize(kBand.w, kBand.h);
-    TextFormat bandText = partners::format(28, 0xFFF3D0, true, TextFormat::Align::Center);
+    TextFormat bandText = TextStyle(28, 0xFFF3D0).centred().bold();
     bandText.valign = TextFormat::VAlign::Center;
     partners::label(*this, kBand, "解雇可获得英雄石和经验", bandText);
     back_ = &add<UIButton>(
@@ -80,10 +81,10 @@ JieguWin::JieguWin() {
                     m ? std::to_string(partners::ids(m->getBattlePartneridString()).size()) + "/" +
                             std::to_string(m->getMaxpartner())
                       : "",
-                    partners::format(24, 0xFFFFFF, true));
+                    TextStyle(24, 0xFFFFFF).bold());
     partners::picture(*this, "power", 330, kCountsY - 8, 0.8);
     partners::label(*this, {374, kCountsY, 250, 32}, m ? std::to_string(m->getzhanli()) : "",
-                    partners::format(24, 0xFFE680, true));
+                    TextStyle(24, 0xFFE680).bold());
 
     info_ = &add<Node>();
     info_->moveTo(kInfoAt.x, kInfoAt.y);
@@ -92,14 +93,14 @@ JieguWin::JieguWin() {
     tile.setSize(kInfoTile, kInfoTile);
     frame_ = &partners::picture(*info_, "kuang_hui", 12, 16);
     static_cast<Image*>(frame_)->setSize(kInfoTile, kInfoTile);
-    TextFormat nameFormat = partners::format(26, 0xFFF3D0, true);
+    TextFormat nameFormat = TextStyle(26, 0xFFF3D0).bold();
     nameFormat.valign = TextFormat::VAlign::Center;
     name_ = &partners::label(*info_, {135, kNameBandY, 300, Infobgs::kHeight}, "", nameFormat);
     skillLabel_ = &partners::label(*info_, {135, 50, 80, 30}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
-                                   partners::format(22, 0x5B3620, true));
-    skillName_ = &partners::label(*info_, {220, 50, 220, 30}, "", partners::format(22, 0x8A4A12, true));
+                                   TextStyle(22, 0x5B3620).bold());
+    skillName_ = &partners::label(*info_, {220, 50, 220, 30}, "", TextStyle(22, 0x8A4A12).bold());
     skillInfo_ = &partners::label(*info_, {kInfoTextX, 80, kDismissX - kInfoTextGap - kInfoTextX, 54}, "",
-                                  partners::format(18, 0x3A2418));
+                                  TextStyle(18, 0x3A2418));
     // Before a pick the panel says what it is for, in place of an empty bar and tile.
     TextFormat hintTitle = nameFormat;
     hintTitle.size = 24;
@@ -107,8 +108,8 @@ JieguWin::JieguWin() {
     hint_->touchable = false;
     partners::label(*hint_, {kInfoTextX, kNameBandY, 330, Infobgs::kHeight}, "选择要解雇的伙伴", hintTitle);
     partners::label(*hint_, {kInfoTextX, 56, 460, 60}, "点击下方休息中的伙伴选中或放回，一次最多10个。",
-                    partners::format(19, 0x5B3620, true));
-    TextFormat mark = partners::format(60, 0xC9A77A, true, TextFormat::Align::Center);
+                    TextStyle(19, 0x5B3620).bold());
+    TextFormat mark = TextStyle(60, 0xC9A77A).centred().bold();
     mark.valign = TextFormat::VAlign::Center;
     partners::label(*hint_, {12, 16, kInfoTile, kInfoTile}, "?", mark);
     dismiss_ = &info_->add<UIButton>(

@@ -24,6 +24,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 #include "uicontrol/YaoSaiTop.h"
 
@@ -64,8 +65,8 @@ NewBuzhen::NewBuzhen() {
 
     top_ = &add<YaoSaiTop>();
     top_->hideDi();
-    power_ = &partners::label(*this, {380, 100, 170, 32}, "", partners::format(24, 0xFFE680, true));
-    count_ = &partners::label(*this, {560, 100, 150, 32}, "", partners::format(24, 0xFFFFFF, true));
+    power_ = &partners::label(*this, {380, 100, 170, 32}, "", TextStyle(24, 0xFFE680).bold());
+    count_ = &partners::label(*this, {560, 100, 150, 32}, "", TextStyle(24, 0xFFFFFF).bold());
     partners::picture(*this, "power", 340, 96, 0.75);
     partners::picture(*this, "allnum", 522, 96, 0.75);
 
@@ -78,27 +79,27 @@ NewBuzhen::NewBuzhen() {
     static_cast<Image*>(frame_)->setSize(kTile, kTile);
     // The backdrop's two dark bands carry the name and the bond; the rest lies on parchment.
     const auto banded = [](double size, int colour) {
-        TextFormat f = partners::format(size, colour, true);
+        TextFormat f = TextStyle(size, colour).bold();
         f.valign = TextFormat::VAlign::Center;
         return f;
     };
     name_ = &partners::label(*info_, {170, kNameBandY, 240, Infobgs::kHeight}, "", banded(26, 0xFFF3D0));
     level_ = &partners::label(*info_, {410, kNameBandY, 110, Infobgs::kHeight}, "", banded(22, 0xFFE680));
-    infoPower_ = &partners::label(*info_, {170, 68, 150, 28}, "", partners::format(20, 0x8A4A12, true));
+    infoPower_ = &partners::label(*info_, {170, 68, 150, 28}, "", TextStyle(20, 0x8A4A12).bold());
     partners::label(*info_, {325, 68, 70, 28}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
-                    partners::format(20, 0x5B3620, true));
-    skillName_ = &partners::label(*info_, {400, 68, 130, 28}, "", partners::format(20, 0x8A4A12, true));
-    skillInfo_ = &partners::label(*info_, {170, 98, kInfoTextW, 26}, "", partners::format(17, 0x3A2418));
+                    TextStyle(20, 0x5B3620).bold());
+    skillName_ = &partners::label(*info_, {400, 68, 130, 28}, "", TextStyle(20, 0x8A4A12).bold());
+    skillInfo_ = &partners::label(*info_, {170, 98, kInfoTextW, 26}, "", TextStyle(17, 0x3A2418));
     partners::label(*info_, {170, kBondBandY, 80, Infobgs::kHeight}, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
                     banded(20, 0xFFF3D0));
     bondName_ = &partners::label(*info_, {255, kBondBandY, 260, Infobgs::kHeight}, "", banded(20, 0xFFE680));
-    bondInfo_ = &partners::label(*info_, {170, 166, kInfoTextW, 26}, "", partners::format(16, 0x3A2418));
+    bondInfo_ = &partners::label(*info_, {170, 166, kInfoTextW, 26}, "", TextStyle(16, 0x3A2418));
     // Until a partner is pressed the panel says how to use it, over its empty bands and frame.
     hint_ = &info_->add<Node>();
     hint_->touchable = false;
     partners::label(*hint_, {170, kNameBandY, 340, Infobgs::kHeight}, "选择一名出战伙伴", banded(24, 0xFFF3D0));
     partners::label(*hint_, {170, 98, kInfoTextW, 26}, "点击下方伙伴查看技能与缘分，按住拖动可调整位置。",
-                    partners::format(17, 0x5B3620, true));
+                    TextStyle(17, 0x5B3620).bold());
     TextFormat mark = banded(64, 0xC9A77A);
     mark.align = TextFormat::Align::Center;
     partners::label(*hint_, {20, 30, kTile, kTile}, "?", mark);
@@ -110,10 +111,8 @@ NewBuzhen::NewBuzhen() {
 
     grid_ = &add<Node>();
     grid_->moveTo(kGridAt.x, kGridAt.y);
-    partners::label(*grid_, {0, -46, 700, 40}, "出  战",
-                    partners::format(32, 0xFFE680, true, TextFormat::Align::Center));
-    partners::label(*grid_, {0, -4, 700, 30}, "伙伴位置越靠前，越容易施放技能",
-                    partners::format(20, 0xFFF3D0, false, TextFormat::Align::Center));
+    partners::label(*grid_, {0, -46, 700, 40}, "出  战", TextStyle(32, 0xFFE680).centred().bold());
+    partners::label(*grid_, {0, -4, 700, 30}, "伙伴位置越靠前，越容易施放技能", TextStyle(20, 0xFFF3D0).centred());
     grid_->add<BuzhenPartnerBg>(kGridFrame.w, kGridFrame.h).moveTo(kGridFrame.x, kGridFrame.y);
     // The 35 tiles are one batch beneath the slots.
     const TextureRegion tile = sharedTexture("partnermovbg");
@@ -128,7 +127,7 @@ NewBuzhen::NewBuzhen() {
     for (int k = 0; k < 4; ++k) {
         partners::picture(*this, kStatIcons[static_cast<std::size_t>(k)], 30 + k * 175, kStatsY, 0.8);
         stats_[static_cast<std::size_t>(k)] =
-            &partners::label(*this, {78 + k * 175.0, kStatsY + 6, 110, 30}, "", partners::format(24, 0xFFFFFF, true));
+            &partners::label(*this, {78 + k * 175.0, kStatsY + 6, 110, 30}, "", TextStyle(24, 0xFFFFFF).bold());
     }
     save_ = &add<MyButton>("saveBtn1", [this] { save(); });
     save_->name = "NewBuzhen.save";

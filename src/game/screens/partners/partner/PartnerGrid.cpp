@@ -7,6 +7,7 @@
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/SmallPartner.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -49,7 +50,7 @@ void PartnerGrid::setCells(const std::vector<std::string>& ids) {
     // A short list says what it holds under its last row; an empty one says there is nothing.
     const int n = static_cast<int>(ids.size());
     const double rowsBottom = ((n + kColumns - 1) / kColumns) * kPitch;
-    TextFormat f = partners::format(20, kNoteColour, true, TextFormat::Align::Center);
+    TextFormat f = TextStyle(20, kNoteColour).centred().bold();
     if (n == 0)
         partners::label(*cellLayer_, {0, kWindowH / 2 - 20, kWindowW, 40}, "没有休息中的伙伴", f);
     else if (n <= kVisibleCells - kColumns)

@@ -17,6 +17,7 @@
 #include "screens/partners/partner/PartnerPanels.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
@@ -75,8 +76,7 @@ PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partne
     if (model()->getPartnerLv(partnerId_) > kLevelForHint)
         hint_ = &partners::picture(*this, "infotishi", kPortrait.x + kPortrait.w - 30, kPortrait.y - 6);
 
-    partners::label(*this, kName, partner.getPartnerName(),
-                    partners::format(28, partners::cardColour(templateId_), true));
+    partners::label(*this, kName, partner.getPartnerName(), TextStyle(28, partners::cardColour(templateId_)).bold());
     slots_ = &add<Node>();
     slots_->moveTo(kSlotsAt.x, kSlotsAt.y);
     slots_->touchable = false;
@@ -84,14 +84,14 @@ PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partne
     add<PartnerBaidi>(kPowerPlate.w, kPowerPlate.h, "baidi2").moveTo(kPowerPlate.x, kPowerPlate.y);
     partners::picture(*this, "zhanliicon", kPowerPlate.x + 4, kPowerPlate.y + 2);
     power_ = &partners::label(*this, {kPowerPlate.x + 44, kPowerPlate.y + 4, kPowerPlate.w - 50, 30}, "",
-                              partners::format(22, 0x8A4A12, true));
+                              TextStyle(22, 0x8A4A12).bold());
     add<PartnerBaidi>(kStrengthPlate.w, kStrengthPlate.h, "baidi2").moveTo(kStrengthPlate.x, kStrengthPlate.y);
     partners::picture(*this, "qianghuaicon", kStrengthPlate.x + 4, kStrengthPlate.y + 2);
     strengthen_ = &partners::label(*this, {kStrengthPlate.x + 44, kStrengthPlate.y + 4, kStrengthPlate.w - 50, 30}, "",
-                                   partners::format(22, 0x2D4272, true));
+                                   TextStyle(22, 0x2D4272).bold());
 
     partners::picture(*this, "Lv", kLvAt.x, kLvAt.y);
-    level_ = &partners::label(*this, kLevel, "", partners::format(24, 0x5B3620, true));
+    level_ = &partners::label(*this, kLevel, "", TextStyle(24, 0x5B3620).bold());
     auto& back = partners::picture(*this, "expdi", kExpBack.x, kExpBack.y);
     back.setSize(kExpBack.w, kExpBack.h);
     bar_ = &add<Node>();

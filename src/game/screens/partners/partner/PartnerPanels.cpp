@@ -15,6 +15,7 @@
 #include "screens/partners/partner/PartnerPanel.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 #include "uicontrol/YaoSaiTop.h"
 
@@ -35,7 +36,7 @@ constexpr int kRosterTalk = 35, kRestTalk = 38, kRosterReturn = 53, kDetailsOpen
 using reach::model;
 
 void caption(MyButton& b, const char* text, double size) {
-    TextFormat f = partners::format(size, 0xFFFFFF, true, TextFormat::Align::Center);
+    TextFormat f = TextStyle(size, 0xFFFFFF).centred().bold();
     f.valign = TextFormat::VAlign::Center;
     auto& t = b.add<TextField>(b.width(), b.height(), text, f);
     t.touchable = false;

@@ -11,6 +11,7 @@
 #include "screens/partners/partner/JieguWin.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -40,7 +41,7 @@ XiuxiPartner::XiuxiPartner(const std::string& partnerId) : partnerId_(partnerId)
     auto& base = add<PartnerBaidi>(pill.w, pill.h, "bardi");
     base.moveTo(pill.x, pill.y);
     base.touchable = false;
-    TextFormat f = partners::format(18, 0xFFF3D0, true, TextFormat::Align::Center);
+    TextFormat f = TextStyle(18, 0xFFF3D0).centred().bold();
     f.valign = TextFormat::VAlign::Center;
     partners::label(*this, pill, power, f);
     listen(touch(), [this](TouchEvent& e) { touchCell(e); });

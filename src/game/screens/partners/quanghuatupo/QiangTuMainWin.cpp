@@ -21,6 +21,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
@@ -50,7 +51,7 @@ std::array<std::int32_t, 5> gemsHeld(const GrowthInfo& g) {
 }
 
 TextFormat centred(double size, int colour) {
-    return partners::format(size, colour, true, TextFormat::Align::Center);
+    return TextStyle(size, colour).centred().bold();
 }
 }  // namespace
 
@@ -117,9 +118,9 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     add<PartnerBaidi>(kCostArea.w, kCostArea.h, "toumingdi").moveTo(kCostArea.x, kCostArea.y);
     needLayer_ = &add<Node>();
     partners::picture(*this, "coin", 110, kFiguresY - 6, 0.8);
-    goldText_ = &partners::label(*this, {160, kFiguresY, 190, 34}, "0", partners::format(26, kDefaultColour, true));
+    goldText_ = &partners::label(*this, {160, kFiguresY, 190, 34}, "0", TextStyle(26, kDefaultColour).bold());
     partners::picture(*this, "diamond", 390, kFiguresY - 6, 0.8);
-    diamondText_ = &partners::label(*this, {440, kFiguresY, 190, 34}, "0", partners::format(26, kDefaultColour, true));
+    diamondText_ = &partners::label(*this, {440, kFiguresY, 190, 34}, "0", TextStyle(26, kDefaultColour).bold());
     action_ = &add<MyButton>(qianghua_ ? "lvup" : "tupo", [this] { pressed(); });
     action_->name = "QiangTuMainWin.action";
     action_->moveTo((720 - action_->width()) / 2, 886);

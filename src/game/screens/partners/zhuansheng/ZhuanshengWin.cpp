@@ -15,6 +15,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
@@ -41,17 +42,17 @@ void emptySide(Node& screen, const Rect& area, const char* title, const char* hi
     side.moveTo(area.x + kCardInset, area.y + kCardInset);
     side.add<PartnerBaidi>(ZhuanshengPartnerDi::kWidth, ZhuanshengPartnerDi::kHeight, "baidi1");
     side.add<PartnerBaidi>(kPlate.w, kPlate.h, "partnermovbg").moveTo(kPlate.x, kPlate.y);
-    TextFormat mark = partners::format(96, 0xC9A66B, true, TextFormat::Align::Center);
+    TextFormat mark = TextStyle(96, 0xC9A66B).centred().bold();
     mark.valign = TextFormat::VAlign::Center;
     partners::label(side, kPlate, "?", mark);
     partners::label(side, {kPlate.x - 20, kPlate.y + kPlate.h + 6, kPlate.w + 40, 34}, "未选择",
-                    partners::format(24, 0x9A7A55, true, TextFormat::Align::Center));
-    partners::label(side, {200, 8, 250, 34}, title, partners::format(26, 0x8A4A12, true));
-    partners::label(side, {200, 200, 460, 34}, hint, partners::format(22, 0x7A5A3A, false, TextFormat::Align::Center));
+                    TextStyle(24, 0x9A7A55).centred().bold());
+    partners::label(side, {200, 8, 250, 34}, title, TextStyle(26, 0x8A4A12).bold());
+    partners::label(side, {200, 200, 460, 34}, hint, TextStyle(22, 0x7A5A3A).centred());
 }
 
 void caption(MyButton& b, const std::string& text) {
-    TextFormat f = partners::format(26, 0xFFFFFF, true, TextFormat::Align::Center);
+    TextFormat f = TextStyle(26, 0xFFFFFF).centred().bold();
     f.valign = TextFormat::VAlign::Center;
     b.add<TextField>(b.width(), b.height(), text, f).touchable = false;
 }
@@ -95,8 +96,8 @@ ZhuanshengWin::ZhuanshengWin() {
     };
     outGroup_ = &group(kOutArea, true, outCard_);
     inGroup_ = &group(kInArea, false, inCard_);
-    partners::label(*outGroup_, {200, 8, 250, 34}, "传承者", partners::format(26, 0x8A4A12, true));
-    partners::label(*inGroup_, {200, 8, 250, 34}, "继承者", partners::format(26, 0x8A4A12, true));
+    partners::label(*outGroup_, {200, 8, 250, 34}, "传承者", TextStyle(26, 0x8A4A12).bold());
+    partners::label(*inGroup_, {200, 8, 250, 34}, "继承者", TextStyle(26, 0x8A4A12).bold());
     arrow_ = &partners::picture(*this, "jiantou1", kArrowAt.x, kArrowAt.y);
     arrow_->visible = false;
 
@@ -105,9 +106,9 @@ ZhuanshengWin::ZhuanshengWin() {
     costGroup_->moveTo(330, kCostY - 4);
     costGroup_->add<PartnerBaidi>(200, 56, "bardi");
     partners::picture(*costGroup_, "diamond", 6, 2, 0.9);
-    costText_ = &partners::label(*costGroup_, {64, 10, 130, 36}, "0", partners::format(28, 0xFFFFFF, true));
+    costText_ = &partners::label(*costGroup_, {64, 10, 130, 36}, "0", TextStyle(28, 0xFFFFFF).bold());
     // Until there is a cost the row says what it waits for, so the label never stands alone.
-    TextFormat waiting = partners::format(22, 0xE8D8B8, true);
+    TextFormat waiting = TextStyle(22, 0xE8D8B8).bold();
     waiting.valign = TextFormat::VAlign::Center;
     costHint_ = &partners::label(*this, {276, kCostY - 4, 420, 56}, "选定传承者与继承者后显示", waiting);
     showCost(false);
