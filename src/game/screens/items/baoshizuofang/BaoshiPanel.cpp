@@ -103,7 +103,7 @@ BaoshiPanel::BaoshiPanel() {
     craft_->name = "craft";
     craft_->moveTo(kCraftAt.x, kCraftAt.y);
     craft_->touchable = false;
-    craft_->filters.push_back(Filter::saturate(0));
+    craft_->filters.push_back(Filter::saturate(-1));
     items::addText(*this, kHint.x, kHint.y, kHint.w, kHint.h, "五颗低级宝石可以合成一颗高级宝石",
                    TextStyle(24, items::kCream).middle().centred(), true);
     if (auto c = items::clip(GameConst::hechengpackassets.get(), "mc_hecheng")) {
@@ -179,7 +179,7 @@ void BaoshiPanel::pick(int k) {
     } else {
         cost_->setText(kGemsShort);
         craft_->touchable = false;
-        craft_->filters = {Filter::saturate(0)};
+        craft_->filters = {Filter::saturate(-1)};
     }
     centre_->setTexture(sharedTexture(std::to_string(kFirstGem + k)));
     centre_->setSize(kCentreSize, kCentreSize);

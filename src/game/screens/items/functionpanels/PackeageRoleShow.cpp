@@ -56,9 +56,7 @@ PackeageRoleShow::PackeageRoleShow(const std::string& ids) {
     auto& stage = add<PartnerBaidi>(kStage.w, kStage.h, "popwinbg");
     stage.moveTo(kStage.x, kStage.y);
     stage.touchable = false;
-    backdrop_ = &add<Image>(sharedTexture(kBackdrops[0]));
-    backdrop_->setSize(kBackdrop.w, kBackdrop.h);
-    backdrop_->moveTo(kBackdrop.x, kBackdrop.y);
+    backdrop_ = &add<Node>();
     backdrop_->touchable = false;
     holder_ = &add<Node>();
     // The name lies on a dark plate with a light rim, so that every tier's colour reads over the bag.
@@ -79,8 +77,12 @@ void PackeageRoleShow::showAt(int i) {
     if (i >= static_cast<int>(ids_.size())) return;
     shown_ = ids_[static_cast<std::size_t>(i)];
     holder_->removeChildren();
-    backdrop_->setTexture(sharedTexture(kBackdrops[static_cast<std::size_t>(std::clamp(items::tierOf(shown_), 0, 6))]));
-    backdrop_->setSize(kBackdrop.w, kBackdrop.h);
+    // The small tier backdrop is stretched by its middle, so that its rim stays crisp.
+    backdrop_->removeChildren();
+    backdrop_
+        ->add<PartnerBaidi>(kBackdrop.w, kBackdrop.h,
+                            kBackdrops[static_cast<std::size_t>(std::clamp(items::tierOf(shown_), 0, 6))])
+        .moveTo(kBackdrop.x, kBackdrop.y);
     holder_->add<RevealBurst>(items::tierOf(shown_)).moveTo(kCentre.x, kCentre.y);
     if (auto fig = items::partnerClip(shown_)) {
         fig->setScale(kScale);

@@ -32,7 +32,7 @@ private:
     int shown_ = 0;
     MovieClip* effect_ = nullptr;
     Node* holder_ = nullptr;
-    Image* backdrop_ = nullptr;
+    Node* backdrop_ = nullptr;
     TextField* name_ = nullptr;
 };
 

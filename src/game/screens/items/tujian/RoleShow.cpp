@@ -62,7 +62,7 @@ RoleShow::RoleShow(int templateId, std::function<void(int)> onTap)
         fig->touchable = false;
         if (!owned_) {
             fig->stop(1);
-            fig->filters.push_back(Filter::saturate(0));
+            fig->filters.push_back(Filter::saturate(-1));
             fig->alpha = kStillAlpha;
         }
         // The figure stays inside its frame.
