@@ -209,7 +209,9 @@ def tavern_bits():
 def tab_titles():
     for name, label, tier in (("bainame", "白色", 0), ("lvname", "绿色", 1), ("lanname", "蓝色", 2), ("ziname", "紫色", 3),
                               ("jinname", "金色", 4), ("shanjinname", "闪金", 5)):
-        art(name, 80, 40, lettering(40, 30, 26, label, TIERS[tier][1] if tier else "#fffef1", width=5),
+        # Cream lettering reads on the green and the blue tab alike; the tier's own colour is the bar beneath.
+        art(name, 80, 40, lettering(40, 28, 26, label, "#fffef1", width=5) +
+            f'<rect x="18" y="33" width="44" height="6" rx="3" fill="{TIERS[tier][0]}" {THIN}/>',
             f"The handbook tab title: {label}.")
 
 
@@ -256,8 +258,10 @@ def controls():
         '<rect x="8" y="8" width="124" height="124" rx="18" fill="none" stroke="url(#gold)" stroke-width="4"/>',
         "The glowing frame of a chosen slot.")
     for k, label in enumerate(("二级宝石", "三级宝石", "四级宝石", "五级宝石"), start=1):
-        art(f"s{k}", 120, 34, lettering(60, 26, 22, label, "#fffef1", width=4), f"A workshop target's name: {label}.")
-        art(f"s{k}light", 120, 34, lettering(60, 26, 22, label, "#ffe27a", stroke="#a35f10", width=5),
+        # They lie on the cream panel: dark lettering with a soft rim, the chosen one in amber with a glow.
+        art(f"s{k}", 120, 34, lettering(60, 26, 22, label, "#5b3620", stroke="#f3e2bd", width=3),
+            f"A workshop target's name: {label}.")
+        art(f"s{k}light", 120, 34, lettering(60, 26, 22, label, "#b8520a", stroke="#ffe27a", width=5),
             f"A chosen workshop target's name: {label}.")
 
 
@@ -282,12 +286,14 @@ def emblems():
     for key, icon in icons.items():
         for chosen, name in enumerate(names[key]):
             ring = "gold" if chosen else "wood"
-            glow = ('<circle cx="135" cy="135" r="130" fill="url(#glow)" opacity=".8"/>' if chosen else "")
-            body = (glow + f'<circle cx="135" cy="140" r="110" fill="{OUTLINE}"/>'
-                    f'<circle cx="135" cy="135" r="110" fill="url(#{ring})" {LINE}/>'
-                    f'<circle cx="135" cy="135" r="92" fill="url(#woodDark)" {THIN}/>'
-                    '<path d="M70 90q65-55 130 0" fill="none" stroke="#fff" stroke-opacity=".25" stroke-width="12" stroke-linecap="round"/>'
-                    f'<g transform="translate(135 135) scale(1.4)">{icon}</g>')
+            # The disc sits high in its square with room around it, so that neighbours on the
+            # ring and the turn buttons leave it whole and its label prints below the rim.
+            glow = ('<circle cx="135" cy="110" r="112" fill="url(#glow)" opacity=".8"/>' if chosen else "")
+            body = (glow + f'<circle cx="135" cy="115" r="80" fill="{OUTLINE}"/>'
+                    f'<circle cx="135" cy="110" r="80" fill="url(#{ring})" {LINE}/>'
+                    f'<circle cx="135" cy="110" r="67" fill="url(#woodDark)" {THIN}/>'
+                    '<path d="M88 78q47-40 94 0" fill="none" stroke="#fff" stroke-opacity=".25" stroke-width="9" stroke-linecap="round"/>'
+                    f'<g transform="translate(135 110) scale(1.02)">{icon}</g>')
             art(name, 270, 270, body, "A team-equipment stat" + (", at the front." if chosen else "."))
 
 

@@ -20,6 +20,17 @@ struct PartnerTier {
     static constexpr bool isFlashGold(std::int32_t templateId) {
         return of(templateId) == kGold && templateId >= kFirstFlashGold;
     }
+    // The ladder the tier art and name colours follow: below 200 white, below 300
+    // green, below 400 blue, below 500 purple, gold from 500 (flash gold included).
+    static constexpr int rung(std::int32_t templateId) {
+        const int t = of(templateId);
+        return t < kWhite ? kWhite : t > kGold ? kGold : t;
+    }
+    // The same ladder with everything from the first flash-gold id on as a sixth rung.
+    static constexpr int kFlashGoldRung = 6;
+    static constexpr int rungWithFlash(std::int32_t templateId) {
+        return templateId >= kFirstFlashGold ? kFlashGoldRung : rung(templateId);
+    }
 };
 
 // The order the replies send the team stats in.

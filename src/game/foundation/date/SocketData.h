@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,7 @@ public:
     const std::vector<SocketPartner>& battlePartners() const { return deployed_; }
     void partnerstring(const RosterSummary& s);
     void updatePartnerString(const DeployToggleSummary& s);
-    void partenerGoodsString(const std::string& growthInfo) { growth_ = growthInfo; }
+    void partenerGoodsString(const GrowthInfo& growth) { growth_ = growth; }
     // Power, break-through and strengthening of one partner.
     void updatePartner(const std::string& id, std::int32_t power, std::int32_t breach, std::int32_t equipment);
     void setPatenerisBattle(const std::string& id);
@@ -165,7 +166,10 @@ public:
     std::int32_t getMiss() const { return stats_[2]; }
     std::int32_t getBati() const { return stats_[3]; }
     const std::string& exoGoodsString() const { return expItems_; }
-    const std::string& getGoodsNumString() const { return growth_; }
+    // The last growth reply as its comma-joined text; "" before one has come.
+    std::string getGoodsNumString() const { return growth_ ? growth_->text() : std::string(); }
+    // The last growth reply, none before one has come.
+    const std::optional<GrowthInfo>& growthInfo() const { return growth_; }
 
     // ---- recruitment and exchange ---------------------------------------------------
     void zhaomuString(const RecruitSummary& s);
@@ -430,7 +434,7 @@ private:
     std::int32_t maxPartner_ = 0;
     std::array<std::int32_t, 4> stats_{};
     std::string expItems_;
-    std::string growth_;
+    std::optional<GrowthInfo> growth_;
 
     // recruitment
     RecruitSummary recruit_;

@@ -7,6 +7,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "protocol/socket/GameSocket.h"
+#include "protocol/socket/SocketReach.h"
 
 namespace orl::game {
 
@@ -25,9 +26,7 @@ constexpr const char* kGearShortText = "材料不足，不能升级";
 constexpr const char* kGearUpgradedText = "升级成功";
 constexpr const char* kBagRosterFullText = "伙伴已满！";
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
+using reach::model;
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }

@@ -7,6 +7,7 @@
 #include "foundation/tools/GameConst.h"
 
 #include "protocol/socket/GameSocket.h"
+#include "protocol/socket/SocketReach.h"
 
 namespace orl::game {
 
@@ -18,9 +19,7 @@ constexpr const char* kStrengthen = "Equipment";
 constexpr const char* kInheritanceRefusedText = "转生失败，传承者不能弱于继承者";
 constexpr const char* kInheritanceDoneText = "转生成功";
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
+using reach::model;
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }
@@ -135,7 +134,7 @@ void GameSocket::send_Action2004(Done done, const std::string& partnerId) {
                 *field = in.getInt();
             if (!r.failed()) {
                 if (auto* m = model()) {
-                    m->partenerGoodsString(g.text());
+                    m->partenerGoodsString(g);
                     m->updatePartner(partnerId, g.RoleZl, g.Breach, g.Equipment);
                 }
             }

@@ -6,6 +6,7 @@
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/GameSocket.h"
+#include "protocol/socket/SocketReach.h"
 
 namespace orl::game {
 
@@ -18,9 +19,7 @@ constexpr const char* kExchangeFullText = "伙伴已满";
 constexpr const char* kFailed = "failed";
 constexpr std::size_t kExchangeSlots = 12, kSlotsPerTier = 3;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
+using reach::model;
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/Partener.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
@@ -24,30 +25,9 @@ constexpr int kOutline = 0x3b2414;
 constexpr double kBackX = 530, kBackY = 90;
 constexpr double kBackArrowScale = 1.4;
 constexpr int kBackSkin = 2;
-constexpr int kFlashGoldFrom = 570;
 constexpr Point kCardAt{80, 280};
 constexpr int kMidnightMinutes = 5;
 }  // namespace
-
-MainWin* root() {
-    return GameConst::mainwin.get();
-}
-SocketData* model() {
-    return GameConst::socketData.get();
-}
-GameSocket* socket() {
-    return GameConst::socket.get();
-}
-
-TextFormat format(double size, int colour, TextFormat::Align align, bool bold) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(colour);
-    f.align = align;
-    f.bold = bold;
-    f.valign = TextFormat::VAlign::Center;
-    return f;
-}
 
 TextField& addText(Node& parent, double x, double y, double w, double h, const std::string& text, const TextFormat& f,
                    bool outlined) {
@@ -102,7 +82,7 @@ bool justAfterMidnight() {
 }
 
 int tierOf(int templateId) {
-    return templateId >= kFlashGoldFrom ? 6 : templateId / 100;
+    return templateId >= PartnerTier::kFirstFlashGold ? 6 : templateId / 100;
 }
 
 }  // namespace orl::game::items

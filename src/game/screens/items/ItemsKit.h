@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/TextField.h"
+#include "protocol/socket/SocketReach.h"
 
 namespace orl {
 class MovieClip;
@@ -27,11 +28,11 @@ constexpr int kInk = 0x3a2418;
 constexpr int kCream = 0xfffef1;
 constexpr int kGold = 0xffe27a;
 
-MainWin* root();
-SocketData* model();
-GameSocket* socket();
+// The registry's short ways, as the kit gives them.
+using reach::model;
+using reach::root;
+using reach::socket;
 
-TextFormat format(double size, int colour = kInk, TextFormat::Align align = TextFormat::Align::Left, bool bold = false);
 // A text box placed at (x, y), outlined when the text lies on art.
 TextField& addText(Node& parent, double x, double y, double w, double h, const std::string& text, const TextFormat& f,
                    bool outlined = false);

@@ -12,6 +12,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
@@ -42,7 +43,7 @@ BsicRoleShow::BsicRoleShow(int templateId) {
     Partener partner(std::to_string(templateId), true);
     add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi").moveTo(kStrip.x, kStrip.y);
     partners::label(*this, {0, 22, kWidth, 40}, GetLanguageText::gettext("VANTREL_KVRP_CODE_18"),
-                    partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
+                    TextStyle(30, 0x5B3620).centred().bold());
 
     frame_ = partners::tierBackdrop(templateId);
     if (!frame_.empty()) add<PartnerBaidi>(kPortrait.w, kPortrait.h, frame_).moveTo(kPortrait.x, kPortrait.y);
@@ -55,11 +56,10 @@ BsicRoleShow::BsicRoleShow(int templateId) {
 
     name_ = partner.getPartnerName();
     colour_ = partners::cardColour(templateId);
-    partners::label(*this, {170, 92, 340, 40}, name_, partners::format(32, colour_, true, TextFormat::Align::Center));
+    partners::label(*this, {170, 92, 340, 40}, name_, TextStyle(32, colour_).centred().bold());
     partners::label(*this, {190, 142, 90, 36}, GetLanguageText::gettext("VANTREL_KVRP_CODE_17"),
-                    partners::format(26, 0x5B3620, true));
-    partners::label(*this, {280, 142, 200, 36}, std::to_string(partner.getMinBasic()),
-                    partners::format(26, 0x8A4A12, true));
+                    TextStyle(26, 0x5B3620).bold());
+    partners::label(*this, {280, 142, 200, 36}, std::to_string(partner.getMinBasic()), TextStyle(26, 0x8A4A12).bold());
 
     const std::array<const char*, 3> jobs = {"VANTREL_KVRP_CODE_19", "VANTREL_KVRP_CODE_20", "VANTREL_KVRP_CODE_21"};
     const int job = partner.getPartnerJob();
@@ -84,13 +84,13 @@ void BsicRoleShow::section(double y, const std::string& title, const std::string
     back.scaleX = kSectionScaleX;
     back.scaleY = kSectionScaleY;
     // The title sits on the strip's light tag, clear of its stud; the name follows the tag's point.
-    TextFormat tf = partners::format(24, 0xFFF3D0, true, TextFormat::Align::Center);
+    TextFormat tf = TextStyle(24, 0xFFF3D0).centred().bold();
     tf.valign = TextFormat::VAlign::Center;
     partners::label(*this, {kStrip.x + kTagText.x, y + kTagText.y, kTagText.w, kTagText.h}, title, tf);
-    TextFormat nf = partners::format(26, 0xFFE680, true);
+    TextFormat nf = TextStyle(26, 0xFFE680).bold();
     nf.valign = TextFormat::VAlign::Center;
     partners::label(*this, {kStrip.x + kNameText.x, y + kNameText.y, kNameText.w, kNameText.h}, nameLine, nf);
-    partners::label(*this, {kStrip.x + 12, y + 44, 480, 80}, text, partners::format(22, 0x3A2418));
+    partners::label(*this, {kStrip.x + 12, y + 44, 480, 80}, text, TextStyle(22, 0x3A2418));
 }
 
 void BsicRoleShow::close() {

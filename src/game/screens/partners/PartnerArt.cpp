@@ -1,5 +1,10 @@
 #include "screens/partners/PartnerArt.h"
 
+#include <algorithm>
+#include <array>
+
+#include "foundation/date/GameVocabulary.h"
+
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -27,38 +32,37 @@ const char* tierBackdrop(int id) {
         case 4:
             return "zbg";
         case 5:
-            return id >= kFlashGoldFrom ? "sbg" : "jbg";
+            return id >= PartnerTier::kFirstFlashGold ? "sbg" : "jbg";
         default:
             return "";
     }
 }
 
+namespace {
+// Indexed by PartnerTier::rung - 1, white to gold.
+constexpr std::array<const char*, 5> kFrames = {"kuang_hui", "kuang_lv", "kuang_lan", "kuang_zi", "kuang_jin"};
+constexpr std::array<int, 5> kPickerColours = {GameColor::BAI, GameColor::LV, GameColor::LAN, GameColor::ZI, 0xD9A300};
+constexpr std::array<int, 5> kBrightColours = {0xFFFEF1, 0x00FF00, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+
+std::size_t rungIndex(int id) {
+    return static_cast<std::size_t>(PartnerTier::rung(id) - PartnerTier::kWhite);
+}
+}  // namespace
+
 const char* tierFrame(int id) {
-    if (id < 200) return "kuang_hui";
-    if (id < 300) return "kuang_lv";
-    if (id < 400) return "kuang_lan";
-    if (id < 500) return "kuang_zi";
-    return "kuang_jin";
+    return kFrames[rungIndex(id)];
 }
 
 int pickerColour(int id) {
-    if (id < 200) return GameColor::BAI;
-    if (id < 300) return GameColor::LV;
-    if (id < 400) return GameColor::LAN;
-    if (id < 500) return GameColor::ZI;
-    return 0xD9A300;
+    return kPickerColours[rungIndex(id)];
 }
 
 int cardColour(int id) {
-    return id < 500 ? pickerColour(id) : GameColor::JIN;
+    return PartnerTier::rung(id) < PartnerTier::kGold ? pickerColour(id) : GameColor::JIN;
 }
 
 int brightColour(int id) {
-    if (id < 200) return 0xFFFEF1;
-    if (id < 300) return 0x00FF00;
-    if (id < 400) return 0x00FFFF;
-    if (id < 500) return 0xFF00FF;
-    return 0xFFFF00;
+    return kBrightColours[rungIndex(id)];
 }
 
 std::unique_ptr<MovieClip> roleClip(int templateId, double scale) {
@@ -77,15 +81,6 @@ std::unique_ptr<MovieClip> hechengClip() {
     return clip;
 }
 
-TextFormat format(double size, int colour, bool bold, TextFormat::Align align) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(static_cast<std::uint32_t>(colour));
-    f.bold = bold;
-    f.align = align;
-    return f;
-}
-
 Image& picture(Node& parent, const std::string& name, double x, double y, double scale) {
     auto& img = parent.add<Image>(sharedTexture(name));
     img.moveTo(x, y);
@@ -99,6 +94,17 @@ TextField& label(Node& parent, const Rect& box, const std::string& text, const T
     t.moveTo(box.x, box.y);
     t.touchable = false;
     return t;
+}
+
+void fitWidth(TextField& t, double size, double minSize) {
+    TextFormat f = t.format();
+    f.wrap = false;
+    f.size = size;
+    t.setFormat(f);
+    while (t.textWidth() > t.boxWidth() && f.size > minSize) {
+        f.size = std::max(minSize, f.size - 1);
+        t.setFormat(f);
+    }
 }
 
 std::vector<std::string> ids(const std::string& joined) {

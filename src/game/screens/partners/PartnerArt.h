@@ -13,7 +13,6 @@
 
 namespace orl::game::partners {
 
-constexpr int kFlashGoldFrom = 570;
 constexpr double kTapSlop = 10;
 
 // "bbg" … "sbg": the backdrop behind a portrait; "" outside 100 to 599.
@@ -32,11 +31,13 @@ std::unique_ptr<MovieClip> roleClip(int templateId, double scale);
 // The crafting success clip of the "hecheng" pack.
 std::unique_ptr<MovieClip> hechengClip();
 
-TextFormat format(double size, int colour, bool bold = false, TextFormat::Align align = TextFormat::Align::Left);
 // A picture of the shared texture set, placed, taking no touches.
 Image& picture(Node& parent, const std::string& name, double x, double y, double scale = 1);
 // A text box, placed, taking no touches.
 TextField& label(Node& parent, const Rect& box, const std::string& text, const TextFormat& f);
+// Keeps a line of text on one line inside its box: drawn at size, or smaller
+// (down to minSize) when that is what it takes to fit the box's width.
+void fitWidth(TextField& t, double size, double minSize);
 // The ids of a list joined by ","; none for "".
 std::vector<std::string> ids(const std::string& joined);
 std::string join(const std::vector<std::string>& parts);

@@ -9,10 +9,11 @@
 #include "protocol/socket/GameSocket.h"
 #include "screens/items/ItemsKit.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
-#include "uicontrol/WanfaHelpWin.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -56,12 +57,7 @@ BaoshiPanel::BaoshiPanel() {
     auto& bg = add<Image>(sharedTexture("baoshibg"));
     bg.setSize(items::kScreenW, items::kScreenH);
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::BAOSHI);
-    help_ = &add<MyButton>("helpbtn", [this] {
-        help_->touchable = false;
-        add<WanfaHelpWin>(whileAlive([this] { help_->touchable = true; }), kHelpCode);
-    });
-    help_->name = "help";
-    help_->moveTo(kHelpAt.x, kHelpAt.y);
+    help_ = &game::helpButton(*this, kHelpAt, kHelpCode);
     items::addBackButton(*this, [] {
         if (MainWin* m = items::root()) m->LoadingBaozangAssets();
     });
@@ -102,14 +98,14 @@ BaoshiPanel::BaoshiPanel() {
     costLabel.moveTo(kCostRow.x, kCostRow.y + (kCostRow.h - costLabel.drawHeight()) / 2);
     add<PartnerBaidi>(220, kCostRow.h, "costbg").moveTo(kCostRow.x + 130, kCostRow.y);
     cost_ = &items::addText(*this, kCostRow.x + 130, kCostRow.y, 220, kCostRow.h, "",
-                            items::format(26, items::kCream, TextFormat::Align::Center, true), true);
+                            TextStyle(26, items::kCream).middle().centred().bold(), true);
     craft_ = &add<MyButton>("hecheng", [this] { craft(); });
     craft_->name = "craft";
     craft_->moveTo(kCraftAt.x, kCraftAt.y);
     craft_->touchable = false;
-    craft_->filters.push_back(Filter::saturate(0));
+    craft_->filters.push_back(Filter::saturate(-1));
     items::addText(*this, kHint.x, kHint.y, kHint.w, kHint.h, "五颗低级宝石可以合成一颗高级宝石",
-                   items::format(24, items::kCream, TextFormat::Align::Center), true);
+                   TextStyle(24, items::kCream).middle().centred(), true);
     if (auto c = items::clip(GameConst::hechengpackassets.get(), "mc_hecheng")) {
         c->setLoop(false);
         c->moveTo(kCentre.x + kCentreSize / 2, kCentre.y + kCentreSize / 2);
@@ -125,22 +121,19 @@ BaoshiPanel::BaoshiPanel() {
         auto& gem = add<Image>(sharedTexture(std::to_string(kFirstGem + g - 1)));
         gem.setSize(kBottomGem, kBottomGem);
         gem.moveTo(x + 40, kBottom.y + 14);
-        counters_[static_cast<std::size_t>(g - 1)] =
-            &items::addText(*this, x, kCounterY, 136, 40, "--",
-                            items::format(26, items::kCream, TextFormat::Align::Center, true), true);
+        counters_[static_cast<std::size_t>(g - 1)] = &items::addText(
+            *this, x, kCounterY, 136, 40, "--", TextStyle(26, items::kCream).middle().centred().bold(), true);
     }
     everyFrame([this] { step(); });
     if (MainWin* m = items::root()) m->initOver(false);
 }
 
 void BaoshiPanel::enterCheck() {
-    GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2030_enter(whileAlive([this] { enterCheck(); }));
-        return;
-    }
-    resends_.reset();
-    snapshot();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2030_enter(whileAlive([this] { enterCheck(); }));
+        },
+        [this] { snapshot(); });
 }
 
 void BaoshiPanel::snapshot() {
@@ -186,7 +179,7 @@ void BaoshiPanel::pick(int k) {
     } else {
         cost_->setText(kGemsShort);
         craft_->touchable = false;
-        craft_->filters = {Filter::saturate(0)};
+        craft_->filters = {Filter::saturate(-1)};
     }
     centre_->setTexture(sharedTexture(std::to_string(kFirstGem + k)));
     centre_->setSize(kCentreSize, kCentreSize);

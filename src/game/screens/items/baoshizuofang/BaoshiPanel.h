@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class Image;
@@ -63,7 +63,7 @@ private:
     std::int64_t gold_ = 0;
     std::int64_t price_ = 0;
     int chosen_ = 0;
-    RepeatLimit resends_;
+    ReplyRetry retry_;
     bool live_ = false;
     bool watching_ = false;
 };

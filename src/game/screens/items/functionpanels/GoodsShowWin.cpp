@@ -9,6 +9,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -24,8 +25,7 @@ constexpr double kButtonX[3] = {122, 288, 454};
 
 MyButton& labelled(Node& parent, const char* label, std::function<void()> click) {
     auto& b = parent.add<MyButton>("lingxingbtnup", std::move(click));
-    items::addText(b, 0, 0, b.width(), b.height(), label,
-                   items::format(28, items::kCream, TextFormat::Align::Center, true), true);
+    items::addText(b, 0, 0, b.width(), b.height(), label, TextStyle(28, items::kCream).middle().centred().bold(), true);
     b.setScale(kButtonScale);
     return b;
 }
@@ -40,9 +40,8 @@ GoodsShowWin::GoodsShowWin(PackagePanel& bag) : bag_(bag) {
     back.moveTo(kBackdrop.x, kBackdrop.y);
     picture_ = &add<Image>();
     picture_->moveTo(kBackdrop.x + (kBackdrop.w - kPictureSize) / 2, kBackdrop.y + (kBackdrop.h - kPictureSize) / 2);
-    name_ = &items::addText(*this, kName.x, kName.y, kName.w, kName.h, "",
-                            items::format(30, items::kInk, TextFormat::Align::Left, true));
-    auto infoFormat = items::format(22, items::kInk);
+    name_ = &items::addText(*this, kName.x, kName.y, kName.w, kName.h, "", TextStyle(30, items::kInk).middle().bold());
+    TextFormat infoFormat = TextStyle(22, items::kInk).middle();
     infoFormat.valign = TextFormat::VAlign::Top;
     info_ = &items::addText(*this, kInfo.x, kInfo.y, kInfo.w, kInfo.h, "", infoFormat);
     use_ = &labelled(*this, "使  用", [this] { useGoods(); });

@@ -5,6 +5,7 @@
 #include "screens/items/ItemsKit.h"
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -18,8 +19,8 @@ Goodsinfowin::Goodsinfowin() {
     visible = false;
     dialog::addPanel(*this, kFrame);
     items::addText(*this, kFrame.x, kFrame.y + 16, kFrame.w, 44, "物品介绍",
-                   items::format(28, items::kInk, TextFormat::Align::Center, true));
-    auto f = items::format(22, items::kInk);
+                   TextStyle(28, items::kInk).middle().centred().bold());
+    TextFormat f = TextStyle(22, items::kInk).middle();
     f.valign = TextFormat::VAlign::Top;
     text_ = &items::addText(*this, kFrame.x + 30, kFrame.y + 70, kFrame.w - 60, kFrame.h - 90, "", f);
     timer_ = &makeTimer(kShowMs, 1, [this] {

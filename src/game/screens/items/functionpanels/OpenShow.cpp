@@ -13,6 +13,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
@@ -35,10 +36,9 @@ OpenShow::OpenShow(PackagePanel& bag) : bag_(bag) {
     dialog::addPanel(*this, kFrame);
     add<PartnerBaidi>(kInner.w, kInner.h, "toumingdi").moveTo(kInner.x, kInner.y);
     items::addText(*this, kFrame.x, kFrame.y + 20, kFrame.w, 50, GetLanguageText::gettext("VANTREL_KVRP_CODE_28"),
-                   items::format(32, items::kInk, TextFormat::Align::Center, true));
+                   TextStyle(32, items::kInk).middle().centred().bold());
     items::addText(*this, kInner.x + 20, kInner.y, kInner.w - 40, kInner.h,
-                   GetLanguageText::gettext("VANTREL_KVRP_CODE_27"),
-                   items::format(24, items::kInk, TextFormat::Align::Center));
+                   GetLanguageText::gettext("VANTREL_KVRP_CODE_27"), TextStyle(24, items::kInk).middle().centred());
     confirm_ = &add<UIButton>(
         kSkin, [this] { sureOpen(); }, caption("suretxt"));
     confirm_->name = "OpenShow.confirm";

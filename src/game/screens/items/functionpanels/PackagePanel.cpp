@@ -18,6 +18,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -35,7 +36,7 @@ constexpr const char* kUseAllQuestion = "是否一键使用背包所有物品?";
 MyButton& labelled(Node& parent, const char* label, std::function<void()> click, Node** labelOut = nullptr) {
     auto& b = parent.add<MyButton>("lingxingbtnup", std::move(click));
     auto& t = items::addText(b, 0, 0, b.width(), b.height(), label,
-                             items::format(26, items::kCream, TextFormat::Align::Center, true), true);
+                             TextStyle(26, items::kCream).middle().centred().bold(), true);
     if (labelOut) *labelOut = &t;
     return b;
 }
@@ -83,7 +84,7 @@ PackagePanel::PackagePanel(std::function<void()> onBuilt) : onBuilt_(std::move(o
     dialog::addDim(*this, kDimAlpha, dialog::DimTouches::Pass);
     dialog::addPanel(*this, kFrame);
     items::addText(*this, kFrame.x, kFrame.y + 24, kFrame.w, 50, "背包",
-                   items::format(36, items::kInk, TextFormat::Align::Center, true));
+                   TextStyle(36, items::kInk).middle().centred().bold());
     close_ = &dialog::addCloseButton(
         *this, [this] { closeThis(); }, "PackagePanel.close");
     dialog::placeAtCorner(*close_, kFrame, kCloseOut, kCloseOut);
@@ -122,22 +123,21 @@ bool PackagePanel::isOpened() const {
 }
 
 void PackagePanel::resetPanel() {
-    resends_.reset();
+    retry_.reset();
     if (GameSocket* s = items::socket()) s->send_Action3053_enter(whileAlive([this] { checkDate(); }));
 }
 
 void PackagePanel::checkDate() {
-    SocketData* m = items::model();
-    GameSocket* s = items::socket();
-    const int c = m ? m->getNowopens() : 0;
-    const bool suspect = (s && s->needResend()) || c <= 0 || c > kSuspectAbove;
-    if (suspect && c != oldNowOpen_ && resends_.again()) {
-        oldNowOpen_ = c;
-        if (s) s->send_Action3053_enter(whileAlive([this] { checkDate(); }));
-        return;
-    }
-    resends_.reset();
-    updateWin();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action3053_enter(whileAlive([this] { checkDate(); }));
+        },
+        [this] { updateWin(); });
+}
+
+int PackagePanel::opensNow() {
+    const SocketData* m = items::model();
+    return m ? m->getNowopens() : 0;
 }
 
 void PackagePanel::updateWin() {

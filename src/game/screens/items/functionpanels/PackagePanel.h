@@ -10,7 +10,7 @@
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl::game {
 
@@ -53,6 +53,7 @@ public:
 
 private:
     void checkDate();
+    static int opensNow();
     void sureUse();
     void updatePanel();
     bool shownNow() const;
@@ -68,7 +69,14 @@ private:
     OpenShow* opener_ = nullptr;
     std::vector<GoodsImage*> cells_;
     int oldNowOpen_ = 0;
-    RepeatLimit resends_;
+    // A reply read short, or with an open count out of range, is asked again while
+    // the count keeps changing.
+    ReplyRetry retry_{{.shortWhen =
+                           [this](bool cut) {
+                               const int c = opensNow();
+                               return (cut || c <= 0 || c > kSuspectAbove) && c != oldNowOpen_;
+                           },
+                       .onRepeat = [this] { oldNowOpen_ = opensNow(); }}};
     bool isOpened_ = false;
 };
 

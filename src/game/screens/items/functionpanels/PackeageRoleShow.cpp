@@ -1,5 +1,9 @@
 #include "screens/items/functionpanels/PackeageRoleShow.h"
 
+#include <algorithm>
+#include <array>
+
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/Partener.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
@@ -11,6 +15,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -21,14 +26,17 @@ constexpr double kScale = 2;
 constexpr Rect kName{60, 760, 600, 70};
 constexpr Rect kPlate{180, 765, 360, 60};
 constexpr int kNameRim = 0xFFF6E0;
-constexpr double kDimAlpha = 0.7 * PartnerBaidi::kPlainDim;
+constexpr double kDimAlpha = PartnerBaidi::kPlainDim;
+// The partner stands on a framed stage in its tier's backdrop, so that the bag's
+// cells and locks do not show through the figure or the name.
+constexpr Rect kStage{130, 330, 460, 540};
+constexpr Rect kBackdrop{170, 370, 380, 380};
+constexpr std::array<const char*, 7> kBackdrops = {"bbg", "bbg", "vbg", "lbg", "zbg", "jbg", "sbg"};
 
 int colourOf(int id) {
-    if (id < 200) return GameColor::BAI;
-    if (id < 300) return GameColor::LV;
-    if (id < 400) return GameColor::LAN;
-    if (id < 500) return GameColor::ZI;
-    return GameColor::JIN;
+    constexpr std::array<int, 5> kColours = {GameColor::BAI, GameColor::LV, GameColor::LAN, GameColor::ZI,
+                                             GameColor::JIN};
+    return kColours[static_cast<std::size_t>(PartnerTier::rung(id) - PartnerTier::kWhite)];
 }
 }  // namespace
 
@@ -45,13 +53,18 @@ PackeageRoleShow::PackeageRoleShow(const std::string& ids) {
         fx->moveTo(kCentre.x, kCentre.y);
         effect_ = &static_cast<MovieClip&>(addChild(std::move(fx)));
     }
+    auto& stage = add<PartnerBaidi>(kStage.w, kStage.h, "popwinbg");
+    stage.moveTo(kStage.x, kStage.y);
+    stage.touchable = false;
+    backdrop_ = &add<Node>();
+    backdrop_->touchable = false;
     holder_ = &add<Node>();
     // The name lies on a dark plate with a light rim, so that every tier's colour reads over the bag.
     auto& plate = add<Image>(sharedTexture("namebg"));
     plate.setSize(kPlate.w, kPlate.h);
     plate.moveTo(kPlate.x, kPlate.y);
     name_ = &items::addText(*this, kName.x, kName.y, kName.w, kName.h, "",
-                            items::format(40, GameColor::BAI, TextFormat::Align::Center, true));
+                            TextStyle(40, GameColor::BAI).middle().centred().bold());
     name_->filters.push_back(Filter::glow(Color::rgb(kNameRim), 3, 3, 4));
     name_->touchable = true;
     listen(touch(), [this](TouchEvent& e) {
@@ -64,6 +77,12 @@ void PackeageRoleShow::showAt(int i) {
     if (i >= static_cast<int>(ids_.size())) return;
     shown_ = ids_[static_cast<std::size_t>(i)];
     holder_->removeChildren();
+    // The small tier backdrop is stretched by its middle, so that its rim stays crisp.
+    backdrop_->removeChildren();
+    backdrop_
+        ->add<PartnerBaidi>(kBackdrop.w, kBackdrop.h,
+                            kBackdrops[static_cast<std::size_t>(std::clamp(items::tierOf(shown_), 0, 6))])
+        .moveTo(kBackdrop.x, kBackdrop.y);
     holder_->add<RevealBurst>(items::tierOf(shown_)).moveTo(kCentre.x, kCentre.y);
     if (auto fig = items::partnerClip(shown_)) {
         fig->setScale(kScale);

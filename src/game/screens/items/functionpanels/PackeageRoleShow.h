@@ -8,6 +8,7 @@
 #include "platform/display/Node.h"
 
 namespace orl {
+class Image;
 class MovieClip;
 class TextField;
 }  // namespace orl
@@ -31,6 +32,7 @@ private:
     int shown_ = 0;
     MovieClip* effect_ = nullptr;
     Node* holder_ = nullptr;
+    Node* backdrop_ = nullptr;
     TextField* name_ = nullptr;
 };
 

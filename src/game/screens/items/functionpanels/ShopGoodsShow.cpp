@@ -11,6 +11,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -59,12 +60,12 @@ ShopGoodsShow::ShopGoodsShow(int goodsId, int count, int saleKind, int price, in
     picture_->image().setSize(kPictureSize, kPictureSize);
     picture_->moveTo(kBackdrop.x + (kBackdrop.w - kPictureSize) / 2, kBackdrop.y + (kBackdrop.h - kPictureSize) / 2);
     items::addText(*this, kName.x, kName.y, kName.w, kName.h, goodsId > 0 ? Goods(goodsId).getName() : "",
-                   items::format(22, items::kCream, TextFormat::Align::Center, true), true);
+                   TextStyle(22, items::kCream).middle().centred().bold(), true);
     auto& icon = add<Image>(sharedTexture(saleKind == kGoldKind ? "coin" : "diamond"));
     icon.setSize(kIconSize, kIconSize);
     icon.moveTo(46, kPriceY);
     priceText_ = &items::addText(*this, 86, kPriceY, 100, kIconSize, priceText(saleKind, price),
-                                 items::format(24, items::kGold, TextFormat::Align::Left, true), true);
+                                 TextStyle(24, items::kGold).middle().bold(), true);
     if (discount != 0) {
         auto& b = add<Image>(sharedTexture("discount" + std::to_string(discount)));
         b.name = "discount";
@@ -74,7 +75,7 @@ ShopGoodsShow::ShopGoodsShow(int goodsId, int count, int saleKind, int price, in
     }
     if (count > 1)
         countText_ = &items::addText(*this, kCount.x, kCount.y, kCount.w, kCount.h, "X" + std::to_string(count),
-                                     items::format(24, items::kCream, TextFormat::Align::Center, true), true);
+                                     TextStyle(24, items::kCream).middle().centred().bold(), true);
     if (count <= 0) {
         sold_ = true;
         auto& s = add<Image>(sharedTexture("selled"));

@@ -17,6 +17,7 @@
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/ShopBg.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -48,18 +49,15 @@ ShopPanel::ShopPanel() {
 }
 
 void ShopPanel::onDispose() {
-    if (timer_) timer_->stop();
     cards_.clear();
 }
 
 void ShopPanel::checkDates() {
-    GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2017(whileAlive([this] { checkDates(); }));
-        return;
-    }
-    resends_.reset();
-    refreshGoods();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2017(whileAlive([this] { checkDates(); }));
+        },
+        [this] { refreshGoods(); });
 }
 
 void ShopPanel::refreshGoods() {
@@ -87,7 +85,7 @@ void ShopPanel::build() {
         if (MainWin* m = items::root()) m->LoadingBaozangAssets();
     });
     countdown_ = &items::addText(*content_, kCountdown.x, kCountdown.y, kCountdown.w, kCountdown.h, timeText(leftTime_),
-                                 items::format(26, items::kCream, TextFormat::Align::Left, true), true);
+                                 TextStyle(26, items::kCream).middle().bold(), true);
     fresh_ = &content_->add<MyButton>("freshbtn", [this] {
         showSureBuy("是否花费" + std::to_string(freshCost_) + "钻石进行刷新？", whileAlive([this] { paidRefresh(); }));
     });

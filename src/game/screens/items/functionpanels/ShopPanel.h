@@ -9,7 +9,7 @@
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class TextField;
@@ -72,7 +72,7 @@ private:
     Timer* timer_ = nullptr;
     int freshCost_ = 0;
     int leftTime_ = 0;
-    RepeatLimit resends_;
+    ReplyRetry retry_;
     int builds_ = 0;
 };
 

@@ -10,11 +10,12 @@
 #include "screens/items/ItemsKit.h"
 #include "screens/items/tuanduizhuang/Tuanduibtn.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
-#include "uicontrol/WanfaHelpWin.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -43,10 +44,8 @@ void levelPanel(Node& parent, const Rect& r, int colour, TextField*& level, Text
     auto& lv = parent.add<Image>(sharedTexture("Lv"));
     lv.moveTo(r.x + 20, r.y + 18);
     lv.touchable = false;
-    level = &items::addText(parent, r.x + 90, r.y + 14, r.w - 100, 50, "",
-                            items::format(30, colour, TextFormat::Align::Left, true), true);
-    bonus = &items::addText(parent, r.x + 20, r.y + 84, r.w - 40, 46, "",
-                            items::format(26, colour, TextFormat::Align::Left, true), true);
+    level = &items::addText(parent, r.x + 90, r.y + 14, r.w - 100, 50, "", TextStyle(30, colour).middle().bold(), true);
+    bonus = &items::addText(parent, r.x + 20, r.y + 84, r.w - 40, 46, "", TextStyle(26, colour).middle().bold(), true);
 }
 }  // namespace
 
@@ -63,19 +62,14 @@ TuanduiMainWin::TuanduiMainWin() {
     if (GameSocket* s = items::socket()) s->send_Action2031(whileAlive([this] { enterCheck(); }), "ZL");
     if (Node* bg = GameConst::publicBg.get()) adopt(*bg, 0);
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::TUANDUI);
-    help_ = &add<MyButton>("helpbtn", [this] {
-        help_->touchable = false;
-        // Taps through the rules do not turn the carousel.
-        ++suspended_;
-        add<WanfaHelpWin>(whileAlive([this] {
-                              help_->touchable = true;
-                              --suspended_;
-                              tapBegan_ = false;
-                          }),
-                          kHelpCode);
-    });
-    help_->name = "help";
-    help_->moveTo(kHelpAt.x, kHelpAt.y);
+    // Taps through the rules do not turn the carousel.
+    help_ = &game::helpButton(*this, kHelpAt, kHelpCode, "help",
+                              {.onOpen = [this] { ++suspended_; },
+                               .onClose =
+                                   [this] {
+                                       --suspended_;
+                                       tapBegan_ = false;
+                                   }});
     items::addBackButton(*this, [] {
         if (MainWin* m = items::root()) m->LoadingBaozangAssets();
     });
@@ -83,14 +77,13 @@ TuanduiMainWin::TuanduiMainWin() {
     strip.setSize(kStrip.w, kStrip.h);
     strip.moveTo(kStrip.x, kStrip.y);
     items::addText(*this, kStrip.x, kStrip.y + 6, kStrip.w, 40, "装备属性",
-                   items::format(26, items::kGold, TextFormat::Align::Center, true), true);
+                   TextStyle(26, items::kGold).middle().centred().bold(), true);
     for (int i = 0; i < kStats; ++i) {
         const double x = kStrip.x + 10 + i * 134;
         items::addText(*this, x, kStrip.y + 46, 126, 30, kStatNames[static_cast<std::size_t>(i)],
-                       items::format(20, items::kCream, TextFormat::Align::Center), true);
-        values_[static_cast<std::size_t>(i)] =
-            &items::addText(*this, x, kStrip.y + 76, 126, 34, "0",
-                            items::format(24, items::kCream, TextFormat::Align::Center, true), true);
+                       TextStyle(20, items::kCream).middle().centred(), true);
+        values_[static_cast<std::size_t>(i)] = &items::addText(
+            *this, x, kStrip.y + 76, 126, 34, "0", TextStyle(24, items::kCream).middle().centred().bold(), true);
     }
     add<PartnerBaidi>(kFrame.w, kFrame.h, "toumingdi").moveTo(kFrame.x, kFrame.y);
     auto& left = add<MyButton>("leftbtnnormal", [this] { turnLeft(); });
@@ -113,20 +106,17 @@ TuanduiMainWin::TuanduiMainWin() {
     arrow.moveTo((kLeftPanel.x + kLeftPanel.w + kRightPanel.x - arrow.drawWidth()) / 2,
                  kLeftPanel.y + (kLeftPanel.h - arrow.drawHeight()) / 2);
     levelPanel(*this, kRightPanel, kGreen, rightLevel_, rightBonus_);
-    items::addText(*this, 30, kCostY, 130, 50, "提升消耗",
-                   items::format(26, items::kCream, TextFormat::Align::Left, true), true);
+    items::addText(*this, 30, kCostY, 130, 50, "提升消耗", TextStyle(26, items::kCream).middle().bold(), true);
     add<PartnerBaidi>(180, 56, "costbg").moveTo(160, kCostY - 3);
     auto& coin = add<Image>(sharedTexture("coin"));
     coin.setSize(40, 40);
     coin.moveTo(168, kCostY + 5);
-    goldCost_ = &items::addText(*this, 210, kCostY, 126, 50, "",
-                                items::format(24, items::kCream, TextFormat::Align::Left, true), true);
+    goldCost_ = &items::addText(*this, 210, kCostY, 126, 50, "", TextStyle(24, items::kCream).middle().bold(), true);
     add<PartnerBaidi>(170, 56, "costbg").moveTo(352, kCostY - 3);
     gemImage_ = &add<Image>(sharedTexture("1608"));
     gemImage_->setSize(40, 40);
     gemImage_->moveTo(360, kCostY + 5);
-    gemCost_ = &items::addText(*this, 404, kCostY, 110, 50, "",
-                               items::format(24, items::kCream, TextFormat::Align::Left, true), true);
+    gemCost_ = &items::addText(*this, 404, kCostY, 110, 50, "", TextStyle(24, items::kCream).middle().bold(), true);
     lvup_ = &add<MyButton>("lvupbtn_up", [this] { levelUp(); });
     lvup_->name = "levelUp";
     lvup_->moveTo(kLvupAt.x, kLvupAt.y);
@@ -138,9 +128,8 @@ TuanduiMainWin::TuanduiMainWin() {
         auto& gem = add<Image>(sharedTexture(std::to_string(kFirstGem + g - 1)));
         gem.setSize(kBottomGem, kBottomGem);
         gem.moveTo(x + 40, kBottom.y + 14);
-        gems_[static_cast<std::size_t>(g - 1)] =
-            &items::addText(*this, x, kBottom.y + 85, 136, 40, "0",
-                            items::format(26, items::kCream, TextFormat::Align::Center, true), true);
+        gems_[static_cast<std::size_t>(g - 1)] = &items::addText(
+            *this, x, kBottom.y + 85, 136, 40, "0", TextStyle(26, items::kCream).middle().centred().bold(), true);
     }
     relay();
     listen(touch(), [this](TouchEvent& e) { onTouch(e); });
@@ -149,28 +138,40 @@ TuanduiMainWin::TuanduiMainWin() {
 }
 
 void TuanduiMainWin::enterCheck() {
-    GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2031(whileAlive([this] { enterCheck(); }), "ZL");
-        return;
-    }
-    fill();
+    enterRetry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2031(whileAlive([this] { enterCheck(); }), "ZL");
+        },
+        [this] { fill(); });
 }
 
 void TuanduiMainWin::fill() {
     SocketData* m = items::model();
     if (!m) return;
-    const int need = m->jewelneed();
-    if (need < 0 || need > kMaxGemNeed) {
-        // A damaged reply is asked again with the view request, never by repeating a level-up.
-        if (resends_.again()) {
+    // A damaged reply is asked again with the view request, never by repeating a level-up;
+    // once the repeats are spent it is dropped, and only the title bar is read again.
+    bool drawn = false;
+    figuresRetry_.answered(
+        [this] {
             if (GameSocket* s = items::socket())
                 s->send_Action2031(whileAlive([this] { fill(); }), kOptions[static_cast<std::size_t>(front_)]);
-        }
-        top_->resetPanel();
-        return;
-    }
-    resends_.reset();
+        },
+        [&] {
+            drawn = true;
+            draw(*m);
+        });
+    if (!drawn) top_->resetPanel();
+}
+
+bool TuanduiMainWin::figuresOutOfRange() {
+    const SocketData* m = items::model();
+    const int need = m ? m->jewelneed() : 0;
+    return need < 0 || need > kMaxGemNeed;
+}
+
+void TuanduiMainWin::draw(SocketData& model) {
+    SocketData* m = &model;
+    const int need = m->jewelneed();
     goldCost_->setText(costText(m->levelUpCost()));
     gemCost_->setText(std::to_string(need));
     const std::array<std::int32_t, 5> team = {m->userZL(), m->userXGL(), m->userHJZ(), m->userSBZ(), m->userBTZ()};
@@ -197,7 +198,7 @@ void TuanduiMainWin::fill() {
 }
 
 void TuanduiMainWin::view() {
-    resends_.reset();
+    figuresRetry_.reset();
     if (GameSocket* s = items::socket())
         s->send_Action2031(whileAlive([this] { fill(); }), kOptions[static_cast<std::size_t>(front_)]);
 }
@@ -262,7 +263,7 @@ void TuanduiMainWin::levelUp() {
     ++suspended_;
     add<JieguSureWin>(kQuestion, whileAlive([this] {
                           tapBegan_ = false;
-                          resends_.reset();
+                          figuresRetry_.reset();
                           if (GameSocket* s = items::socket())
                               s->send_Action2031(whileAlive([this] { fill(); }),
                                                  kOptions[static_cast<std::size_t>(front_)], true);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class Image;
@@ -16,6 +16,7 @@ class TextField;
 namespace orl::game {
 
 class FunctionNomaTop;
+class SocketData;
 class MyButton;
 class Tuanduibtn;
 
@@ -53,6 +54,9 @@ public:
 private:
     void enterCheck();
     void fill();
+    void draw(SocketData& m);
+    // Gem needs outside 0 to kMaxGemNeed mark a damaged reply.
+    static bool figuresOutOfRange();
     void view();
     void relay();
     void onTouch(TouchEvent& e);
@@ -73,7 +77,8 @@ private:
     MyButton* turnLeft_ = nullptr;
     MyButton* turnRight_ = nullptr;
     int front_ = 0;
-    RepeatLimit resends_;
+    ReplyRetry enterRetry_;
+    ReplyRetry figuresRetry_{{.shortWhen = [](bool) { return figuresOutOfRange(); }, .goOnWhenSpent = false}};
     int suspended_ = 0;
     bool tapBegan_ = false;
     bool built_ = false;

@@ -7,6 +7,7 @@
 #include "screens/items/ItemsKit.h"
 #include "uicontrol/Paging.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -47,7 +48,7 @@ Tuanduibtn::Tuanduibtn(int index, const std::string& ZL, const std::string& XG, 
     image_ = &add<Image>(sharedTexture(kNormal[static_cast<std::size_t>(index)]));
     image_->touchable = false;
     label_ = &items::addText(*this, kLabelLeft, 0, kLabelW, kLabelH, levelOf(index, ZL, XG, HJ, SB, BT),
-                             items::format(28, kGreen, TextFormat::Align::Left, true), true);
+                             TextStyle(28, kGreen).middle().bold(), true);
     lay();
 }
 

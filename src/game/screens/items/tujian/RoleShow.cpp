@@ -11,6 +11,7 @@
 #include "screens/items/ItemsKit.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -22,8 +23,10 @@ constexpr double kBorder = 98, kInset = (RoleShow::kFrameSize - kBorder) / 2;
 constexpr Rect kPlate{kInset, 112, 98, 32};
 constexpr Point kFeet{54, 104};
 constexpr double kFigureScale = 0.8;  // the figure fills its frame
-constexpr double kMaskAlpha = 0.45;
-constexpr double kMaskInset = 8;
+constexpr double kStillAlpha = 0.75;
+constexpr const char* kMask = "zhezhao";
+// The mask is a plain square: it lies inside the portrait border's rounded rim, half seen.
+constexpr double kMaskInset = 8, kMaskAlpha = 0.55;
 constexpr double kNameSize = 15;
 }  // namespace
 
@@ -43,27 +46,30 @@ RoleShow::RoleShow(int templateId, std::function<void(int)> onTap)
     : templateId_(templateId), owned_(ownedOnDevice(templateId)), onTap_(std::move(onTap)) {
     name = "RoleShow";
     const int tier = std::clamp(items::tierOf(templateId), 0, 6);
-    auto& frame = add<Image>(sharedTexture(kFrames[static_cast<std::size_t>(tier)]));
+    // A template not yet owned here shows the mask in place of its tier frame, and
+    // its figure stands still and grey, so that it never reads as collected.
+    frameTexture_ = owned_ ? kFrames[static_cast<std::size_t>(tier)] : kMask;
+    auto& frame = add<Image>(sharedTexture(frameTexture_));
     frame.setSize(kFrameSize, kFrameSize);
-    if (!owned_) frame.filters.push_back(Filter::saturate(0));
+    if (!owned_) {
+        frame.setSize(kBorder - 2 * kMaskInset, kBorder - 2 * kMaskInset);
+        frame.moveTo(kInset + kMaskInset, kInset + kMaskInset);
+        frame.alpha = kMaskAlpha;
+    }
     if (auto fig = items::partnerClip(templateId)) {
         fig->setScale(kFigureScale);
         fig->moveTo(kFeet.x, kFeet.y);
         fig->touchable = false;
-        if (!owned_) fig->stop(1);
+        if (!owned_) {
+            fig->stop(1);
+            fig->filters.push_back(Filter::saturate(-1));
+            fig->alpha = kStillAlpha;
+        }
         // The figure stays inside its frame.
         auto& holder = add<Node>();
         holder.setClipRect(Rect{0, 0, kFrameSize, kFrameSize});
         holder.touchable = false;
         holder.addChild(std::move(fig));
-    }
-    if (!owned_) {
-        // Inside the portrait border, whose rounded rim would leave a square's corners showing.
-        auto& mask = add<Image>(sharedTexture("zhezhao"));
-        mask.setSize(kBorder - 2 * kMaskInset, kBorder - 2 * kMaskInset);
-        mask.moveTo(kInset + kMaskInset, kInset + kMaskInset);
-        mask.alpha = kMaskAlpha;
-        mask.touchable = false;
     }
     auto& border = add<Image>(sharedTexture("toubg"));
     border.setSize(kBorder, kBorder);
@@ -73,7 +79,7 @@ RoleShow::RoleShow(int templateId, std::function<void(int)> onTap)
     plate.moveTo(kPlate.x, kPlate.y);
     items::addText(*this, kPlate.x, kPlate.y, kPlate.w, kPlate.h,
                    Partener(std::to_string(templateId), true).getPartnerName(),
-                   items::format(kNameSize, items::kCream, TextFormat::Align::Center, true), true);
+                   TextStyle(kNameSize, items::kCream).middle().centred().bold(), true);
     listen(touch(), [this](TouchEvent& e) {
         if (e.phase == TouchEvent::Phase::Began) pressed_ = true;
         if (e.phase != TouchEvent::Phase::Ended || !pressed_) return;

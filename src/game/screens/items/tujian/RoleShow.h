@@ -17,6 +17,8 @@ public:
 
     int templateId() const { return templateId_; }
     bool owned() const { return owned_; }
+    // The frame's picture: the tier frame when owned, the mask otherwise.
+    const char* frameTexture() const { return frameTexture_; }
     // The collection list's colour key of a template (gold and flash gold apart).
     static int colourOf(int templateId);
     static bool ownedOnDevice(int templateId);
@@ -24,6 +26,7 @@ public:
 private:
     int templateId_;
     bool owned_;
+    const char* frameTexture_ = "";
     bool pressed_ = false;
     std::function<void(int)> onTap_;
 };

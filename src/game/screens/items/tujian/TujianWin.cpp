@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
 #include "foundation/tools/RoleDataer.h"
@@ -14,6 +15,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -22,7 +24,6 @@ constexpr std::array<const char*, 6> kTitles = {"bainame", "lvname", "lanname", 
 constexpr std::array<int, 6> kColours = {GameColor::BAI, GameColor::LV,  GameColor::LAN,
                                          GameColor::ZI,  GameColor::JIN, GameColor::SHANJIN};
 constexpr int kWhiteCut = 7, kGoldCut = 1;
-constexpr int kFlashGoldFrom = 570;
 constexpr Rect kPanel{40, 166, 640, 872};
 constexpr Rect kPage{52, 242, 616, 786};
 constexpr double kTabX = 60, kTabPitch = 100, kTabY = 176, kTabW = 100, kTabH = 60;
@@ -91,8 +92,8 @@ int TujianWin::tabTotal(int tab) {
     if (tab < 4) return rows;
     int below = 0, above = 0;
     for (int id : ids) {
-        below += id < kFlashGoldFrom;
-        above += id > kFlashGoldFrom;
+        below += id < PartnerTier::kFirstFlashGold;
+        above += id > PartnerTier::kFirstFlashGold;
     }
     return tab == 4 ? std::max(0, below - kGoldCut) : above;
 }
@@ -138,7 +139,7 @@ TujianWin::TujianWin() {
     right_->setScaleWhenDown(kArrowHeld);
     right_->moveTo(kPanel.x + kPanel.w - kArrowW + 36, kArrowY);
     progress_ = &items::addText(*this, kProgress.x, kProgress.y, kProgress.w, kProgress.h, "",
-                                items::format(24, items::kCream, TextFormat::Align::Center, true), true);
+                                TextStyle(24, items::kCream).middle().centred().bold(), true);
     choose(0);
     if (MainWin* m = items::root()) {
         m->initOver(true);
@@ -147,7 +148,6 @@ TujianWin::TujianWin() {
 }
 
 void TujianWin::onDispose() {
-    if (Node* c = card_.get()) c->disPose();
     cells_.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/items/zhaomu/DuihuanPartner.h"
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/MainWin.h"
 #include "platform/display/Image.h"
@@ -12,7 +13,6 @@
 namespace orl::game {
 
 namespace {
-constexpr int kFlashGoldFrom = 570;
 constexpr double kRingSize = 140;
 constexpr double kButtonScale = 0.8, kHeldScale = 0.98;
 constexpr double kButtonY = 150;
@@ -25,7 +25,7 @@ constexpr const char* kNoTimes = "兑换次数不足";
 const char* frameOf(int tier, int templateId) {
     if (tier == 3) return "lbg";
     if (tier == 4) return "zbg";
-    return templateId >= kFlashGoldFrom ? "sbg" : "jbg";
+    return templateId >= PartnerTier::kFirstFlashGold ? "sbg" : "jbg";
 }
 }  // namespace
 
@@ -91,14 +91,16 @@ void DuihuanPartner::duihuanrole() {
     SocketData* m = items::model();
     MainWin* root = items::root();
     if (!m) return;
-    const bool flash = templateId_ >= kFlashGoldFrom;
+    const bool flash = templateId_ >= PartnerTier::kFirstFlashGold;
     const int cost = getneed(templateId_);
     const int balance = flash ? m->getPlayerFlashStone() : m->getPlayerStone();
     if (balance < cost) {
         if (root) root->showTishi(flash ? kFlashShort : kStonesShort);
         return;
     }
-    // One or more exchanges left let this one through.
+    // One or more exchanges left let this one through. Letting only a count of
+    // exactly one through would refuse a player who still has two or more
+    // exchanges today, so any count above zero passes: a deliberate mend.
     if ((flash ? m->flashTimes() : m->commonTimes()) < 1) {
         if (root) root->showTishi(kNoTimes);
         return;

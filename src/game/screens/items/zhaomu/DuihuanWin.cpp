@@ -13,6 +13,7 @@
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -47,26 +48,23 @@ DuihuanWin::DuihuanWin() {
     }
     cardLayer_ = &add<Node>();
     common_ = &items::addText(*this, kPanel.x, kCountsY, kPanel.w / 2, kCountsH, "",
-                              items::format(22, items::kCream, TextFormat::Align::Center, true), true);
+                              TextStyle(22, items::kCream).middle().centred().bold(), true);
     flash_ = &items::addText(*this, kPanel.x + kPanel.w / 2, kCountsY, kPanel.w / 2, kCountsH, "",
-                             items::format(22, items::kCream, TextFormat::Align::Center, true), true);
+                             TextStyle(22, items::kCream).middle().centred().bold(), true);
     writeCounts();
     if (MainWin* m = items::root()) m->initOver(false);
 }
 
 void DuihuanWin::onDispose() {
-    if (Node* c = roleCard_.get()) c->disPose();
     cards_.clear();
 }
 
 void DuihuanWin::checkDate() {
-    GameSocket* s = items::socket();
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2008(whileAlive([this] { checkDate(); }));
-        return;
-    }
-    resends_.reset();
-    update();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2008(whileAlive([this] { checkDate(); }));
+        },
+        [this] { update(); });
 }
 
 void DuihuanWin::writeCounts() {

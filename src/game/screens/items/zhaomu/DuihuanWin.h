@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class TextField;
@@ -45,7 +45,7 @@ private:
     TextField* flash_ = nullptr;
     std::vector<DuihuanPartner*> cards_;
     Handle<Node> roleCard_;
-    RepeatLimit resends_;
+    ReplyRetry retry_;
 };
 
 }  // namespace orl::game

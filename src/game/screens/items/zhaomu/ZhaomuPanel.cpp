@@ -16,6 +16,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -100,7 +101,7 @@ ZhaomuPanel::ZhaomuPanel() {
         icon.touchable = false;
         const std::string fixed = k == DIAMOND_ONE ? "100" : k == DIAMOND_TEN ? "900" : "";
         costs_[k] = &items::addText(*this, kButtonX[k] + 56, kCostY, 100, kIconSize, fixed,
-                                    items::format(24, items::kCream, TextFormat::Align::Left, true), true);
+                                    TextStyle(24, items::kCream).middle().bold(), true);
     }
     pedestal_ = &add<Image>(sharedTexture("jin"));
     pedestal_->name = "pedestal";
@@ -137,8 +138,6 @@ void ZhaomuPanel::onDispose() {
     GuideSteps::setControlCheck(kGoldStep, {});
     partnerArray_.clear();
     whiteBackFun_.clear();
-    if (Node* r = result_.get()) r->disPose();
-    if (Node* c = card_.get()) c->disPose();
 }
 
 ZhaomuResultPanel* ZhaomuPanel::result() const {
@@ -146,15 +145,15 @@ ZhaomuResultPanel* ZhaomuPanel::result() const {
 }
 
 void ZhaomuPanel::enterDone() {
-    GameSocket* s = items::socket();
     // A damaged reply is asked again, but not without end.
-    if (s && s->needResend() && resends_.again()) {
-        s->send_Action2007(whileAlive([this] { enterDone(); }));
-        return;
-    }
-    resends_.reset();
-    fillCosts();
-    top_->resetPanel();
+    retry_.answered(
+        [this] {
+            if (GameSocket* s = items::socket()) s->send_Action2007(whileAlive([this] { enterDone(); }));
+        },
+        [this] {
+            fillCosts();
+            top_->resetPanel();
+        });
 }
 
 void ZhaomuPanel::fillCosts() {

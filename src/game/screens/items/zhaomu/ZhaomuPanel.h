@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class ColorRect;
@@ -72,7 +72,7 @@ private:
     int addNum_ = 0;
     int addType_ = 0;
     int turn_ = 0;
-    RepeatLimit resends_;
+    ReplyRetry retry_;
     bool built_ = false;
     bool pulsing_ = true;
     bool fading_ = false;

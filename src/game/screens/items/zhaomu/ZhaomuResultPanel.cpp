@@ -23,6 +23,10 @@ ZhaomuResultPanel::ZhaomuResultPanel(const std::vector<std::string>& ids, const 
     showSprite_ = &add<Node>();
     const Point at = ids.size() <= 1 ? kSingleAt : kManyAt;
     showSprite_->moveTo(at.x, at.y);
+    effects_ = &add<Node>();
+    effects_->touchable = false;
+    effects_->moveTo(at.x, at.y);
+    setChildIndex(*effects_, childIndex(*showSprite_));
     // Every card is built now; a tick only adds a ready one.
     for (std::size_t i = 0; i < ids.size(); ++i) {
         auto card = std::make_unique<ZhaomuRole>(
@@ -37,7 +41,6 @@ ZhaomuResultPanel::ZhaomuResultPanel(const std::vector<std::string>& ids, const 
 ZhaomuResultPanel::~ZhaomuResultPanel() = default;
 
 void ZhaomuResultPanel::onDispose() {
-    if (showTimer_) showTimer_->stop();
     funArr_.clear();
     waiting_.clear();
     showArr_.clear();
@@ -54,6 +57,7 @@ void ZhaomuResultPanel::place(int i) {
     const auto k = static_cast<std::size_t>(i);
     if (k >= waiting_.size() || !waiting_[k]) return;
     ZhaomuRole& card = static_cast<ZhaomuRole&>(showSprite_->addChild(std::move(waiting_[k])));
+    card.useEffectsLayer(*effects_);
     card.showTexiao();
 }
 

@@ -47,6 +47,7 @@ private:
     Flash showWhite_;
     PartnerBaidi* mengban_ = nullptr;
     Node* showSprite_ = nullptr;
+    Node* effects_ = nullptr;  // the cards' light, beneath every card
     std::vector<ZhaomuRole*> showArr_;
     std::vector<std::unique_ptr<ZhaomuRole>> waiting_;
     std::vector<std::function<void()>> funArr_;

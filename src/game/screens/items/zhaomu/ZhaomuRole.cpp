@@ -12,6 +12,7 @@
 #include "screens/items/ItemsKit.h"
 #include "screens/items/zhaomu/RevealBurst.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -28,8 +29,9 @@ constexpr double kFxScale = 2, kGlowScale = 1.2;
 constexpr Point kCentre{52, 118};
 constexpr Point kFeet{52, 140};
 constexpr double kFigureScale = 1.0;
-constexpr Rect kPlate{-16, 164, 136, 32};
-constexpr double kNameSize = 20;
+// The pill keeps clear of the screen's edges at the first and last column.
+constexpr Rect kPlate{-10, 164, 124, 32};
+constexpr double kNameSize = 24, kNameMinSize = 18;
 constexpr double kTapSlop = 30;
 constexpr int kPurpleFrom = 401, kPurpleTo = 499, kGoldAbove = 500;
 constexpr const char* kRevealSound = "get";
@@ -72,15 +74,37 @@ ZhaomuRole::ZhaomuRole(int roleid, Tap onTap, Report report)
     plate_->moveTo(kPlate.x, kPlate.y);
     plate_->visible = false;
     plate_->touchable = false;
-    nameText_ = &items::addText(*this, kPlate.x, kPlate.y, kPlate.w, kPlate.h, name_,
-                                items::format(kNameSize, kNameColours[static_cast<std::size_t>(std::clamp(tier, 0, 6))],
-                                              TextFormat::Align::Center, true));
+    nameText_ = &items::addText(
+        *this, kPlate.x, kPlate.y, kPlate.w, kPlate.h, name_,
+        TextStyle(kNameSize, kNameColours[static_cast<std::size_t>(std::clamp(tier, 0, 6))]).middle().centred().bold());
+    // A long name steps down in size rather than running past its pill.
+    TextFormat nameFormat = nameText_->format();
+    nameFormat.wrap = false;
+    nameText_->setFormat(nameFormat);
+    while (nameText_->textWidth() > kPlate.w - 4 && nameFormat.size > kNameMinSize) {
+        nameFormat.size -= 1;
+        nameText_->setFormat(nameFormat);
+    }
     nameText_->filters.push_back(Filter::glow(Color::rgb(0xfff6e0), 2, 2, 3));
     nameText_->visible = false;
     fx1_ = addFx(*this, "mc_zhaomutexiao1", kFxScale);
     fx2_ = addFx(*this, "mc_zhaomutexiao2", kFxScale);
     if (fx2_) fx2_->visible = false;
     listen(touch(), [this](TouchEvent& e) { onTouch(e); });
+}
+
+void ZhaomuRole::useEffectsLayer(Node& layer) {
+    auto& host = layer.add<Node>();
+    host.touchable = false;
+    host.moveTo(x, y);
+    for (MovieClip* fx : {fx1_, fx2_})
+        if (fx) host.adopt(*fx);
+    effects_ = host.handle<Node>();
+}
+
+Node& ZhaomuRole::effectsHost() {
+    Node* host = effects_.get();
+    return host ? *host : *this;
 }
 
 void ZhaomuRole::showTexiao() {
@@ -125,11 +149,11 @@ void ZhaomuRole::step() {
                            : roleid_ > kGoldAbove                         ? "mc_zhaomutexiaojin"
                                                                           : nullptr;
         if (glow)
-            if (MovieClip* g = addFx(*this, glow, kGlowScale)) {
+            if (MovieClip* g = addFx(effectsHost(), glow, kGlowScale)) {
                 g->play(1);
                 glow_ = g;
                 // The glow lies behind the figure.
-                setChildIndex(*g, childIndex(*pedestal_) + 1);
+                if (&effectsHost() == this) setChildIndex(*g, childIndex(*pedestal_) + 1);
             }
     }
 }
@@ -137,7 +161,9 @@ void ZhaomuRole::step() {
 void ZhaomuRole::afterWhite() {
     if (revealed_) return;
     revealed_ = true;
-    auto& burst = addAt<RevealBurst>(childIndex(*pedestal_) + 1, items::tierOf(roleid_));
+    Node& host = effectsHost();
+    auto& burst = &host == this ? addAt<RevealBurst>(childIndex(*pedestal_) + 1, items::tierOf(roleid_))
+                                : host.add<RevealBurst>(items::tierOf(roleid_));
     burst.moveTo(kCentre.x, kCentre.y);
     if (figure_) {
         figure_->visible = true;

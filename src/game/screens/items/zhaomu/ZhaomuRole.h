@@ -25,6 +25,9 @@ public:
 
     ZhaomuRole(int roleid, Tap onTap, Report report);
 
+    // Draws this card's stage effects, burst and glow in a layer of the panel
+    // beneath every card, so that no card's light covers a face or a name.
+    void useEffectsLayer(Node& layer);
     void showTexiao();
     // Shows the figure, the name plate and the name (the reveal function).
     void afterWhite();
@@ -38,6 +41,7 @@ public:
 
 private:
     void step();
+    Node& effectsHost();
     void onTouch(TouchEvent& e);
 
     int roleid_;
@@ -52,6 +56,7 @@ private:
     MovieClip* fx1_ = nullptr;
     MovieClip* fx2_ = nullptr;
     Node* glow_ = nullptr;
+    Handle<Node> effects_;
     int nowPlay_ = 0;
     bool started_ = false;
     bool revealed_ = false;

@@ -1,5 +1,6 @@
 #include "screens/partners/partner/AllXiuxiPartnerShow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/date/SocketData.h"
@@ -13,6 +14,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -21,6 +23,8 @@ constexpr Rect kFrame{60, 170, 600, 930};
 constexpr double kCloseOut = 8;
 constexpr Rect kBox{85, 240, 430, 100};
 constexpr Point kGridAt{90, 380};
+// The deploy button stands between the details box and the frame's inner rim.
+constexpr double kFrameRim = 22, kDeployGap = 6, kDeployScale = 0.75;
 // Groups from the highest tier down: each holds the template ids from its floor.
 constexpr std::array<int, 6> kGroupFloors = {570, 500, 400, 300, 200, 100};
 }  // namespace
@@ -48,20 +52,22 @@ AllXiuxiPartnerShow::AllXiuxiPartnerShow() {
     add<PartnerBaidi>(720, 1280, "allblackbg").alpha = 0.75;
     dialog::addPanel(*this, kFrame);
     partners::label(*this, {kFrame.x, kFrame.y + 24, kFrame.w, 40}, "休息中的伙伴",
-                    partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
+                    TextStyle(30, 0x5B3620).centred().bold());
     box_ = &add<Node>();
     box_->moveTo(kBox.x, kBox.y);
     box_->add<PartnerBaidi>(kBox.w, kBox.h, "baidi1");
     auto& ground = partners::picture(*box_, "partnermovbg", 8, 8);
     ground.setSize(84, 84);
     // Name, level and power, then two lines for the skill, which is often longer than the box is wide.
-    name_ = &partners::label(*box_, {100, 4, 320, 30}, "", partners::format(24, 0x5B3620, true));
-    level_ = &partners::label(*box_, {100, 33, 320, 24}, "", partners::format(18, 0x3A2418));
-    skill_ = &partners::label(*box_, {100, 57, 322, 40}, "", partners::format(16, 0x3A2418));
+    name_ = &partners::label(*box_, {100, 4, 320, 30}, "", TextStyle(24, 0x5B3620).bold());
+    level_ = &partners::label(*box_, {100, 33, 320, 24}, "", TextStyle(18, 0x3A2418));
+    skill_ = &partners::label(*box_, {100, 57, 322, 40}, "", TextStyle(16, 0x3A2418));
     deploy_ = &add<MyButton>("chuzhanbtn", [this] { chuzhanPartner(); });
     deploy_->name = "AllXiuxiPartnerShow.deploy";
-    deploy_->setScale(0.75);  // inside the frame, beside the details
-    deploy_->moveTo(kBox.x + kBox.w + 10, kBox.y + (kBox.h - deploy_->height()) / 2);
+    const double room = kFrame.x + kFrame.w - kFrameRim - (kBox.x + kBox.w) - 2 * kDeployGap;
+    deploy_->setScale(std::min(kDeployScale, room / deploy_->width()));
+    deploy_->moveTo(kBox.x + kBox.w + kDeployGap + (room - deploy_->width()) / 2,
+                    kBox.y + (kBox.h - deploy_->height()) / 2);
     deploy_->visible = false;
     add<PartnerBaidi>(PartnerGrid::kWindowW + 20, 710, "baidi").moveTo(kGridAt.x - 10, kGridAt.y - 15);
     grid_ = &add<PartnerGrid>([this](const Partener& p) { showPartnerInfo(p); });

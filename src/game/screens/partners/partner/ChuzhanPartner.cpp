@@ -12,6 +12,7 @@
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/partner/NewBuzhen.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -44,13 +45,13 @@ ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int 
         colorString_ = partners::tierFrame(basciId_);
         framed(*this, colorString_);
         if (auto clip = partners::roleClip(basciId_, kFigureScale)) {
-            clip->Node::moveTo(kSize / 2, kSize - 8);
+            clip->moveTo(kSize / 2, kSize - 8);
             addChild(std::move(clip));
         }
         const SocketData* m = GameConst::socketData.get();
         auto& power = partners::label(*this, {0, kSize - 26, kSize - 6, 24},
                                       std::to_string(m ? m->getPartnerZhanli(partnerId) : 0),
-                                      partners::format(18, kPowerColour, true, TextFormat::Align::Right));
+                                      TextStyle(18, kPowerColour).right().bold());
         power.filters.push_back(Filter::glow(Color::rgb(kPowerRim), 2, 2, 4));
         listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
         everyFrame([this] { glideStep(); });
@@ -60,7 +61,7 @@ ChuzhanPartner::ChuzhanPartner(const std::string& partnerId, bool isBattle, int 
         listen(touch(), [this](TouchEvent& e) { touchedRole(e); });
     } else {
         name = "ChuzhanPartner.locked";
-        TextFormat f = partners::format(14, 0x5B3620, true, TextFormat::Align::Center);
+        TextFormat f = TextStyle(14, 0x5B3620).centred().bold();
         f.valign = TextFormat::VAlign::Center;
         partners::label(*this, {0, 0, kSize, kSize}, "第" + std::to_string(chapterOf(place)) + "章开启", f);
         touchable = false;
@@ -117,11 +118,14 @@ void ChuzhanPartner::touchedRole(TouchEvent& e) {
     }
 }
 
-void ChuzhanPartner::moveTo(double tx, double ty) {
+void ChuzhanPartner::glideTo(double tx, double ty) {
     moveEndx_ = tx;
     moveEndy_ = ty;
     movePerx_ = (tx - x) / 10;
     movePery_ = (ty - y) / 10;
+    // A glide started while another runs counts its eleven frames afresh from
+    // here; carrying the old count on would jump the slot home part-way.
+    moveIndex_ = 0;
     gliding_ = true;
 }
 
@@ -131,7 +135,7 @@ void ChuzhanPartner::glideStep() {
     y += movePery_;
     if (++moveIndex_ > kGlideFrames) {
         moveIndex_ = 0;
-        Node::moveTo(moveEndx_, moveEndy_);
+        moveTo(moveEndx_, moveEndy_);
         movePerx_ = movePery_ = 0;
         gliding_ = false;
     }

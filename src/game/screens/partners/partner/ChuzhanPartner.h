@@ -34,7 +34,8 @@ public:
 
     void choosed();
     void backtexture();
-    void moveTo(double x, double y);
+    // Starts a glide to that corner: a tenth of the distance a frame, exactly there on the eleventh.
+    void glideTo(double x, double y);
     // The chapter at which slot index i opens.
     static int chapterOf(int index);
 

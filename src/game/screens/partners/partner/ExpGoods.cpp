@@ -4,6 +4,7 @@
 #include "platform/display/TextField.h"
 #include "screens/partners/PartnerArt.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -18,8 +19,7 @@ ExpGoods::ExpGoods(int index, std::int32_t count, std::function<void(ExpGoods&)>
     tile.setSize(kTile, kTile);
     auto& goods = partners::picture(*this, std::to_string(goodsId_), 0, 0);
     goods.moveTo((kTile - goods.drawWidth()) / 2, (kTile - goods.drawHeight()) / 2);
-    num_ = &partners::label(*this, {0, kTile - 34, kTile - 10, 30}, "",
-                            partners::format(24, 0xFFFFFF, true, TextFormat::Align::Right));
+    num_ = &partners::label(*this, {0, kTile - 34, kTile - 10, 30}, "", TextStyle(24, 0xFFFFFF).right().bold());
     // White on the light tile needs a dark rim.
     num_->filters.push_back(Filter::glow(Color::rgb(kRim), 2, 2, 4));
     setNum(count);

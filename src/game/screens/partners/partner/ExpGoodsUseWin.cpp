@@ -11,11 +11,14 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
 namespace {
-constexpr Rect kFrame{60, 400, 600, 450};
+// The frame's top edge falls in the gap under the details' skill section, not across
+// its text, and its own dim keeps the sections behind it quiet.
+constexpr Rect kFrame{60, 462, 600, 450};
 // Title, hint, the plate of items and the use button stack without overlapping inside the frame.
 // The hint plate holds two lines: a chosen item's name and description often wrap.
 constexpr Rect kHintPlate{kFrame.x + 68, kFrame.y + 64, 465, 50};
@@ -29,12 +32,12 @@ constexpr double kCloseOut = 6;
 ExpGoodsUseWin::ExpGoodsUseWin(const std::string& partnerId, std::function<void()> onClose)
     : partnerId_(partnerId), onClose_(std::move(onClose)) {
     name = "ExpGoodsUseWin";
-    dialog::addDim(*this, 0.5 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
+    dialog::addDim(*this, PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     dialog::addPanel(*this, kFrame);
     partners::label(*this, {kFrame.x, kFrame.y + 22, kFrame.w, 40}, "获取经验",
-                    partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
+                    TextStyle(30, 0x5B3620).centred().bold());
     add<PartnerBaidi>(kHintPlate.w, kHintPlate.h, "toumingdi").moveTo(kHintPlate.x, kHintPlate.y);
-    TextFormat hintFormat = partners::format(18, 0xFFFFFF);
+    TextFormat hintFormat = TextStyle(18, 0xFFFFFF);
     hintFormat.valign = TextFormat::VAlign::Center;
     hint_ = &partners::label(*this, {kHintPlate.x + 10, kHintPlate.y, kHintPlate.w - 20, kHintPlate.h},
                              "点击经验书给伙伴增加经验", hintFormat);

@@ -5,6 +5,7 @@
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -15,10 +16,12 @@
 #include "screens/partners/partner/XiuxiPartner.h"
 #include "uicontrol/Backdrops.h"
 #include "uicontrol/DialogFrame.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/Infobgs.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
@@ -34,10 +37,10 @@ constexpr double kNameBandY = 13;  // the info backdrop's dark band
 constexpr Rect kGridFrame{45, 318, 629, 880};
 constexpr Point kWindowAt{50, 328};
 constexpr int kBackSkin = 2, kDismissSkin = 5;
+// The dismiss button's left edge in the info panel: the skill line stops short of it.
+constexpr double kDismissX = 452, kInfoTextX = 135, kInfoTextGap = 8;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
+using reach::model;
 }  // namespace
 
 std::string JieguWin::getXiuxiPartners() {
@@ -59,7 +62,7 @@ JieguWin::JieguWin() {
     dialog::addDim(*this, 0.35 * PartnerBaidi::kPlainDim, dialog::DimTouches::Pass);
     auto& band = partners::picture(*this, "bgjianbian", kBand.x, kBand.y);
     band.setSize(kBand.w, kBand.h);
-    TextFormat bandText = partners::format(28, 0xFFF3D0, true, TextFormat::Align::Center);
+    TextFormat bandText = TextStyle(28, 0xFFF3D0).centred().bold();
     bandText.valign = TextFormat::VAlign::Center;
     partners::label(*this, kBand, "解雇可获得英雄石和经验", bandText);
     back_ = &add<UIButton>(
@@ -78,10 +81,10 @@ JieguWin::JieguWin() {
                     m ? std::to_string(partners::ids(m->getBattlePartneridString()).size()) + "/" +
                             std::to_string(m->getMaxpartner())
                       : "",
-                    partners::format(24, 0xFFFFFF, true));
+                    TextStyle(24, 0xFFFFFF).bold());
     partners::picture(*this, "power", 330, kCountsY - 8, 0.8);
     partners::label(*this, {374, kCountsY, 250, 32}, m ? std::to_string(m->getzhanli()) : "",
-                    partners::format(24, 0xFFE680, true));
+                    TextStyle(24, 0xFFE680).bold());
 
     info_ = &add<Node>();
     info_->moveTo(kInfoAt.x, kInfoAt.y);
@@ -90,17 +93,29 @@ JieguWin::JieguWin() {
     tile.setSize(kInfoTile, kInfoTile);
     frame_ = &partners::picture(*info_, "kuang_hui", 12, 16);
     static_cast<Image*>(frame_)->setSize(kInfoTile, kInfoTile);
-    TextFormat nameFormat = partners::format(26, 0xFFF3D0, true);
+    TextFormat nameFormat = TextStyle(26, 0xFFF3D0).bold();
     nameFormat.valign = TextFormat::VAlign::Center;
     name_ = &partners::label(*info_, {135, kNameBandY, 300, Infobgs::kHeight}, "", nameFormat);
     skillLabel_ = &partners::label(*info_, {135, 50, 80, 30}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
-                                   partners::format(22, 0x5B3620, true));
-    skillName_ = &partners::label(*info_, {220, 50, 220, 30}, "", partners::format(22, 0x8A4A12, true));
-    skillInfo_ = &partners::label(*info_, {135, 82, 330, 50}, "", partners::format(18, 0x3A2418));
+                                   TextStyle(22, 0x5B3620).bold());
+    skillName_ = &partners::label(*info_, {220, 50, 220, 30}, "", TextStyle(22, 0x8A4A12).bold());
+    skillInfo_ = &partners::label(*info_, {kInfoTextX, 80, kDismissX - kInfoTextGap - kInfoTextX, 54}, "",
+                                  TextStyle(18, 0x3A2418));
+    // Before a pick the panel says what it is for, in place of an empty bar and tile.
+    TextFormat hintTitle = nameFormat;
+    hintTitle.size = 24;
+    hint_ = &info_->add<Node>();
+    hint_->touchable = false;
+    partners::label(*hint_, {kInfoTextX, kNameBandY, 330, Infobgs::kHeight}, "选择要解雇的伙伴", hintTitle);
+    partners::label(*hint_, {kInfoTextX, 56, 460, 60}, "点击下方休息中的伙伴选中或放回，一次最多10个。",
+                    TextStyle(19, 0x5B3620).bold());
+    TextFormat mark = TextStyle(60, 0xC9A77A).centred().bold();
+    mark.valign = TextFormat::VAlign::Center;
+    partners::label(*hint_, {12, 16, kInfoTile, kInfoTile}, "?", mark);
     dismiss_ = &info_->add<UIButton>(
         kDismissSkin, [this] { jiegupartner(); }, std::make_unique<Image>(sharedTexture("jieguimg")));
     dismiss_->name = "JieguWin.dismiss";
-    dismiss_->moveTo(452, 48);
+    dismiss_->moveTo(kDismissX, 48);
     hideInfo();
 
     add<BuzhenPartnerBg>(kGridFrame.w, kGridFrame.h).moveTo(kGridFrame.x, kGridFrame.y);
@@ -110,7 +125,11 @@ JieguWin::JieguWin() {
     window_->setClipRect(Rect{0, 0, kWindowW, kWindowH});
     window_->add<ColorRect>(kWindowW, kWindowH, Color::rgb(0, 0));
     content_ = &window_->add<Node>();
-    listen(window_->touch(), [this](TouchEvent& e) { drag(e); });
+    // The content scrolls whenever it is taller than its window.
+    drag_ = std::make_unique<DragList>(
+        *this, *window_, *content_,
+        DragList::Options{.bound = DragList::between([this] { return kWindowH - contentHeight(); }, 0),
+                          .canDrag = [this](const TouchEvent&) { return contentHeight() > kWindowH; }});
     rebuildGrid();
     if (MainWin* main = GameConst::mainwin.get()) main->closeBottomBtn();
 }
@@ -120,6 +139,7 @@ void JieguWin::hideInfo() {
                     static_cast<Node*>(skillInfo_), static_cast<Node*>(name_), static_cast<Node*>(dismiss_)})
         n->visible = false;
     if (Node* f = figure_.get()) f->visible = false;
+    hint_->visible = true;
 }
 
 bool JieguWin::infoShown() const {
@@ -136,7 +156,7 @@ double JieguWin::contentHeight() const {
 }
 
 void JieguWin::scrollTo(double y) {
-    content_->y = std::clamp(y, std::min(0.0, kWindowH - contentHeight()), 0.0);
+    drag_->scrollTo(y);
 }
 
 void JieguWin::rebuildGrid() {
@@ -145,7 +165,7 @@ void JieguWin::rebuildGrid() {
     for (const auto& id : partners::ids(getXiuxiPartners())) {
         auto& cell = content_->add<XiuxiPartner>(id);
         const int i = static_cast<int>(cells_.size());
-        cell.Node::moveTo((i % kColumns) * kPitchX, (i / kColumns) * kPitchY);
+        cell.moveTo((i % kColumns) * kPitchX, (i / kColumns) * kPitchY);
         cells_.push_back(&cell);
     }
     content_->y = 0;
@@ -175,11 +195,12 @@ void JieguWin::showPartnerInfo(const Partener& partner) {
     for (Node* n : {static_cast<Node*>(frame_), static_cast<Node*>(skillLabel_), static_cast<Node*>(skillName_),
                     static_cast<Node*>(skillInfo_), static_cast<Node*>(name_), static_cast<Node*>(dismiss_)})
         n->visible = true;
+    hint_->visible = false;
 }
 
 void JieguWin::updateXiuxi() {
     for (std::size_t i = 0; i < cells_.size(); ++i)
-        cells_[i]->moveTo(static_cast<double>(i % kColumns) * kPitchX, static_cast<double>(i / kColumns) * kPitchY);
+        cells_[i]->glideTo(static_cast<double>(i % kColumns) * kPitchX, static_cast<double>(i / kColumns) * kPitchY);
 }
 
 void JieguWin::jiegupartner() {
@@ -255,24 +276,6 @@ void JieguWin::backTomain() {
     disPose();
     if (roster) roster->updatePanels();
     if (main) main->showBottomBtn();
-}
-
-void JieguWin::drag(TouchEvent& e) {
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            // The content scrolls whenever it is taller than its window.
-            dragging_ = contentHeight() > kWindowH;
-            lastY_ = e.global.y;
-            break;
-        case TouchEvent::Phase::Moved:
-            if (!dragging_) return;
-            scrollTo(content_->y + e.global.y - lastY_);
-            lastY_ = e.global.y;
-            break;
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            break;
-    }
 }
 
 }  // namespace orl::game

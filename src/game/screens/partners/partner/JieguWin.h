@@ -3,12 +3,14 @@
 // grid of five columns; up to ten are picked and given up together for hero
 // stones, after a confirmation when one is purple or better.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/date/Partener.h"
 #include "platform/display/Node.h"
+#include "uicontrol/DragList.h"
 
 namespace orl {
 class TextField;
@@ -52,7 +54,6 @@ private:
     void jieguResult(const std::string& stones);
     void rebuildGrid();
     void backTomain();
-    void drag(TouchEvent& e);
     void hideInfo();
 
     std::vector<std::pair<std::string, int>> selection_;
@@ -65,12 +66,12 @@ private:
     TextField* skillName_;
     TextField* skillInfo_;
     TextField* name_;
+    Node* hint_;
     UIButton* dismiss_;
     UIButton* back_;
     Node* window_;
     Node* content_;
-    double lastY_ = 0;
-    bool dragging_ = false;
+    std::unique_ptr<DragList> drag_;
     bool closed_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GuideSteps.h"
+#include "foundation/tools/Reach.h"
 #include "platform/display/Image.h"
 #include "platform/display/QuadBatch.h"
 #include "platform/display/TextField.h"
@@ -23,6 +24,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 #include "uicontrol/YaoSaiTop.h"
 
@@ -37,12 +39,12 @@ constexpr double kStatsY = 990;
 constexpr double kButtonsY = 1070;
 constexpr int kRestSkin = 5;
 constexpr double kNameBandY = 30, kBondBandY = 130;  // the info backdrop's two dark bands
+constexpr double kInfoTextW = 490;                   // the description lines keep clear of the card's right rim
+constexpr double kInfoTextMin = 13;
 constexpr int kFormationOpen = 56, kFormationClose = 57;
 constexpr std::array<const char*, 4> kStatIcons = {"xiangongicon", "deficon", "missicon", "wangzheicon"};
 
-SocketData& model() {
-    return *GameConst::socketData.get();
-}
+using reach::model;
 }  // namespace
 
 Point NewBuzhen::slotCorner(int i) {
@@ -53,7 +55,7 @@ NewBuzhen::NewBuzhen() {
     name = "NewBuzhen";
     GameConst::newBuzhenWin = handle<NewBuzhen>();
     GuideSteps::playIf({kFormationOpen});
-    nowBattleString_ = model().getBattlePartneridString();
+    nowBattleString_ = model()->getBattlePartneridString();
     if (Node* bg = GameConst::publicBg.get())
         adopt(*bg, 0);
     else  // no shared background yet: the dusk picture keeps the screen beneath hidden
@@ -63,8 +65,8 @@ NewBuzhen::NewBuzhen() {
 
     top_ = &add<YaoSaiTop>();
     top_->hideDi();
-    power_ = &partners::label(*this, {380, 100, 170, 32}, "", partners::format(24, 0xFFE680, true));
-    count_ = &partners::label(*this, {560, 100, 150, 32}, "", partners::format(24, 0xFFFFFF, true));
+    power_ = &partners::label(*this, {380, 100, 170, 32}, "", TextStyle(24, 0xFFE680).bold());
+    count_ = &partners::label(*this, {560, 100, 150, 32}, "", TextStyle(24, 0xFFFFFF).bold());
     partners::picture(*this, "power", 340, 96, 0.75);
     partners::picture(*this, "allnum", 522, 96, 0.75);
 
@@ -77,21 +79,30 @@ NewBuzhen::NewBuzhen() {
     static_cast<Image*>(frame_)->setSize(kTile, kTile);
     // The backdrop's two dark bands carry the name and the bond; the rest lies on parchment.
     const auto banded = [](double size, int colour) {
-        TextFormat f = partners::format(size, colour, true);
+        TextFormat f = TextStyle(size, colour).bold();
         f.valign = TextFormat::VAlign::Center;
         return f;
     };
     name_ = &partners::label(*info_, {170, kNameBandY, 240, Infobgs::kHeight}, "", banded(26, 0xFFF3D0));
     level_ = &partners::label(*info_, {410, kNameBandY, 110, Infobgs::kHeight}, "", banded(22, 0xFFE680));
-    infoPower_ = &partners::label(*info_, {170, 68, 150, 28}, "", partners::format(20, 0x8A4A12, true));
+    infoPower_ = &partners::label(*info_, {170, 68, 150, 28}, "", TextStyle(20, 0x8A4A12).bold());
     partners::label(*info_, {325, 68, 70, 28}, GetLanguageText::gettext("VANTREL_KVRP_CODE_14"),
-                    partners::format(20, 0x5B3620, true));
-    skillName_ = &partners::label(*info_, {400, 68, 130, 28}, "", partners::format(20, 0x8A4A12, true));
-    skillInfo_ = &partners::label(*info_, {170, 98, 510, 26}, "", partners::format(17, 0x3A2418));
+                    TextStyle(20, 0x5B3620).bold());
+    skillName_ = &partners::label(*info_, {400, 68, 130, 28}, "", TextStyle(20, 0x8A4A12).bold());
+    skillInfo_ = &partners::label(*info_, {170, 98, kInfoTextW, 26}, "", TextStyle(17, 0x3A2418));
     partners::label(*info_, {170, kBondBandY, 80, Infobgs::kHeight}, GetLanguageText::gettext("VANTREL_KVRP_CODE_15"),
                     banded(20, 0xFFF3D0));
     bondName_ = &partners::label(*info_, {255, kBondBandY, 260, Infobgs::kHeight}, "", banded(20, 0xFFE680));
-    bondInfo_ = &partners::label(*info_, {170, 166, 510, 26}, "", partners::format(16, 0x3A2418));
+    bondInfo_ = &partners::label(*info_, {170, 166, kInfoTextW, 26}, "", TextStyle(16, 0x3A2418));
+    // Until a partner is pressed the panel says how to use it, over its empty bands and frame.
+    hint_ = &info_->add<Node>();
+    hint_->touchable = false;
+    partners::label(*hint_, {170, kNameBandY, 340, Infobgs::kHeight}, "选择一名出战伙伴", banded(24, 0xFFF3D0));
+    partners::label(*hint_, {170, 98, kInfoTextW, 26}, "点击下方伙伴查看技能与缘分，按住拖动可调整位置。",
+                    TextStyle(17, 0x5B3620).bold());
+    TextFormat mark = banded(64, 0xC9A77A);
+    mark.align = TextFormat::Align::Center;
+    partners::label(*hint_, {20, 30, kTile, kTile}, "?", mark);
     rest_ = &info_->add<UIButton>(
         kRestSkin, [this] { xiuxiPartner(); }, std::make_unique<Image>(sharedTexture("xiuxiimg")));
     rest_->name = "NewBuzhen.rest";
@@ -100,10 +111,8 @@ NewBuzhen::NewBuzhen() {
 
     grid_ = &add<Node>();
     grid_->moveTo(kGridAt.x, kGridAt.y);
-    partners::label(*grid_, {0, -46, 700, 40}, "出  战",
-                    partners::format(32, 0xFFE680, true, TextFormat::Align::Center));
-    partners::label(*grid_, {0, -4, 700, 30}, "伙伴位置越靠前，越容易施放技能",
-                    partners::format(20, 0xFFF3D0, false, TextFormat::Align::Center));
+    partners::label(*grid_, {0, -46, 700, 40}, "出  战", TextStyle(32, 0xFFE680).centred().bold());
+    partners::label(*grid_, {0, -4, 700, 30}, "伙伴位置越靠前，越容易施放技能", TextStyle(20, 0xFFF3D0).centred());
     grid_->add<BuzhenPartnerBg>(kGridFrame.w, kGridFrame.h).moveTo(kGridFrame.x, kGridFrame.y);
     // The 35 tiles are one batch beneath the slots.
     const TextureRegion tile = sharedTexture("partnermovbg");
@@ -118,7 +127,7 @@ NewBuzhen::NewBuzhen() {
     for (int k = 0; k < 4; ++k) {
         partners::picture(*this, kStatIcons[static_cast<std::size_t>(k)], 30 + k * 175, kStatsY, 0.8);
         stats_[static_cast<std::size_t>(k)] =
-            &partners::label(*this, {78 + k * 175.0, kStatsY + 6, 110, 30}, "", partners::format(24, 0xFFFFFF, true));
+            &partners::label(*this, {78 + k * 175.0, kStatsY + 6, 110, 30}, "", TextStyle(24, 0xFFFFFF).bold());
     }
     save_ = &add<MyButton>("saveBtn1", [this] { save(); });
     save_->name = "NewBuzhen.save";
@@ -138,17 +147,18 @@ const std::string& NewBuzhen::infoName() const {
 }
 
 void NewBuzhen::refreshStats() {
-    const SocketData& m = model();
+    const SocketData& m = *model();
     const std::array<std::int32_t, 4> v = {m.getXiangong(), m.getFangyu(), m.getMiss(), m.getBati()};
     for (std::size_t k = 0; k < 4; ++k) stats_[k]->setText(std::to_string(v[k]));
 }
 
 void NewBuzhen::initRoles() {
     for (TextField* t : {name_, level_, infoPower_, skillName_, skillInfo_, bondName_, bondInfo_}) t->setText("");
+    hint_->visible = true;
     if (Node* f = figure_.get()) f->disPose();
     figure_.reset();
     dragedPartner_ = nullptr;
-    SocketData& m = model();
+    SocketData& m = *model();
     refreshStats();
     power_->setText(std::to_string(m.getzhanli()));
     nowBattleString_ = m.getBattlePartneridString();
@@ -169,7 +179,7 @@ void NewBuzhen::initRoles() {
             otherArr_.push_back(slot);
         }
         const Point c = slotCorner(i);
-        slot->Node::moveTo(c.x, c.y);
+        slot->moveTo(c.x, c.y);
     }
 }
 
@@ -189,7 +199,10 @@ void NewBuzhen::showPartnerInfo(const Partener& partner) {
     name_->setText(p.getPartnerName());
     bondName_->setText(p.getPartnerYuanName());
     bondInfo_->setText(p.getPartnerYuanInfo());
-    const SocketData& m = model();
+    partners::fitWidth(*skillInfo_, 17, kInfoTextMin);
+    partners::fitWidth(*bondInfo_, 16, kInfoTextMin);
+    hint_->visible = false;
+    const SocketData& m = *model();
     level_->setText("Lv." + std::to_string(m.getPartnerLv(p.getPartnerid())));
     infoPower_->setText("战力:" + std::to_string(m.getPartnerZhanli(p.getPartnerid())));
 }
@@ -233,7 +246,7 @@ void NewBuzhen::updateChuzhan() {
         if (at == order.end()) continue;
         const int pos = static_cast<int>(at - order.begin());
         const Point c = slotCorner(pos);
-        s->moveTo(c.x, c.y);
+        s->glideTo(c.x, c.y);
         s->setPlace(pos);
     }
 }
@@ -252,7 +265,7 @@ void NewBuzhen::save() {
 
 void NewBuzhen::afterSave() {
     // Only an accepted order replaces the model's deployed list.
-    model().updateChuzhan(nowBattleString_);
+    model()->updateChuzhan(nowBattleString_);
     if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2000(whileAlive([this] { closeThis(); }));
 }
 
@@ -273,7 +286,7 @@ void NewBuzhen::closeThis() {
 }
 
 void NewBuzhen::xiuxiPartner() {
-    SocketData& m = model();
+    SocketData& m = *model();
     rest_->visible = false;
     ChuzhanPartner* slot = dragedPartner_;
     if (!slot) return;

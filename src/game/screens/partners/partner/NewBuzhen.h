@@ -77,6 +77,7 @@ private:
     TextField* skillInfo_;
     TextField* bondName_;
     TextField* bondInfo_;
+    Node* hint_;
     UIButton* rest_;
     Node* grid_;
     Node* slotLayer_;

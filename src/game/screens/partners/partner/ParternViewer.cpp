@@ -13,6 +13,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -75,14 +76,13 @@ ParternViewer::ParternViewer(const std::string& partnerId, int templateId)
 void ParternViewer::section(double y, const std::string& title, const std::string& nameLine, const std::string& text) {
     add<Infobg3>().moveTo(kFrame.x + 30, y);
     // The title sits on the strip's light tag, clear of its stud; the name follows the tag's point.
-    TextFormat tf = partners::format(28, 0xFFF3D0, true, TextFormat::Align::Center);
+    TextFormat tf = TextStyle(28, 0xFFF3D0).centred().bold();
     tf.valign = TextFormat::VAlign::Center;
     partners::label(*this, {kSectionX + kTagText.x, y + kTagText.y, kTagText.w, kTagText.h}, title, tf);
-    TextFormat nf = partners::format(30, 0xFFE680, true);
+    TextFormat nf = TextStyle(30, 0xFFE680).bold();
     nf.valign = TextFormat::VAlign::Center;
     partners::label(*this, {kSectionX + kNameText.x, y + kNameText.y, kNameText.w, kNameText.h}, nameLine, nf);
-    partners::label(*this, {kSectionX + kBodyInset, y + 54, 600 - 2 * kBodyInset, 80}, text,
-                    partners::format(28, 0x3A2418));
+    partners::label(*this, {kSectionX + kBodyInset, y + 54, 600 - 2 * kBodyInset, 80}, text, TextStyle(28, 0x3A2418));
 }
 
 void ParternViewer::stopUpdate() {

@@ -4,11 +4,13 @@
 // seen through a window of nine rows, scrolling only past 63 cells.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/date/Partener.h"
 #include "platform/display/Node.h"
+#include "uicontrol/DragList.h"
 
 namespace orl::game {
 
@@ -33,14 +35,11 @@ public:
     double lowest() const;
 
 private:
-    void drag(TouchEvent& e);
-
     std::function<void(const Partener&)> chosen_;
     Node* content_;
     Node* cellLayer_;
     std::vector<SmallPartner*> cells_;
-    double lastY_ = 0;
-    bool dragging_ = false;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game

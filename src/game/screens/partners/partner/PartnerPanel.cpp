@@ -1,5 +1,6 @@
 #include "screens/partners/partner/PartnerPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/date/Partener.h"
@@ -7,6 +8,7 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
 #include "foundation/tools/GuideSteps.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -15,6 +17,7 @@
 #include "screens/partners/partner/PartnerPanels.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
@@ -42,9 +45,7 @@ std::unique_ptr<Node> icon(const char* name) {
     return std::make_unique<Image>(sharedTexture(name));
 }
 
-SocketData& model() {
-    return *GameConst::socketData.get();
-}
+using reach::model;
 }  // namespace
 
 PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partnerId_(partnerId) {
@@ -72,11 +73,10 @@ PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partne
         view.touchable = false;
     }
     listen(portrait_->touch(), [this](TouchEvent& e) { portraitTouch(e); });
-    if (model().getPartnerLv(partnerId_) > kLevelForHint)
+    if (model()->getPartnerLv(partnerId_) > kLevelForHint)
         hint_ = &partners::picture(*this, "infotishi", kPortrait.x + kPortrait.w - 30, kPortrait.y - 6);
 
-    partners::label(*this, kName, partner.getPartnerName(),
-                    partners::format(28, partners::cardColour(templateId_), true));
+    partners::label(*this, kName, partner.getPartnerName(), TextStyle(28, partners::cardColour(templateId_)).bold());
     slots_ = &add<Node>();
     slots_->moveTo(kSlotsAt.x, kSlotsAt.y);
     slots_->touchable = false;
@@ -84,14 +84,14 @@ PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partne
     add<PartnerBaidi>(kPowerPlate.w, kPowerPlate.h, "baidi2").moveTo(kPowerPlate.x, kPowerPlate.y);
     partners::picture(*this, "zhanliicon", kPowerPlate.x + 4, kPowerPlate.y + 2);
     power_ = &partners::label(*this, {kPowerPlate.x + 44, kPowerPlate.y + 4, kPowerPlate.w - 50, 30}, "",
-                              partners::format(22, 0x8A4A12, true));
+                              TextStyle(22, 0x8A4A12).bold());
     add<PartnerBaidi>(kStrengthPlate.w, kStrengthPlate.h, "baidi2").moveTo(kStrengthPlate.x, kStrengthPlate.y);
     partners::picture(*this, "qianghuaicon", kStrengthPlate.x + 4, kStrengthPlate.y + 2);
     strengthen_ = &partners::label(*this, {kStrengthPlate.x + 44, kStrengthPlate.y + 4, kStrengthPlate.w - 50, 30}, "",
-                                   partners::format(22, 0x2D4272, true));
+                                   TextStyle(22, 0x2D4272).bold());
 
     partners::picture(*this, "Lv", kLvAt.x, kLvAt.y);
-    level_ = &partners::label(*this, kLevel, "", partners::format(24, 0x5B3620, true));
+    level_ = &partners::label(*this, kLevel, "", TextStyle(24, 0x5B3620).bold());
     auto& back = partners::picture(*this, "expdi", kExpBack.x, kExpBack.y);
     back.setSize(kExpBack.w, kExpBack.h);
     bar_ = &add<Node>();
@@ -105,9 +105,10 @@ PartnerPanel::PartnerPanel(const std::string& partnerId, bool infoMode) : partne
         rest_ = &add<UIButton>(
             kRestSkin, [this] { rest(); }, icon("xiuxiimg"));
         rest_->name = "PartnerPanel.rest";
-        deploy_->moveTo(kButtonAt.x, kButtonAt.y);
+        // Both buttons end where the narrower rest button ends, inside the row's frame.
         rest_->moveTo(kButtonAt.x, kButtonAt.y);
-        const bool deployed = model().getPatenerisBattle(partnerId_);
+        deploy_->moveTo(kButtonAt.x + std::min(0.0, rest_->width() - deploy_->width()), kButtonAt.y);
+        const bool deployed = model()->getPatenerisBattle(partnerId_);
         deploy_->visible = !deployed;
         rest_->visible = deployed;
     }
@@ -130,7 +131,7 @@ const std::string& PartnerPanel::strengthenText() const {
 }
 
 void PartnerPanel::updateExp() {
-    SocketData& m = model();
+    SocketData& m = *model();
     level_->setText(std::to_string(m.getPartnerLv(partnerId_)) + "/100");
     power_->setText(std::to_string(m.getPartnerZhanli(partnerId_)));
     updateExpBar();
@@ -143,7 +144,7 @@ int PartnerPanel::expPercent(double exp, double levelExp) {
 }
 
 void PartnerPanel::updateExpBar() {
-    SocketData& m = model();
+    SocketData& m = *model();
     const int percent =
         expPercent(static_cast<double>(m.getPartnerExp(partnerId_)), static_cast<double>(m.getLvupExp(partnerId_)));
     fullSegments_ = std::clamp(percent / 10, 0, kSegments);
@@ -162,13 +163,13 @@ void PartnerPanel::stopUpdate() {
 
 void PartnerPanel::tick() {
     updateExp();
-    strengthen_->setText(std::to_string(model().getPartnerMinQianghuaLv(partnerId_)) + "/30");
+    strengthen_->setText(std::to_string(model()->getPartnerMinQianghuaLv(partnerId_)) + "/30");
     drawSlots();
 }
 
 void PartnerPanel::drawSlots() {
     slots_->removeChildren();
-    lit_ = std::clamp(model().getPartnerTupoLv(partnerId_), 0, 5);
+    lit_ = std::clamp(model()->getPartnerTupoLv(partnerId_), 0, 5);
     for (int k = 0; k < 5; ++k) partners::picture(*slots_, "tupodark", k * kSlotPitch, 0);
     for (int k = 0; k < lit_; ++k) partners::picture(*slots_, "1602", k * kSlotPitch, 0, 0.35);
 }
@@ -186,7 +187,7 @@ void PartnerPanel::portraitTouch(TouchEvent& e) {
 }
 
 void PartnerPanel::deploy() {
-    SocketData& m = model();
+    SocketData& m = *model();
     const auto count = static_cast<std::int32_t>(partners::ids(m.getBattlePartneridString()).size());
     if (count >= m.getMaxpartner()) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("上阵人数已满");
@@ -200,7 +201,7 @@ void PartnerPanel::deploy() {
 }
 
 void PartnerPanel::rest() {
-    SocketData& m = model();
+    SocketData& m = *model();
     if (partners::ids(m.getBattlePartneridString()).size() <= 1) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("至少上阵一个伙伴");
         return;

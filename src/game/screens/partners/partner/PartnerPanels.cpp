@@ -5,6 +5,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GuideSteps.h"
+#include "foundation/tools/Reach.h"
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
 #include "screens/partners/PartnerArt.h"
@@ -14,6 +15,7 @@
 #include "screens/partners/partner/PartnerPanel.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 #include "uicontrol/YaoSaiTop.h"
 
@@ -31,12 +33,10 @@ constexpr std::array<const char*, 6> kFilterNames = {"全部", "白色", "绿色
 constexpr std::array<const char*, 4> kOrderNames = {"出战靠前", "休息靠前", "战力排序", "突破排序"};
 constexpr int kRosterTalk = 35, kRestTalk = 38, kRosterReturn = 53, kDetailsOpen = 47, kFormationButton = 55;
 
-SocketData& model() {
-    return *GameConst::socketData.get();
-}
+using reach::model;
 
 void caption(MyButton& b, const char* text, double size) {
-    TextFormat f = partners::format(size, 0xFFFFFF, true, TextFormat::Align::Center);
+    TextFormat f = TextStyle(size, 0xFFFFFF).centred().bold();
     f.valign = TextFormat::VAlign::Center;
     auto& t = b.add<TextField>(b.width(), b.height(), text, f);
     t.touchable = false;
@@ -65,22 +65,31 @@ ParternViewer* PartnerPanels::viewer() const {
 }
 
 void PartnerPanels::checkDate() {
-    SocketData& m = model();
+    retry_.answered(
+        [this] {
+            if (GameSocket* socket = GameConst::socket.get())
+                socket->send_Action2000(whileAlive([this] { checkDate(); }));
+        },
+        [this] {
+            if (built_) return;
+            build();
+            built_ = true;
+        });
+}
+
+bool PartnerPanels::moneyLooksShort(bool cutShort) const {
+    const SocketData& m = *model();
     const std::int32_t diamonds = m.getPlayerZuanshi(), gold = m.getPlayerGold();
-    GameSocket* socket = GameConst::socket.get();
-    const bool suspect = (socket && socket->needResend()) || diamonds > kMaxPlausible || diamonds < 0 ||
-                         gold > kMaxPlausible || gold < kLeastGold;
+    const bool suspect =
+        cutShort || diamonds > kMaxPlausible || diamonds < 0 || gold > kMaxPlausible || gold < kLeastGold;
     const bool samePair = diamonds == resendDiamonds_ && gold == resendGold_;
-    if (suspect && !samePair && socket && repeats_.again()) {
-        resendDiamonds_ = diamonds;
-        resendGold_ = gold;
-        socket->send_Action2000(whileAlive([this] { checkDate(); }));
-        return;
-    }
-    repeats_.reset();
-    if (built_) return;
-    build();
-    built_ = true;
+    return suspect && !samePair && GameConst::socket.get();
+}
+
+void PartnerPanels::noteAskedMoney() {
+    const SocketData& m = *model();
+    resendDiamonds_ = m.getPlayerZuanshi();
+    resendGold_ = m.getPlayerGold();
 }
 
 void PartnerPanels::build() {
@@ -131,7 +140,7 @@ void PartnerPanels::build() {
 }
 
 std::string PartnerPanels::listText() const {
-    const SocketData& m = model();
+    const SocketData& m = *model();
     switch (nowChoose_) {
         case 1:
             return m.getBaiPartners(nowSort_);

@@ -9,7 +9,7 @@
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class Image;
@@ -52,10 +52,14 @@ public:
     MyButton& jieguButton() { return *jiegu_; }
     Node& listWindow() { return *window_; }
     ParternViewer* viewer() const;
-    int resends() const { return repeats_.repeats(); }
+    int resends() const { return retry_.repeats(); }
 
 private:
     void checkDate();
+    // A roster read short, or with gold or diamonds no player holds, unless the
+    // last repeat already brought back the same pair.
+    bool moneyLooksShort(bool cutShort) const;
+    void noteAskedMoney();
     void build();
     void initPartnerArray();
     std::string listText() const;
@@ -82,7 +86,8 @@ private:
     double anchor_ = 0;
     bool dragging_ = false;
     std::int32_t resendDiamonds_ = 0, resendGold_ = 0;
-    RepeatLimit repeats_;
+    ReplyRetry retry_{
+        {.shortWhen = [this](bool cut) { return moneyLooksShort(cut); }, .onRepeat = [this] { noteAskedMoney(); }}};
     Handle<Node> viewer_;
 };
 

@@ -11,6 +11,7 @@
 #include "screens/partners/partner/JieguWin.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -29,7 +30,7 @@ XiuxiPartner::XiuxiPartner(const std::string& partnerId) : partnerId_(partnerId)
     auto& frame = partners::picture(*this, partners::tierFrame(templateId_), 0, 0);
     frame.setSize(kCell, kCell);
     if (auto clip = partners::roleClip(demoId_, 0.8)) {
-        clip->Node::moveTo(kCell / 2, kCell - 10);
+        clip->moveTo(kCell / 2, kCell - 10);
         addChild(std::move(clip));
     }
     const SocketData* m = GameConst::socketData.get();
@@ -40,7 +41,7 @@ XiuxiPartner::XiuxiPartner(const std::string& partnerId) : partnerId_(partnerId)
     auto& base = add<PartnerBaidi>(pill.w, pill.h, "bardi");
     base.moveTo(pill.x, pill.y);
     base.touchable = false;
-    TextFormat f = partners::format(18, 0xFFF3D0, true, TextFormat::Align::Center);
+    TextFormat f = TextStyle(18, 0xFFF3D0).centred().bold();
     f.valign = TextFormat::VAlign::Center;
     partners::label(*this, pill, power, f);
     listen(touch(), [this](TouchEvent& e) { touchCell(e); });
@@ -80,11 +81,13 @@ void XiuxiPartner::touchCell(TouchEvent& e) {
     }
 }
 
-void XiuxiPartner::moveTo(double tx, double ty) {
+void XiuxiPartner::glideTo(double tx, double ty) {
     endX_ = tx;
     endY_ = ty;
     stepX_ = (tx - x) / 10;
     stepY_ = (ty - y) / 10;
+    // Each glide takes its eleven frames from where the cell stands now.
+    frames_ = 0;
     gliding_ = true;
 }
 
@@ -94,7 +97,7 @@ void XiuxiPartner::glideStep() {
     y += stepY_;
     if (++frames_ > kGlideFrames) {
         frames_ = 0;
-        Node::moveTo(endX_, endY_);
+        moveTo(endX_, endY_);
         gliding_ = false;
     }
 }

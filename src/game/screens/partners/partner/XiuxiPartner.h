@@ -24,7 +24,8 @@ public:
     bool selectedLook() const { return selected_; }
     void choosed();
     void backtexture();
-    void moveTo(double x, double y);
+    // Starts a glide to that place: a tenth of the distance a frame, exactly there on the eleventh.
+    void glideTo(double x, double y);
 
 private:
     void touchCell(TouchEvent& e);

@@ -1,36 +1,47 @@
 #include "screens/partners/quanghuatupo/GrowthTables.h"
 
+#include <initializer_list>
+
+#include "foundation/date/GameVocabulary.h"
+
 namespace orl::game::growth {
 
 namespace {
-constexpr int kFlashGoldFrom = 570;
 constexpr int kPriceDoubling = 2;
 
+// White 0 to flash gold 5.
 std::size_t tier(int id) {
-    if (id < 200) return 0;
-    if (id < 300) return 1;
-    if (id < 400) return 2;
-    if (id < 500) return 3;
-    if (id < kFlashGoldFrom) return 4;
-    return 5;
+    return static_cast<std::size_t>(PartnerTier::rungWithFlash(id) - PartnerTier::kWhite);
 }
 
-template <std::size_t N>
-std::string joined(const std::array<std::int64_t, N>& row) {
+std::string joined(std::initializer_list<std::int64_t> head, const std::array<std::int64_t, 5>& gems) {
     std::string out;
-    for (auto v : row) out += (out.empty() ? "" : ",") + std::to_string(v);
+    for (auto v : head) out += (out.empty() ? "" : ",") + std::to_string(v);
+    for (auto v : gems) out += "," + std::to_string(v);
     return out;
 }
 }  // namespace
 
-std::optional<std::string> strengthenRow(int level) {
+std::optional<StrengthenCost> strengthenCost(int level) {
     if (level < 0 || level >= kTopStrengthen) return std::nullopt;
-    return joined(StrengthenCostTable[static_cast<std::size_t>(level)]);
+    return StrengthenCostTable[static_cast<std::size_t>(level)];
+}
+
+std::optional<BreachCost> breachCost(int level) {
+    if (level < 0 || level >= kTopBreach) return std::nullopt;
+    return BreakthroughCostTable[static_cast<std::size_t>(level)];
+}
+
+std::optional<std::string> strengthenRow(int level) {
+    const auto c = strengthenCost(level);
+    if (!c) return std::nullopt;
+    return joined({c->gold, c->wood}, c->gems);
 }
 
 std::optional<std::string> breachRow(int level) {
-    if (level < 0 || level >= kTopBreach) return std::nullopt;
-    return joined(BreakthroughCostTable[static_cast<std::size_t>(level)]);
+    const auto c = breachCost(level);
+    if (!c) return std::nullopt;
+    return joined({c->soul, c->gold, c->medals, c->diamonds}, c->gems);
 }
 
 std::int32_t breachGain(int templateId, int level) {

@@ -16,27 +16,37 @@ constexpr int kTopStrengthen = 30;
 constexpr int kTopBreach = 5;
 constexpr int kTiers = 6;
 
-// By the current strengthening level 0 to 29: gold, wood, gems of grade 1 to 5.
-inline constexpr std::array<std::array<std::int64_t, 7>, kTopStrengthen> StrengthenCostTable = {{
-    {8000, 50, 1, 0, 0, 0, 0},      {10000, 50, 2, 0, 0, 0, 0},     {40000, 50, 3, 0, 0, 0, 0},
-    {80000, 50, 4, 0, 0, 0, 0},     {132500, 60, 5, 0, 0, 0, 0},    {195500, 70, 1, 1, 0, 0, 0},
-    {269000, 80, 2, 1, 0, 0, 0},    {353000, 90, 3, 1, 0, 0, 0},    {447500, 100, 4, 1, 0, 0, 0},
-    {557500, 100, 5, 1, 0, 0, 0},   {678500, 100, 0, 2, 0, 0, 0},   {810500, 100, 0, 2, 0, 0, 0},
-    {953500, 100, 0, 2, 0, 0, 0},   {1107500, 120, 0, 2, 0, 0, 0},  {1287500, 144, 0, 2, 0, 0, 0},
-    {1479500, 172, 0, 2, 1, 0, 0},  {1683500, 206, 0, 2, 1, 0, 0},  {1899500, 300, 0, 2, 1, 0, 0},
-    {2127500, 360, 0, 2, 1, 0, 0},  {2387500, 432, 0, 2, 1, 0, 0},  {2660500, 520, 0, 0, 2, 1, 0},
-    {2946500, 624, 0, 0, 2, 1, 0},  {3245500, 750, 0, 0, 2, 1, 0},  {3557500, 900, 0, 0, 2, 1, 0},
-    {3932500, 1080, 0, 0, 2, 1, 0}, {4322500, 1296, 0, 0, 0, 1, 1}, {4727500, 1555, 0, 0, 0, 1, 1},
-    {5147500, 1866, 0, 0, 0, 1, 1}, {5528500, 2240, 0, 0, 0, 1, 1}, {6032500, 2688, 0, 0, 0, 1, 1},
+// What one step costs. The gems are of grade 1 to 5.
+struct StrengthenCost {
+    std::int64_t gold = 0, wood = 0;
+    std::array<std::int64_t, 5> gems{};
+};
+struct BreachCost {
+    std::int64_t soul = 0, gold = 0, medals = 0, diamonds = 0;
+    std::array<std::int64_t, 5> gems{};
+};
+
+// By the current strengthening level 0 to 29.
+inline constexpr std::array<StrengthenCost, kTopStrengthen> StrengthenCostTable = {{
+    {8000, 50, {1, 0, 0, 0, 0}},      {10000, 50, {2, 0, 0, 0, 0}},     {40000, 50, {3, 0, 0, 0, 0}},
+    {80000, 50, {4, 0, 0, 0, 0}},     {132500, 60, {5, 0, 0, 0, 0}},    {195500, 70, {1, 1, 0, 0, 0}},
+    {269000, 80, {2, 1, 0, 0, 0}},    {353000, 90, {3, 1, 0, 0, 0}},    {447500, 100, {4, 1, 0, 0, 0}},
+    {557500, 100, {5, 1, 0, 0, 0}},   {678500, 100, {0, 2, 0, 0, 0}},   {810500, 100, {0, 2, 0, 0, 0}},
+    {953500, 100, {0, 2, 0, 0, 0}},   {1107500, 120, {0, 2, 0, 0, 0}},  {1287500, 144, {0, 2, 0, 0, 0}},
+    {1479500, 172, {0, 2, 1, 0, 0}},  {1683500, 206, {0, 2, 1, 0, 0}},  {1899500, 300, {0, 2, 1, 0, 0}},
+    {2127500, 360, {0, 2, 1, 0, 0}},  {2387500, 432, {0, 2, 1, 0, 0}},  {2660500, 520, {0, 0, 2, 1, 0}},
+    {2946500, 624, {0, 0, 2, 1, 0}},  {3245500, 750, {0, 0, 2, 1, 0}},  {3557500, 900, {0, 0, 2, 1, 0}},
+    {3932500, 1080, {0, 0, 2, 1, 0}}, {4322500, 1296, {0, 0, 0, 1, 1}}, {4727500, 1555, {0, 0, 0, 1, 1}},
+    {5147500, 1866, {0, 0, 0, 1, 1}}, {5528500, 2240, {0, 0, 0, 1, 1}}, {6032500, 2688, {0, 0, 0, 1, 1}},
 }};
 
-// By the current break-through level 0 to 4: soul rings, gold, medals, diamonds, gems of grade 1 to 5.
-inline constexpr std::array<std::array<std::int64_t, 9>, kTopBreach> BreakthroughCostTable = {{
-    {1, 100000, 2, 0, 5, 0, 0, 0, 0},
-    {4, 1000000, 4, 0, 0, 5, 0, 0, 0},
-    {7, 5000000, 6, 0, 0, 0, 5, 0, 0},
-    {10, 9000000, 10, 0, 0, 0, 0, 5, 0},
-    {15, 55000000, 15, 0, 0, 0, 0, 0, 5},
+// By the current break-through level 0 to 4.
+inline constexpr std::array<BreachCost, kTopBreach> BreakthroughCostTable = {{
+    {1, 100000, 2, 0, {5, 0, 0, 0, 0}},
+    {4, 1000000, 4, 0, {0, 5, 0, 0, 0}},
+    {7, 5000000, 6, 0, {0, 0, 5, 0, 0}},
+    {10, 9000000, 10, 0, {0, 0, 0, 5, 0}},
+    {15, 55000000, 15, 0, {0, 0, 0, 0, 5}},
 }};
 
 // The base power one break-through adds, by tier (white to flash gold) and current level.
@@ -70,9 +80,13 @@ inline constexpr std::array<ShortfallPrice, 8> ShortfallPriceTable = {{
     {"gam5", 625 * 28, 1},
 }};
 
-// The row of StrengthenCostTable for the current level, comma-joined; none from 30.
+// The cost of the next step from the current level; none from 30 (strengthening) or 5 (break-through).
+std::optional<StrengthenCost> strengthenCost(int level);
+std::optional<BreachCost> breachCost(int level);
+// The same rows as the texts the screen's lookups give: strengthening as gold, wood
+// and the five gems, break-through as soul rings, gold, medals, diamonds and the
+// five gems, comma-joined.
 std::optional<std::string> strengthenRow(int level);
-// The row of BreakthroughCostTable for the current level, comma-joined; none from 5.
 std::optional<std::string> breachRow(int level);
 // The base power one break-through from this level adds; 0 outside 0 to 4.
 std::int32_t breachGain(int templateId, int level);

@@ -4,6 +4,7 @@
 #include "platform/display/TextField.h"
 #include "screens/partners/PartnerArt.h"
 #include "screens/partners/quanghuatupo/GrowthTables.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -28,11 +29,10 @@ NeedGoods::NeedGoods(const std::string& materialId, std::int32_t need, std::int3
     pic.moveTo((kWidth - pic.drawWidth() * kPictureScale) / 2, 0);
     const double below = pic.drawHeight() * kPictureScale + 4;
     const std::string needText = "/" + std::to_string(need);
-    auto& needField = partners::label(*this, {0, below, kWidth, 30}, needText,
-                                      partners::format(22, 0xFFFFFF, true, TextFormat::Align::Right));
+    auto& needField = partners::label(*this, {0, below, kWidth, 30}, needText, TextStyle(22, 0xFFFFFF).right().bold());
     const double needWidth = needField.textWidth();
     partners::label(*this, {0, below, kWidth - needWidth, 30}, std::to_string(owned),
-                    partners::format(22, need > owned ? kShort : kEnough, true, TextFormat::Align::Right));
+                    TextStyle(22, need > owned ? kShort : kEnough).right().bold());
 }
 
 }  // namespace orl::game

@@ -4,7 +4,7 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
-#include "platform/core/Text.h"
+#include "foundation/tools/Reach.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
@@ -16,19 +16,20 @@
 #include "screens/partners/quanghuatupo/NeedGoods.h"
 #include "screens/partners/quanghuatupo/QianghuaNum.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game {
 
 namespace {
 constexpr const char* kStrengthenTitle = "战力提升";
 constexpr const char* kBreachTitle = "命魂突破";
-constexpr int kDefaultColour = 0xFFFEF1, kShortColour = 0xFF0000;
+constexpr int kDefaultColour = 0xFFFEF1, kShortColour = 0xFF0000, kNameRim = 0x24140C;
 constexpr Point kFigureAt{360, 460};
 constexpr Rect kFigureArea{230, 250, 260, 230};
 constexpr double kFigureScale = 2;
@@ -39,27 +40,18 @@ constexpr double kFiguresY = 836;
 constexpr Point kStripAt{55, 1010};
 constexpr double kStripW = 610, kStripH = 80;
 constexpr int kBackSkin = 2;
-// Fields of the strengthening-state text.
-enum Field : std::size_t {
-    kGold = 0,
-    kDiamonds = 1,
-    kMedals = 2,
-    kSoul = 3,
-    kWood = 4,
-    kGem1 = 5,
-    kBreach = 10,
-    kEquipment = 11,
-    kFields = 12
-};
 // Deduction slots, in the order the stated deduction takes them.
 enum Slot : std::size_t { kSlotGem1 = 0, kSlotWood = 5, kSlotMedals = 6, kSlotSoul = 7 };
 
-SocketData& model() {
-    return *GameConst::socketData.get();
+using reach::model;
+
+// The gems of grade 1 to 5 the player holds.
+std::array<std::int32_t, 5> gemsHeld(const GrowthInfo& g) {
+    return {g.Gam1, g.Gam2, g.Gam3, g.Gam4, g.Gam5};
 }
 
 TextFormat centred(double size, int colour) {
-    return partners::format(size, colour, true, TextFormat::Align::Center);
+    return TextStyle(size, colour).centred().bold();
 }
 }  // namespace
 
@@ -80,23 +72,15 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     name = "QiangTuMainWin";
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::QIANGHUA);
     hint_ = &partners::label(*this, {0, 112, 720, 32}, "", centred(24, 0xFFF3D0));
-    help_ = &add<MyButton>("helpbtn", [this] {
-        help_->touchable = false;
-        auto h = handle<QiangTuMainWin>();
-        add<WanfaHelpWin>(
-            [h] {
-                if (QiangTuMainWin* w = h.get()) w->help_->touchable = true;
-            },
-            kHelpCode);
-    });
-    help_->name = "QiangTuMainWin.help";
-    help_->moveTo(20, 150);
+    help_ = &game::helpButton(*this, {20, 150}, kHelpCode, "QiangTuMainWin.help");
     back_ = &add<UIButton>(
         kBackSkin, [this] { back(); }, std::make_unique<Image>(sharedTexture("backimg")));
     back_->name = "QiangTuMainWin.back";
     back_->moveTo(540, 150);
 
     name_ = &partners::label(*this, {160, 160, 400, 40}, "", centred(32, kDefaultColour));
+    // The bright tier colours (magenta among them) need a dark rim on the night backdrop.
+    name_->filters.push_back(Filter::glow(Color::rgb(kNameRim), 3, 3, 6));
     status_ = &partners::label(*this, {160, 204, 400, 30}, "", centred(22, 0xFFF3D0));
     figureArea_ = &add<ColorRect>(kFigureArea.w, kFigureArea.h, Color::rgb(0, 0));
     figureArea_->name = "QiangTuMainWin.figure";
@@ -134,9 +118,9 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     add<PartnerBaidi>(kCostArea.w, kCostArea.h, "toumingdi").moveTo(kCostArea.x, kCostArea.y);
     needLayer_ = &add<Node>();
     partners::picture(*this, "coin", 110, kFiguresY - 6, 0.8);
-    goldText_ = &partners::label(*this, {160, kFiguresY, 190, 34}, "0", partners::format(26, kDefaultColour, true));
+    goldText_ = &partners::label(*this, {160, kFiguresY, 190, 34}, "0", TextStyle(26, kDefaultColour).bold());
     partners::picture(*this, "diamond", 390, kFiguresY - 6, 0.8);
-    diamondText_ = &partners::label(*this, {440, kFiguresY, 190, 34}, "0", partners::format(26, kDefaultColour, true));
+    diamondText_ = &partners::label(*this, {440, kFiguresY, 190, 34}, "0", TextStyle(26, kDefaultColour).bold());
     action_ = &add<MyButton>(qianghua_ ? "lvup" : "tupo", [this] { pressed(); });
     action_->name = "QiangTuMainWin.action";
     action_->moveTo((720 - action_->width()) / 2, 886);
@@ -150,7 +134,12 @@ QiangTuMainWin::QiangTuMainWin(const std::string& partnerId, bool qianghua, int 
     stripWindow_->setClipRect(Rect{0, 0, kStripW, kStripH});
     stripWindow_->add<ColorRect>(kStripW, kStripH, Color::rgb(0, 0));
     stripContent_ = &stripWindow_->add<Node>();
-    listen(stripWindow_->touch(), [this](TouchEvent& e) { stripDrag(e); });
+    // The strip drags sideways only when it holds more thumbnails than it shows.
+    stripDrag_ = std::make_unique<DragList>(
+        *this, *stripWindow_, *stripContent_,
+        DragList::Options{.vertical = false,
+                          .bound = DragList::between([this] { return -kPitch * (count() - kWindowThumbs); }, 0),
+                          .canDrag = [this](const TouchEvent&) { return count() > kWindowThumbs; }});
 
     if (GameSocket* socket = GameConst::socket.get()) socket->send_Action2000(whileAlive([this] { entryDone(); }));
     if (MainWin* main = GameConst::mainwin.get()) main->initOver(false);
@@ -184,51 +173,55 @@ bool QiangTuMainWin::actionLive() const {
     return action_->touchable;
 }
 
-std::int32_t QiangTuMainWin::field(std::size_t k) const {
-    return k < fields_.size() ? fields_[k] : 0;
+const GrowthInfo& QiangTuMainWin::held() const {
+    static const GrowthInfo kNone;
+    return growth_ ? *growth_ : kNone;
 }
 
 void QiangTuMainWin::entryDone() {
     GameSocket* socket = GameConst::socket.get();
     if (!socket) return;
     // A reply read short is asked again, three times in a row at most.
-    if (socket->needResend() && repeats_.again()) {
-        if (step_ == 0)
-            socket->send_Action2000(whileAlive([this] { entryDone(); }));
-        else
-            socket->send_Action2004(whileAlive([this] { entryDone(); }), partnerId_);
-        return;
-    }
-    repeats_.reset();
+    bool usable = false;
+    entryRetry_.answered(
+        [this, socket] {
+            if (step_ == 0)
+                socket->send_Action2000(whileAlive([this] { entryDone(); }));
+            else
+                socket->send_Action2004(whileAlive([this] { entryDone(); }), partnerId_);
+        },
+        [&usable] { usable = true; });
+    if (!usable) return;
     if (step_ == 0) {
         step_ = 1;
         if (partnerId_.empty()) {
-            const auto deployed = partners::ids(model().getBattlePartneridString());
+            const auto deployed = partners::ids(model()->getBattlePartneridString());
             if (!deployed.empty()) partnerId_ = deployed.front();
         }
         socket->send_Action2004(whileAlive([this] { entryDone(); }), partnerId_);
         return;
     }
     step_ = 0;
-    stripIds_ = partners::ids(model().allids());
+    stripIds_ = partners::ids(model()->allids());
     afterReply();
 }
 
 void QiangTuMainWin::afterReply() {
     deductions_.fill(0);
     diamondPay_ = false;
-    fields_.clear();
-    for (const auto& f : text::split(model().getGoodsNumString(), ",")) fields_.push_back(text::toInt(f));
-    const std::int32_t level = field(qianghua_ ? kEquipment : kBreach);
-    GameSocket* socket = GameConst::socket.get();
-    const bool unusable =
-        (socket && socket->needResend()) || fields_.size() < kFields || level < 0 || level > growth::kTopStrengthen;
-    if (unusable && socket && repeats_.again()) {
-        socket->send_Action2004(whileAlive([this] { afterReply(); }), partnerId_);
-        return;
-    }
-    repeats_.reset();
-    redraw();
+    growth_ = model()->growthInfo();
+    growthRetry_.answered(
+        [this] {
+            if (GameSocket* socket = GameConst::socket.get())
+                socket->send_Action2004(whileAlive([this] { afterReply(); }), partnerId_);
+        },
+        [this] { redraw(); });
+}
+
+bool QiangTuMainWin::growthUnusable(bool cutShort) const {
+    const std::int32_t level = qianghua_ ? held().Equipment : held().Breach;
+    const bool unusable = cutShort || !growth_ || level < 0 || level > growth::kTopStrengthen;
+    return unusable && GameConst::socket.get();
 }
 
 void QiangTuMainWin::redraw() {
@@ -247,7 +240,7 @@ void QiangTuMainWin::redraw() {
             templateId_ = t->getBid();
             name = t->getName();
         }
-    SocketData& m = model();
+    SocketData& m = *model();
     // Until the roster is in (its reply may be lost) no partner is chosen, and none is drawn.
     partners::replaceClip(*this, figure_, templateId_ != 0 ? partners::roleClip(templateId_, kFigureScale) : nullptr,
                           kFigureAt.x, kFigureAt.y);
@@ -260,53 +253,57 @@ void QiangTuMainWin::redraw() {
     power_->showNumer(m.getPartnerZhanli(partnerId_));
     level_->showNumer(m.getPartnerLv(partnerId_));
 
-    std::optional<std::string> row;
+    const GrowthInfo& g = held();
+    const auto gems = gemsHeld(g);
+    std::vector<Need> needs;
+    std::int64_t gold = 0, diamonds = 0;
     if (qianghua_) {
-        const int l = field(kEquipment);
+        const int l = g.Equipment;
         hint_->setText("提升可增加伙伴的基础战力");
         levelLine_->setText("当前战力提升等级:" + std::to_string(m.getPartnerMinQianghuaLv(partnerId_)));
         gainLine_->setText(std::string("本次提升增加") + growth::strengthenStepText(l) + "基础战力");
-        row = getQianghuaNeed(l);
+        const auto cost = growth::strengthenCost(l);
+        topLevel_ = !cost;
+        if (cost) {
+            gold = cost->gold;
+            needs.push_back({"mucaineed", cost->wood, g.wood, kSlotWood});
+            for (std::size_t k = 0; k < gems.size(); ++k)
+                needs.push_back({"gam" + std::to_string(k + 1), cost->gems[k], gems[k], kSlotGem1 + k});
+        }
         top_->setTitle(kStrengthenTitle);
     } else {
-        const int b = field(kBreach);
+        const int b = g.Breach;
         hint_->setText("突破可大幅伙增加伙伴基础战力");
         levelLine_->setText("当前突破等级:" + std::to_string(b));
         gainLine_->setText("本次突破增加:" + std::to_string(getTupoAdd(b)) + "战力");
-        row = getTupoNeed(b);
+        const auto cost = growth::breachCost(b);
+        topLevel_ = !cost;
+        if (cost) {
+            needs.push_back({"gunjie", cost->soul, g.Soul, kSlotSoul});
+            gold = cost->gold;
+            needs.push_back({"xunzhang", cost->medals, g.ScoreNum, kSlotMedals});
+            diamonds = cost->diamonds;
+            for (std::size_t k = 0; k < gems.size(); ++k)
+                needs.push_back({"gam" + std::to_string(k + 1), cost->gems[k], gems[k], kSlotGem1 + k});
+        }
         top_->setTitle(kBreachTitle);
     }
-    topLevel_ = !row.has_value();
-    drawNeeds(row.value_or(""));
+    drawNeeds(needs, gold, diamonds);
     setButton();
 }
 
-void QiangTuMainWin::drawNeeds(const std::string& rowText) {
+void QiangTuMainWin::drawNeeds(const std::vector<Need>& wanted, std::int64_t gold, std::int64_t diamonds) {
     for (NeedGoods* n : needs_) n->disPose();
     needs_.clear();
-    gold_ = diamonds_ = 0;
+    gold_ = gold;
+    diamonds_ = diamonds;
     std::int64_t shortfall = 0;
-    const auto add = [&](const std::string& id, std::int32_t need, std::size_t owned, std::size_t slot) {
-        if (need == 0) return;
-        auto& n = needLayer_->add<NeedGoods>(id, need, field(owned));
+    for (const Need& w : wanted) {
+        if (w.count == 0) continue;
+        auto& n = needLayer_->add<NeedGoods>(w.id, static_cast<std::int32_t>(w.count), w.held);
         shortfall += n.getZuanshineed();
-        deductions_[slot] += n.getKouchu();
+        deductions_[w.slot] += n.getKouchu();
         needs_.push_back(&n);
-    };
-    if (!rowText.empty()) {
-        std::vector<std::int32_t> v;
-        for (const auto& s : text::split(rowText, ",")) v.push_back(text::toInt(s));
-        if (qianghua_) {
-            gold_ = v[0];
-            add("mucaineed", v[1], kWood, kSlotWood);
-            for (std::size_t g = 0; g < 5; ++g) add("gam" + std::to_string(g + 1), v[2 + g], kGem1 + g, kSlotGem1 + g);
-        } else {
-            add("gunjie", v[0], kSoul, kSlotSoul);
-            gold_ = v[1];
-            add("xunzhang", v[2], kMedals, kSlotMedals);
-            diamonds_ = v[3];
-            for (std::size_t g = 0; g < 5; ++g) add("gam" + std::to_string(g + 1), v[4 + g], kGem1 + g, kSlotGem1 + g);
-        }
     }
     diamonds_ += shortfall;
     diamondPay_ = shortfall > 0;
@@ -321,7 +318,7 @@ void QiangTuMainWin::drawNeeds(const std::string& rowText) {
 void QiangTuMainWin::setButton() {
     TextFormat g = goldText_->format(), d = diamondText_->format();
     g.color = d.color = Color::rgb(kDefaultColour);
-    const std::int64_t haveDiamonds = field(kDiamonds), haveGold = field(kGold);
+    const std::int64_t haveDiamonds = held().UseGold, haveGold = held().GameCoin;
     const bool short_ = haveDiamonds < diamonds_ || haveGold < gold_;
     if (short_) {
         if (haveDiamonds < diamonds_)
@@ -352,7 +349,7 @@ void QiangTuMainWin::pressed() {
             whileAlive([this] { confirmed(); }));
         return;
     }
-    if (!qianghua_ && model().getPartnerLv(partnerId_) <= kBreachLevels) {
+    if (!qianghua_ && model()->getPartnerLv(partnerId_) <= kBreachLevels) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("31级才可以突破哟");
         return;
     }
@@ -360,7 +357,7 @@ void QiangTuMainWin::pressed() {
 }
 
 void QiangTuMainWin::confirmed() {
-    if (!qianghua_ && model().getPartnerLv(partnerId_) <= kBreachLevels) {
+    if (!qianghua_ && model()->getPartnerLv(partnerId_) <= kBreachLevels) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("31级才可以突破哟");
         return;
     }
@@ -392,7 +389,7 @@ void QiangTuMainWin::stepDone() {
                 if (auto* mc = dynamic_cast<MovieClip*>(h.get()); mc && !mc->isPlaying()) mc->visible = false;
             });
     }
-    SocketData& m = model();
+    SocketData& m = *model();
     m.addPlayerZuanhi(-diamonds_);
     m.addPlayerGold(-gold_);
     // The levels a break-through takes go only once the server has done it.
@@ -428,26 +425,6 @@ void QiangTuMainWin::arrow(int direction) {
     const int index = static_cast<int>(at - stripIds_.begin()) + direction;
     if (index < 0 || index >= n) return;
     choose(stripIds_[static_cast<std::size_t>(index)], false);
-}
-
-void QiangTuMainWin::stripDrag(TouchEvent& e) {
-    const int n = count();
-    if (n <= kWindowThumbs) return;
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            stripDragging_ = true;
-            stripLastX_ = e.global.x;
-            break;
-        case TouchEvent::Phase::Moved:
-            if (!stripDragging_) return;
-            stripContent_->x =
-                std::clamp(stripContent_->x + e.global.x - stripLastX_, -kPitch * (n - kWindowThumbs), 0.0);
-            stripLastX_ = e.global.x;
-            break;
-        case TouchEvent::Phase::Ended:
-            stripDragging_ = false;
-            break;
-    }
 }
 
 void QiangTuMainWin::toggle() {

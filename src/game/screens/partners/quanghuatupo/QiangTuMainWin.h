@@ -5,12 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/date/Summaries.h"
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/DragList.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class TextField;
@@ -67,8 +70,17 @@ public:
 private:
     void entryDone();
     void afterReply();
+    // A growth reply read short, missing, or with a level out of range.
+    bool growthUnusable(bool cutShort) const;
     void redraw();
-    void drawNeeds(const std::string& row);
+    // One material a step asks for: what the player holds of it and where its deduction goes.
+    struct Need {
+        std::string id;
+        std::int64_t count;
+        std::int32_t held;
+        std::size_t slot;
+    };
+    void drawNeeds(const std::vector<Need>& wanted, std::int64_t gold, std::int64_t diamonds);
     void setButton();
     void pressed();
     void confirmed();
@@ -76,10 +88,10 @@ private:
     void stepDone();
     void choose(const std::string& partnerId, bool scroll);
     void arrow(int direction);
-    void stripDrag(TouchEvent& e);
     void toggle();
     void back();
-    std::int32_t field(std::size_t k) const;
+    // The last growth reply, or all zeros before one has come.
+    const GrowthInfo& held() const;
     int count() const { return static_cast<int>(stripIds_.size()); }
 
     std::string partnerId_;
@@ -88,12 +100,13 @@ private:
     int entry_;
     int step_ = 0;
     std::vector<std::string> stripIds_;
-    std::vector<std::int32_t> fields_;
+    std::optional<GrowthInfo> growth_;
     std::array<std::int32_t, 8> deductions_{};  // gems 1 to 5, wood, medals, soul rings
     std::int64_t gold_ = 0, diamonds_ = 0;
     bool diamondPay_ = false;
     bool topLevel_ = false;
-    RepeatLimit repeats_;
+    ReplyRetry entryRetry_;
+    ReplyRetry growthRetry_{{.shortWhen = [this](bool cut) { return growthUnusable(cut); }}};
 
     FunctionNomaTop* top_;
     TextField* hint_;
@@ -119,8 +132,7 @@ private:
     Node* stripWindow_;
     Node* stripContent_;
     std::vector<ChooseRole*> thumbs_;
-    double stripLastX_ = 0;
-    bool stripDragging_ = false;
+    std::unique_ptr<DragList> stripDrag_;
     Handle<Node> clip_;
     Handle<Node> card_;
 };

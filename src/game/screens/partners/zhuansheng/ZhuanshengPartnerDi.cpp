@@ -11,6 +11,7 @@
 #include "screens/partners/quanghuatupo/GrowthTables.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -32,15 +33,15 @@ ZhuanshengPartnerDi::ZhuanshengPartnerDi(bool isOut) : isOut_(isOut) {
     backdrop_ = &add<Node>();
     backdrop_->moveTo(kPortrait.x, kPortrait.y);
     name_ = &partners::label(*this, {kPortrait.x - 20, kPortrait.y + kPortrait.h + 6, kPortrait.w + 40, 34}, "",
-                             partners::format(26, 0x5B3620, true, TextFormat::Align::Center));
+                             TextStyle(26, 0x5B3620).centred().bold());
     for (std::size_t k = 0; k < 4; ++k) {
         const double y = kRowsTop + kRowPitch * static_cast<double>(k);
         auto& icon = partners::picture(*this, kIcons[k], kIconX, y, k == 3 ? 0.5 : 0.8);
         icon.setSize(k == 3 ? 80 : 48, k == 3 ? 80 : 48);
         icon.setScale(k == 3 ? 0.5 : 0.8);
-        now_[k] = &partners::label(*this, {kNowX, y + 4, 130, 34}, "", partners::format(26, 0x3A2418, true));
+        now_[k] = &partners::label(*this, {kNowX, y + 4, 130, 34}, "", TextStyle(26, 0x3A2418).bold());
         partners::picture(*this, "jiantou2", kArrowX, y + 4);
-        after_[k] = &partners::label(*this, {kAfterX, y + 4, 150, 34}, "", partners::format(26, 0x2D722D, true));
+        after_[k] = &partners::label(*this, {kAfterX, y + 4, 150, 34}, "", TextStyle(26, 0x2D722D).bold());
     }
 }
 

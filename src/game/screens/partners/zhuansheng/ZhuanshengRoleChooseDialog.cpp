@@ -10,6 +10,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -47,17 +48,16 @@ void ZhuanshengRoleChooseDialog::build() {
     // leave the screen beneath covered with no way out.
     dialog::addDim(*this, PartnerBaidi::kPlainDim, dialog::DimTouches::Pass).moveTo(-kAt.x, -kAt.y);
     dialog::addPanel(*this, kFrame);
-    partners::label(*this, {0, 24, kFrame.w, 40}, "选择伙伴",
-                    partners::format(30, 0x5B3620, true, TextFormat::Align::Center));
+    partners::label(*this, {0, 24, kFrame.w, 40}, "选择伙伴", TextStyle(30, 0x5B3620).centred().bold());
     strip_ = &add<Node>();
     strip_->moveTo(kStrip.x, kStrip.y);
     strip_->add<PartnerBaidi>(kStrip.w, kStrip.h, "baidi1");
     auto& tile = partners::picture(*strip_, "partnermovbg", 12, 12);
     tile.setSize(106, 106);
     // Name, level and power, then two lines for the skill, all clear of the confirm button.
-    name_ = &partners::label(*strip_, {132, 8, 330, 34}, "", partners::format(28, 0x5B3620, true));
-    level_ = &partners::label(*strip_, {132, 44, 330, 28}, "", partners::format(20, 0x3A2418));
-    skill_ = &partners::label(*strip_, {132, 74, 340, 46}, "", partners::format(17, 0x3A2418));
+    name_ = &partners::label(*strip_, {132, 8, 330, 34}, "", TextStyle(28, 0x5B3620).bold());
+    level_ = &partners::label(*strip_, {132, 44, 330, 28}, "", TextStyle(20, 0x3A2418));
+    skill_ = &partners::label(*strip_, {132, 74, 340, 46}, "", TextStyle(17, 0x3A2418));
     confirm_ = &add<MyButton>("surebtn", [this] { confirm(); });
     confirm_->name = "ZhuanshengRoleChooseDialog.confirm";
     confirm_->moveTo(kStrip.x + kStrip.w - confirm_->width() - 10, kStrip.y + (kStrip.h - confirm_->height()) / 2);

@@ -2,6 +2,7 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "protocol/socket/GameSocket.h"
@@ -10,11 +11,12 @@
 #include "screens/partners/zhuansheng/ZhuanshengPartnerDi.h"
 #include "screens/partners/zhuansheng/ZhuanshengRoleChooseDialog.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game {
 
@@ -29,9 +31,7 @@ constexpr Rect kPlate{30, 50, 150, 150};
 // The choose buttons stand in the middle of the part beside the portrait plate.
 constexpr double kChooseX = 440;
 
-SocketData& model() {
-    return *GameConst::socketData.get();
-}
+using reach::model;
 
 // Where a side's card stands until a partner is chosen: the card's frame and
 // title, an empty portrait plate and a line on what the side gives or gets.
@@ -42,17 +42,17 @@ void emptySide(Node& screen, const Rect& area, const char* title, const char* hi
     side.moveTo(area.x + kCardInset, area.y + kCardInset);
     side.add<PartnerBaidi>(ZhuanshengPartnerDi::kWidth, ZhuanshengPartnerDi::kHeight, "baidi1");
     side.add<PartnerBaidi>(kPlate.w, kPlate.h, "partnermovbg").moveTo(kPlate.x, kPlate.y);
-    TextFormat mark = partners::format(96, 0xC9A66B, true, TextFormat::Align::Center);
+    TextFormat mark = TextStyle(96, 0xC9A66B).centred().bold();
     mark.valign = TextFormat::VAlign::Center;
     partners::label(side, kPlate, "?", mark);
     partners::label(side, {kPlate.x - 20, kPlate.y + kPlate.h + 6, kPlate.w + 40, 34}, "未选择",
-                    partners::format(24, 0x9A7A55, true, TextFormat::Align::Center));
-    partners::label(side, {200, 8, 250, 34}, title, partners::format(26, 0x8A4A12, true));
-    partners::label(side, {200, 200, 460, 34}, hint, partners::format(22, 0x7A5A3A, false, TextFormat::Align::Center));
+                    TextStyle(24, 0x9A7A55).centred().bold());
+    partners::label(side, {200, 8, 250, 34}, title, TextStyle(26, 0x8A4A12).bold());
+    partners::label(side, {200, 200, 460, 34}, hint, TextStyle(22, 0x7A5A3A).centred());
 }
 
 void caption(MyButton& b, const std::string& text) {
-    TextFormat f = partners::format(26, 0xFFFFFF, true, TextFormat::Align::Center);
+    TextFormat f = TextStyle(26, 0xFFFFFF).centred().bold();
     f.valign = TextFormat::VAlign::Center;
     b.add<TextField>(b.width(), b.height(), text, f).touchable = false;
 }
@@ -61,17 +61,7 @@ void caption(MyButton& b, const std::string& text) {
 ZhuanshengWin::ZhuanshengWin() {
     name = "ZhuanshengWin";
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::ZHUANSHENG);
-    help_ = &add<MyButton>("helpbtn", [this] {
-        help_->touchable = false;
-        auto h = handle<ZhuanshengWin>();
-        add<WanfaHelpWin>(
-            [h] {
-                if (ZhuanshengWin* w = h.get()) w->help_->touchable = true;
-            },
-            kHelpCode);
-    });
-    help_->name = "ZhuanshengWin.help";
-    help_->moveTo(20, 112);
+    help_ = &game::helpButton(*this, {20, 112}, kHelpCode, "ZhuanshengWin.help");
     back_ = &add<UIButton>(
         kBackSkin,
         [] {
@@ -106,8 +96,8 @@ ZhuanshengWin::ZhuanshengWin() {
     };
     outGroup_ = &group(kOutArea, true, outCard_);
     inGroup_ = &group(kInArea, false, inCard_);
-    partners::label(*outGroup_, {200, 8, 250, 34}, "传承者", partners::format(26, 0x8A4A12, true));
-    partners::label(*inGroup_, {200, 8, 250, 34}, "继承者", partners::format(26, 0x8A4A12, true));
+    partners::label(*outGroup_, {200, 8, 250, 34}, "传承者", TextStyle(26, 0x8A4A12).bold());
+    partners::label(*inGroup_, {200, 8, 250, 34}, "继承者", TextStyle(26, 0x8A4A12).bold());
     arrow_ = &partners::picture(*this, "jiantou1", kArrowAt.x, kArrowAt.y);
     arrow_->visible = false;
 
@@ -116,8 +106,12 @@ ZhuanshengWin::ZhuanshengWin() {
     costGroup_->moveTo(330, kCostY - 4);
     costGroup_->add<PartnerBaidi>(200, 56, "bardi");
     partners::picture(*costGroup_, "diamond", 6, 2, 0.9);
-    costText_ = &partners::label(*costGroup_, {64, 10, 130, 36}, "0", partners::format(28, 0xFFFFFF, true));
-    costGroup_->visible = false;
+    costText_ = &partners::label(*costGroup_, {64, 10, 130, 36}, "0", TextStyle(28, 0xFFFFFF).bold());
+    // Until there is a cost the row says what it waits for, so the label never stands alone.
+    TextFormat waiting = TextStyle(22, 0xE8D8B8).bold();
+    waiting.valign = TextFormat::VAlign::Center;
+    costHint_ = &partners::label(*this, {276, kCostY - 4, 420, 56}, "选定传承者与继承者后显示", waiting);
+    showCost(false);
     inherit_ = &add<MyButton>("zhuanshengbtn", [this] { sureZhuansheng(); });
     inherit_->name = "ZhuanshengWin.inherit";
     inherit_->moveTo((720 - inherit_->width()) / 2, kCostY + 80);
@@ -171,10 +165,15 @@ void ZhuanshengWin::showIn() {
     inCard_->update(*inPartner_, outPartner_);
 }
 
+void ZhuanshengWin::showCost(bool shown) {
+    costGroup_->visible = shown;
+    costHint_->visible = !shown;
+}
+
 void ZhuanshengWin::checkJiantou() {
     if (!outPartner_ || !inPartner_) return;
     arrow_->visible = true;
-    costGroup_->visible = true;
+    showCost(true);
     zuanshengCost_ = growth::inheritCost(inPartner_->getBasicId());
     costText_->setText(std::to_string(zuanshengCost_));
 }
@@ -186,7 +185,7 @@ void ZhuanshengWin::sureZhuansheng() {
     };
     if (!outPartner_) return refuse("请选择传承者");
     if (!inPartner_) return refuse("请选择继承者");
-    const SocketData& m = model();
+    const SocketData& m = *model();
     const std::string& g = outPartner_->getPartnerid();
     const std::string& h = inPartner_->getPartnerid();
     if (m.getPartnerTupoLv(h) > m.getPartnerTupoLv(g)) return refuse("传承者的突破等级必须高于继承者");
@@ -200,7 +199,7 @@ void ZhuanshengWin::sureZhuansheng() {
 }
 
 void ZhuanshengWin::sendJicheng() {
-    if (model().getPlayerZuanshi() < zuanshengCost_) {
+    if (model()->getPlayerZuanshi() < zuanshengCost_) {
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi("钻石不足，不能传承");
         return;
     }
@@ -214,13 +213,13 @@ void ZhuanshengWin::afterSend(bool ok) {
     inGroup_->visible = false;
     arrow_->visible = false;
     if (!ok) return;
-    model().addPlayerZuanhi(-zuanshengCost_);
+    model()->addPlayerZuanhi(-zuanshengCost_);
     // The pair is spent: it cannot be sent again with old values, and the next
     // chooser reads the roster afresh.
     outPartner_.reset();
     inPartner_.reset();
     zuanshengCost_ = 0;
-    costGroup_->visible = false;
+    showCost(false);
     need2000_ = true;
     top_->resetPanel();
 }

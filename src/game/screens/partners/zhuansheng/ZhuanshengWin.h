@@ -49,6 +49,8 @@ private:
     void showOut();
     void showIn();
     void checkJiantou();
+    // The cost number, or in its place what it waits for.
+    void showCost(bool shown);
     void sureZhuansheng();
     void sendJicheng();
     void afterSend(bool ok);
@@ -68,6 +70,7 @@ private:
     Node* arrow_;
     Node* costGroup_;
     TextField* costText_;
+    TextField* costHint_;
     MyButton* inherit_;
 };
 
