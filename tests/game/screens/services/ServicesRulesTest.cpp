@@ -8,6 +8,7 @@
 #include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
 #include "screens/services/ShezhiWin.h"
+#include "screens/services/activity/Activety.h"
 #include "screens/services/activity/EventTiers.h"
 #include "screens/services/chat/DanmuBar.h"
 #include "screens/services/chat/DanmuWin.h"
@@ -173,6 +174,43 @@ TEST_F(ServiceScreens, VipPagesOpenOnALevelInTheTable) {
     low.previousPage();
     EXPECT_EQ(low.page(), 0);
     EXPECT_FALSE(low.packageButton().visible);
+}
+
+TEST_F(ServiceScreens, TheEventsListShowsThroughItsWindowAndRestsWithTheLastRowAtItsFoot) {
+    // Twelve tiers as the recharge total has, five, and four, which never drag.
+    std::string acts = "<acts>";
+    for (auto [event, tiers] : {std::pair{3, 12}, std::pair{6, 5}, std::pair{4, 4}}) {
+        acts += "<act><id>" + std::to_string(event) + "</id><info>x</info><prices>";
+        for (int i = 0; i < tiers; ++i) acts += "<price>1606</price><pricenum>1</pricenum>";
+        acts += "</prices></act>";
+    }
+    GameConst::activityXml = orl::XmlDocument::parse(acts + "</acts>", "activity");
+    ASSERT_TRUE(GameConst::activityXml);
+    auto& page = stage.root().add<Activety>(3);
+    ASSERT_NE(page.list().parent(), nullptr);
+    const Node& window = *page.list().parent();
+    ASSERT_TRUE(window.clipRect().has_value());
+    EXPECT_EQ(window.clipRect()->w, 720);
+    EXPECT_EQ(window.clipRect()->h, 780);
+    auto drag = [&](double dy) {
+        const Rect b = window.boundsIn(nullptr);
+        const Point from{b.x + 360, b.y + 300};
+        stage.touch(TouchEvent::Phase::Began, 1, from);
+        stage.touch(TouchEvent::Phase::Moved, 1, {from.x, from.y + dy});
+        release({from.x, from.y + dy});
+    };
+    struct Case {
+        int event;
+        double dy, offset;
+    };
+    for (const Case& c :
+         {Case{3, -5000, -170 * 12 + 720}, Case{3, 5000, 10}, Case{6, -5000, -170 * 5 + 720}, Case{4, -5000, 0}}) {
+        page.setData(c.event);
+        drag(c.dy);
+        EXPECT_EQ(page.listOffset(), c.offset) << c.event << " " << c.dy;
+    }
+    page.disPose();
+    GameConst::activityXml.reset();
 }
 
 TEST_F(ServiceScreens, TabsAndSwitchBoxesTakeTheTouchThatEndsOnThem) {

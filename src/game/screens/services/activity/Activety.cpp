@@ -24,12 +24,13 @@ namespace {
 constexpr int kFirstRecharge = 1, kDoubling = 2;
 constexpr int kNoRecharge = 0, kGiftOpen = 1, kGiftClaimed = 2;
 constexpr Rect kPicture{0, 0, 720, 880};
-constexpr Rect kBanner{30, 0, 660, 200};
-constexpr Rect kInfo{60, 26, 600, 150};
-constexpr Rect kListFrame{10, 212, 700, 690};
-constexpr Rect kView{0, 224, 720, Activety::kListH};
+// The page stands under the tab strip; the window reaches past the screen's foot,
+// and the rows' resting place keeps the last one inside the screen.
+constexpr Rect kBanner{30, -6, 660, 200};
+constexpr Rect kInfo{60, 20, 600, 150};
+constexpr Rect kListFrame{10, 180, 700, 730};
+constexpr Rect kView{0, 188, 720, Activety::kListH};
 constexpr double kRowLeft = 15, kRowTop = 20;
-constexpr double kListTop = 10, kListSlack = 60;
 constexpr Point kButtonAt{360, 770};
 constexpr double kClaimedRise = 20;
 
@@ -146,7 +147,7 @@ void Activety::onListTouch(TouchEvent& e) {
             break;
         case TouchEvent::Phase::Moved: {
             if (!dragging_) return;
-            const double lowest = -kRowPitch * tiers_ + (kListH - kListSlack);
+            const double lowest = -kRowPitch * tiers_ + kListFoot;
             list_->y = std::clamp(list_->y + e.global.y - lastY_, lowest, kListTop);
             lastY_ = e.global.y;
             break;

@@ -22,7 +22,10 @@ class PricePanel;
 class Activety : public Node {
 public:
     static constexpr double kRowPitch = 170;
-    static constexpr double kListH = 660;
+    // The tier list shows through a 720 x 780 window and drags between 10 and
+    // -170 x tiers + 720, so the last row's foot comes to rest 720 down the window.
+    static constexpr double kListH = 780;
+    static constexpr double kListTop = 10, kListFoot = 720;
     static constexpr int kFixedRows = 4;
 
     explicit Activety(int event);
