@@ -19,6 +19,7 @@ constexpr Rect kWinBox{10, 330, 700, 640};
 constexpr Rect kSureBox{60, 500, 600, 300};
 constexpr double kStripEndGap = 10;
 constexpr double kPanelScale = 0.94;
+constexpr double kPartnerScale = 0.8;
 constexpr int kSampleGuard = 504;
 constexpr std::array<const char*, 3> kChoices = {"副帮主", "精英", "帮众"};
 }  // namespace
@@ -40,13 +41,19 @@ RenMingWin::RenMingWin(const std::string& playerId) : playerId_(playerId) {
         auto& mark = body.add<Image>(sharedTexture("zhiweiunchoose"));
         mark.name = fmt::format("RenMingWin.choice{}", i);
         mark.moveTo(left, 340);
-        listen(mark.touch(), [this, i](TouchEvent& e) {
-            if (e.phase == TouchEvent::Phase::Ended) choose(static_cast<int>(i));
-        });
         marks_[i] = &mark;
         guild::label(body, Rect{left + 60, 340, 130, 50}, kChoices[i], 26, guild::kInk, TextFormat::Align::Left, true);
     }
     choose(0);
+    // A mark is chosen by the touch that ends on it, wherever the touch began.
+    listen(touch(), [this](TouchEvent& e) {
+        if (e.phase != TouchEvent::Phase::Ended) return;
+        for (std::size_t i = 0; i < marks_.size(); ++i) {
+            const Point p = marks_[i]->globalToLocal(e.global);
+            if (p.x >= 0 && p.y >= 0 && p.x <= marks_[i]->drawWidth() && p.y <= marks_[i]->drawHeight())
+                choose(static_cast<int>(i));
+        }
+    });
     guild::captionButton(
         body, "fangbtnup", "确定", [this] { close(); }, Rect{(kWinBox.w - 200) / 2, 480, 200, 80})
         .name = "RenMingWin.confirm";
@@ -74,7 +81,7 @@ Bangzong::Bangzong(const std::string& playerId, int templateId, std::function<vo
     auto& holder = add<Node>();
     holder.touchable = false;
     holder.moveTo(kW / 2, kH - 8);
-    guild::showRoleClip(holder, templateId, 0.8 * 0.75);
+    guild::showRoleClip(holder, templateId, kPartnerScale);
     holder.setClipRect(Rect{-kW / 2, -kH + 8, kW, kH});
     guild::frame(*this, "toubg", Rect{0, 0, kW, kH});
     listen(touch(), [this, fn = std::move(onTap)](TouchEvent& e) {
