@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/uicontrol/KitFixture.h"
+#include "platform/display/Image.h"
 #include "screens/services/GonggaoPanel.h"
 #include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
@@ -15,9 +16,11 @@
 #include "screens/services/chat/HiddenChatCommands.h"
 #include "screens/services/chat/TalkingWin.h"
 #include "screens/services/chat/TalkingtxtSprite.h"
+#include "screens/services/chongzhi/ChongzhiMain.h"
 #include "screens/services/chongzhi/RechargeTiers.h"
 #include "screens/services/chongzhi/VipTequanWin.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/SharedTextures.h"
 
 namespace orl::game::test {
 
@@ -211,6 +214,41 @@ TEST_F(ServiceScreens, TheEventsListShowsThroughItsWindowAndRestsWithTheLastRowA
     }
     page.disPose();
     GameConst::activityXml.reset();
+}
+
+TEST_F(ServiceScreens, TheRechargeDialogKeepsItsSizes) {
+    picture("vipexpbar", 220, 36);
+    LoginSummary s;
+    s.VipLv = 3;
+    data->getRoleDateBack(s);
+    auto& dialog = stage.root().add<ChongzhiMain>();
+    dialog.build();
+    ASSERT_NE(dialog.closeButton(), nullptr);
+    EXPECT_DOUBLE_EQ(dialog.closeButton()->scaleX, 1.5);
+    // The bar is cut by its own picture, not by a rectangle.
+    const Node* bar = dialog.barView();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->clipRect().has_value());
+    const auto* mask = dynamic_cast<const Image*>(bar->mask());
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->texture().texture, sharedTexture("vipexpbar").texture);
+    EXPECT_EQ(mask->drawWidth(), ChongzhiMain::kBarW);
+    EXPECT_EQ(mask->drawHeight(), ChongzhiMain::kBarH);
+    // The VIP page's two gift blocks are 440 x 160, their buttons inside them.
+    VipTequanWin& pages = dialog.pages();
+    for (const char* block : {"packageBlock", "boxBlock"}) {
+        Node* base = pages.findByName(block);
+        ASSERT_NE(base, nullptr) << block;
+        const Rect b = base->boundsIn(&pages);
+        EXPECT_EQ(b.w, 440) << block;
+        EXPECT_EQ(b.h, 160) << block;
+        const Rect button =
+            pages.findByName(block == std::string("packageBlock") ? "packageButton" : "boxButton")->boundsIn(&pages);
+        EXPECT_GE(button.x, b.x) << block;
+        EXPECT_LE(button.x + button.w, b.x + b.w) << block;
+        EXPECT_LE(button.y + button.h, b.y + b.h) << block;
+    }
+    dialog.disPose();
 }
 
 TEST_F(ServiceScreens, TabsAndSwitchBoxesTakeTheTouchThatEndsOnThem) {
