@@ -23,6 +23,11 @@ constexpr Rect kGridWindow{80, 410, 540, 675};  // nine rows
 constexpr Rect kInfo{30, 62, 640, 330};
 constexpr Rect kPortrait{50, 78, 200, 240};
 constexpr double kInfoClipScale = 0.8 * 1.6;
+constexpr double kNoteH = 40, kNoteGap = 24;
+constexpr std::uint32_t kNoteColour = 0xd8c08a;
+constexpr const char* kChoosePrompt = "从下方的出战伙伴中选择一名作为公会守卫。";
+constexpr const char* kOnlyDeployed = "只有出战的伙伴可以成为守卫";
+constexpr const char* kNoPartners = "阵容中还没有出战的伙伴";
 
 }  // namespace
 
@@ -62,6 +67,8 @@ void ChooseRoleDialog::build() {
         body, "chuzhanbtn", "", [this] { deploy(); }, Rect{440, 300, 0, 0});
     deploy_->name = "ChooseRoleDialog.deploy";
     deploy_->visible = false;
+    // Until a partner is chosen the card says what to do.
+    skill_->setText(kChoosePrompt);
 
     guild::frame(body, "kuangbg", Rect{kGridWindow.x - 14, kGridWindow.y - 8, kGridWindow.w + 28, kGridWindow.h + 12});
     auto& window = body.add<Node>();
@@ -71,7 +78,10 @@ void ChooseRoleDialog::build() {
     grid_->name = "ChooseRoleDialog.grid";
     grid_->add<ColorRect>(kGridWindow.w, kGridWindow.h, Color::rgb(0, 0));
     listen(grid_->touch(), [this](TouchEvent& e) { onGridTouch(e); });
-    if (myXiuxis_.empty()) return;
+    if (myXiuxis_.empty()) {
+        noteUnder(0);
+        return;
+    }
     // The cells' backdrops lie behind all cells, drawn as one batch.
     const TextureRegion tile = sharedTexture("partnermovbg");
     auto& backdrops = grid_->add<QuadBatch>(tile.texture);
@@ -89,6 +99,16 @@ void ChooseRoleDialog::build() {
         partnerArr_.push_back(&cell);
         ++i;
     }
+    noteUnder(i);
+}
+
+// A line under the last row says where the partners come from, so a short
+// formation does not read as a list that failed to load.
+void ChooseRoleDialog::noteUnder(int cells) {
+    const int rows = (cells + kColumns - 1) / kColumns;
+    auto& note = guild::label(*grid_, Rect{0, rows * kPitch + kNoteGap, kGridWindow.w, kNoteH},
+                              cells == 0 ? kNoPartners : kOnlyDeployed, 24, kNoteColour, TextFormat::Align::Center);
+    note.name = "ChooseRoleDialog.note";
 }
 
 void ChooseRoleDialog::showPartnerInfo(const Partener& partner) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void build();
+    void noteUnder(int cells);
     void deploy();
     void onGridTouch(const TouchEvent& e);
 
