@@ -6,6 +6,7 @@
 
 #include "game/screens/battle/BattleFixture.h"
 #include "screens/guild/GonghuiPositions.h"
+#include "screens/guild/GuildTitle.h"
 
 namespace orl::game::test {
 
@@ -54,6 +55,14 @@ TEST_F(GuildWindows, ACandidateShowsItsPartnerAtFourFifths) {
     ASSERT_EQ(holder->numChildren(), 1);
     EXPECT_DOUBLE_EQ(holder->childAt(0)->scaleX, 0.8);
     EXPECT_DOUBLE_EQ(holder->childAt(0)->scaleY, 0.8);
+}
+
+TEST_F(GuildWindows, TheBeastAndShopTitlesCountInTheShortFormOfEveryTitleBar) {
+    auto& title = stage.root().add<GuildTitle>(
+        std::array<GuildTitle::Counter, 3>{{{"coin", 128400}, {"diamond", 860}, {"mucai", 2500000}}}, [] {});
+    EXPECT_EQ(title.counterText(0), "128.40K");
+    EXPECT_EQ(title.counterText(1), "860");
+    EXPECT_EQ(title.counterText(2), "2.50M");
 }
 
 }  // namespace orl::game::test
