@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/Partener.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
@@ -23,6 +24,7 @@ constexpr Rect kGridWindow{80, 410, 540, 675};  // nine rows
 constexpr Rect kInfo{30, 62, 640, 330};
 constexpr Rect kPortrait{50, 78, 200, 240};
 constexpr double kInfoClipScale = 0.8 * 1.6;
+constexpr std::uint32_t kGoldName = 0xD9A300;
 constexpr double kNoteH = 40, kNoteGap = 24;
 constexpr std::uint32_t kNoteColour = 0xd8c08a;
 constexpr const char* kChoosePrompt = "从下方的出战伙伴中选择一名作为公会守卫。";
@@ -32,11 +34,13 @@ constexpr const char* kNoPartners = "阵容中还没有出战的伙伴";
 }  // namespace
 
 std::uint32_t ChooseRoleDialog::tierColour(int templateId) {
-    if (templateId < 200) return GameColor::BAI;
-    if (templateId < 300) return GameColor::LV;
-    if (templateId < 400) return GameColor::LAN;
-    if (templateId < 500) return GameColor::ZI;
-    return 0xD9A300;
+    // Ids below the white tier read white, ids past the gold one gold.
+    const int tier = PartnerTier::of(templateId);
+    if (tier <= PartnerTier::kWhite) return GameColor::BAI;
+    if (tier == PartnerTier::kGreen) return GameColor::LV;
+    if (tier == PartnerTier::kBlue) return GameColor::LAN;
+    if (tier == PartnerTier::kPurple) return GameColor::ZI;
+    return kGoldName;
 }
 
 ChooseRoleDialog::ChooseRoleDialog(std::function<void(int)> fun) : GuildPopup(1), changeCallBack_(std::move(fun)) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
 #include "platform/core/Log.h"
@@ -66,12 +67,13 @@ void RenMingWin::choose(int index) {
 }
 
 const char* Bangzong::frameOf(int templateId) {
-    if (templateId < 200) return "bbg";
-    if (templateId < 300) return "vbg";
-    if (templateId < 400) return "lbg";
-    if (templateId < 500) return "zbg";
-    if (templateId < 570) return "jbg";
-    return "sbg";
+    // Ids below the white tier stand on its frame, ids past the gold one on the flash-gold frame.
+    const int tier = PartnerTier::of(templateId);
+    if (tier <= PartnerTier::kWhite) return "bbg";
+    if (tier == PartnerTier::kGreen) return "vbg";
+    if (tier == PartnerTier::kBlue) return "lbg";
+    if (tier == PartnerTier::kPurple) return "zbg";
+    return tier == PartnerTier::kGold && !PartnerTier::isFlashGold(templateId) ? "jbg" : "sbg";
 }
 
 Bangzong::Bangzong(const std::string& playerId, int templateId, std::function<void(const std::string&)> onTap)
