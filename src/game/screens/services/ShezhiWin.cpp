@@ -137,13 +137,12 @@ void ShezhiWin::exchange() {
     }
     GameSocket* socket = GameConst::socket.get();
     if (!socket) return;
-    socket->send_Action9101(whileAlive([](const std::string& reply) {
-                                const auto parts = text::split(reply, "#");
-                                if (SocketData* data = GameConst::socketData.get())
-                                    data->giftCodeString(text::at(parts, 0), text::at(parts, 1));
-                                services::showGoods(text::at(parts, 0), text::at(parts, 1));
-                            }),
-                            code);
+    socket->exchangeGiftCode(whileAlive([](const GrantedGoods& goods) {
+                                 if (SocketData* data = GameConst::socketData.get())
+                                     data->giftCodeString(goods.ids, goods.nums);
+                                 services::showGoods(goods.ids, goods.nums);
+                             }),
+                             code);
 }
 
 }  // namespace orl::game

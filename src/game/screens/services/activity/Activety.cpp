@@ -70,7 +70,7 @@ Activety::Activety(int event) {
     button_->moveTo(kButtonAt.x - button_->image().drawWidth() / 2, kButtonAt.y);
     setData(event);
     // Asked on every page build; only the main screen reads its answer.
-    if (GameSocket* s = GameConst::socket.get()) s->send_Action9997_search([](const std::string&) {});
+    if (GameSocket* s = GameConst::socket.get()) s->askRechargeCredit([](const RechargeCredit&) {});
 }
 
 const std::string& Activety::description() const {

@@ -38,7 +38,7 @@ ChongzhiMain::ChongzhiMain() {
     GameSocket* s = GameConst::socket.get();
     if (!s) return;
     s->send_Action9102(whileAlive([this] {
-        if (GameSocket* again = GameConst::socket.get()) again->send_Action9997_search([](const std::string&) {});
+        if (GameSocket* again = GameConst::socket.get()) again->askRechargeCredit([](const RechargeCredit&) {});
         build();
     }));
 }

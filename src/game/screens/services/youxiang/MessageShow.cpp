@@ -61,12 +61,11 @@ const std::string& MessageShow::bodyText() const {
 void MessageShow::claim() {
     GameSocket* s = GameConst::socket.get();
     if (!s) return;
-    s->send_Action9005_get(whileAlive([this](const std::string& items) {
-                               const auto parts = text::split(items, "#");
-                               services::showGoods(text::at(parts, 0), text::at(parts, 1));
-                               close();
-                           }),
-                           id_);
+    s->takeMailGoods(whileAlive([this](const GrantedGoods& goods) {
+                         services::showGoods(goods.ids, goods.nums);
+                         close();
+                     }),
+                     id_);
 }
 
 void MessageShow::close() {
