@@ -86,12 +86,11 @@ void ActiveMain::ask() {
 }
 
 void ActiveMain::statesBack() {
-    GameSocket* s = GameConst::socket.get();
     // A request lost on the wire is asked again, a few times; then what is held is drawn.
-    if (s && s->needResend() && resends_.again()) {
-        ask();
-        return;
-    }
+    retry_.answered([this] { ask(); }, [this] { showStates(); });
+}
+
+void ActiveMain::showStates() {
     update();
     if (!page_view_)
         page_view_ = &holder_->add<Activety>(page_ + 1);
@@ -100,7 +99,7 @@ void ActiveMain::statesBack() {
 }
 
 void ActiveMain::resetPanel() {
-    resends_.reset();
+    retry_.reset();
     ask();
     if (MainWin* main = GameConst::mainwin.get()) main->closeBottomBtn();
 }

@@ -6,7 +6,7 @@
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl::game {
 
@@ -45,12 +45,13 @@ public:
 private:
     void ask();
     void statesBack();
+    void showStates();
     void showPage();
     void onStripTouch(TouchEvent& e);
     void placeStrip(double x);
 
     int page_ = 0;
-    RepeatLimit resends_;
+    ReplyRetry retry_;
     FunctionNomaTop* top_;
     Node* mask_;
     Node* strip_;
