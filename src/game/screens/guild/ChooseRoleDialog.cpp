@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/QuadBatch.h"
 #include "protocol/socket/GameSocket.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
 
@@ -42,6 +43,8 @@ std::uint32_t ChooseRoleDialog::tierColour(int templateId) {
     if (tier == PartnerTier::kPurple) return GameColor::ZI;
     return kGoldName;
 }
+
+ChooseRoleDialog::~ChooseRoleDialog() = default;
 
 ChooseRoleDialog::ChooseRoleDialog(std::function<void(int)> fun) : GuildPopup(1), changeCallBack_(std::move(fun)) {
     name = "ChooseRoleDialog";
@@ -81,7 +84,17 @@ void ChooseRoleDialog::build() {
     grid_ = &window.add<Node>();
     grid_->name = "ChooseRoleDialog.grid";
     grid_->add<ColorRect>(kGridWindow.w, kGridWindow.h, Color::rgb(0, 0));
-    listen(grid_->touch(), [this](TouchEvent& e) { onGridTouch(e); });
+    // Past nine rows the grid follows the finger, down to its last row.
+    drag_ = std::make_unique<DragList>(*this, *grid_, *grid_,
+                                       DragList::Options{.bound = DragList::between(
+                                                             [this] {
+                                                                 const int n = static_cast<int>(partnerArr_.size());
+                                                                 return -kPitch * ((n - kWindowCells) / kColumns + 1);
+                                                             },
+                                                             0),
+                                                         .canDrag = [this](const TouchEvent&) {
+                                                             return static_cast<int>(partnerArr_.size()) > kWindowCells;
+                                                         }});
     if (myXiuxis_.empty()) {
         noteUnder(0);
         return;
@@ -147,20 +160,6 @@ void ChooseRoleDialog::deploy() {
                                            if (fn) fn(stored);
                                        }),
                                        nowChooseId_);
-}
-
-void ChooseRoleDialog::onGridTouch(const TouchEvent& e) {
-    const int n = static_cast<int>(partnerArr_.size());
-    if (e.phase == TouchEvent::Phase::Began) {
-        dragging_ = n > kWindowCells;
-        lastY_ = e.global.y;
-    } else if (e.phase == TouchEvent::Phase::Moved && dragging_) {
-        const int rows = (n - kWindowCells) / kColumns + 1;
-        grid_->y = std::clamp(grid_->y + e.global.y - lastY_, -kPitch * rows, 0.0);
-        lastY_ = e.global.y;
-    } else if (e.phase == TouchEvent::Phase::Ended) {
-        dragging_ = false;
-    }
 }
 
 Node* ChooseRoleDialog::shownClip() const {

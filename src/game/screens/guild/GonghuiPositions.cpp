@@ -9,6 +9,7 @@
 #include "foundation/tools/GameSound.h"
 #include "platform/core/Log.h"
 #include "screens/guild/MemberPanel.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -116,22 +117,21 @@ GonghuiZhuanrang::GonghuiZhuanrang(const std::string& playerId) : playerId_(play
                                 log::debug("a transfer candidate was tapped");
                             }))
             .moveTo(kPitchX * (i / 2), kPitchY * (i % 2));
-    listen(strip_->touch(), [this](TouchEvent& e) {
-        if (e.phase == TouchEvent::Phase::Began) lastX_ = e.global.x;
-        if (e.phase != TouchEvent::Phase::Moved) return;
-        double offset = strip_->x + e.global.x - lastX_;
-        const double width = strip_->width();
-        if (offset > 0)
-            offset = 0;
-        else if (offset < kWindowW + 12 - width)
-            offset = kWindowW + 12 - width - kStripEndGap;
-        strip_->x = offset;
-        lastX_ = e.global.x;
-    });
+    // Never past its start; past its end the strip rests 10 px inside the window's edge.
+    drag_ = std::make_unique<DragList>(*this, *strip_, *strip_,
+                                       DragList::Options{.vertical = false, .bound = [this](double offset) {
+                                                             const double width = strip_->width();
+                                                             if (offset > 0) return 0.0;
+                                                             if (offset < kWindowW + 12 - width)
+                                                                 return kWindowW + 12 - width - kStripEndGap;
+                                                             return offset;
+                                                         }});
     guild::captionButton(
         body, "fangbtnup", "确定", [this] { close(); }, Rect{(kWinBox.w - 200) / 2, 610, 200, 80})
         .name = "GonghuiZhuanrang.confirm";
 }
+
+GonghuiZhuanrang::~GonghuiZhuanrang() = default;
 
 GonghuiSureWin::GonghuiSureWin(const std::string& message, std::function<void()> onConfirm)
     : onConfirm_(std::move(onConfirm)) {

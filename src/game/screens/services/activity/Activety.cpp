@@ -14,6 +14,7 @@
 #include "screens/services/activity/EventTiers.h"
 #include "screens/services/activity/PricePanel.h"
 #include "screens/services/chongzhi/ChongzhiMain.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -64,7 +65,11 @@ Activety::Activety(int event) {
     view_->setClipRect(Rect{0, 0, kView.w, kView.h});
     view_->add<ColorRect>(kView.w, kView.h, Color::rgb(0, 0));
     list_ = &view_->add<Node>();
-    listen(view_->touch(), [this](TouchEvent& e) { onListTouch(e); });
+    // With more than four tiers the list follows the finger between its two rests.
+    drag_ = std::make_unique<DragList>(
+        *this, *view_, *list_,
+        DragList::Options{.bound = DragList::between([this] { return -kRowPitch * tiers_ + kListFoot; }, kListTop),
+                          .canDrag = [this](const TouchEvent&) { return tiers_ > kFixedRows; }});
     button_ = &add<MyButton>("gochongzhi", whileAlive([this] { buttonTapped(); }));
     button_->name = "rechargeButton";
     button_->moveTo(kButtonAt.x - button_->image().drawWidth() / 2, kButtonAt.y);
@@ -72,6 +77,8 @@ Activety::Activety(int event) {
     // Asked on every page build; only the main screen reads its answer.
     if (GameSocket* s = GameConst::socket.get()) s->askRechargeCredit([](const RechargeCredit&) {});
 }
+
+Activety::~Activety() = default;
 
 const std::string& Activety::description() const {
     return info_->text();
@@ -136,26 +143,6 @@ void Activety::setData(int event) {
         rows_[static_cast<std::size_t>(i)]->visible = true;
     }
     for (int i = tiers_; i < rowsBuilt(); ++i) rows_[static_cast<std::size_t>(i)]->visible = false;
-}
-
-void Activety::onListTouch(TouchEvent& e) {
-    if (tiers_ <= kFixedRows) return;
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            dragging_ = true;
-            lastY_ = e.global.y;
-            break;
-        case TouchEvent::Phase::Moved: {
-            if (!dragging_) return;
-            const double lowest = -kRowPitch * tiers_ + kListFoot;
-            list_->y = std::clamp(list_->y + e.global.y - lastY_, lowest, kListTop);
-            lastY_ = e.global.y;
-            break;
-        }
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            break;
-    }
 }
 
 void Activety::buttonTapped() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "platform/display/Node.h"
 #include "screens/services/activity/EventTiers.h"
 
@@ -16,6 +18,7 @@ class TextField;
 
 namespace orl::game {
 
+class DragList;
 class MyButton;
 class PricePanel;
 
@@ -29,6 +32,7 @@ public:
     static constexpr int kFixedRows = 4;
 
     explicit Activety(int event);
+    ~Activety() override;
     void setData(int event);
 
     int event() const { return event_; }
@@ -50,7 +54,6 @@ private:
     void workStates();
     void buttonTapped();
     void appendClaimed(int index);
-    void onListTouch(TouchEvent& e);
 
     int event_ = 0;
     int tiers_ = 0;
@@ -65,8 +68,7 @@ private:
     Node* list_;
     MyButton* button_;
     Handle<Node> recharge_;
-    bool dragging_ = false;
-    double lastY_ = 0;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game
