@@ -5,11 +5,14 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
+
+using reach::model;
 
 namespace {
 constexpr int kPlayerLines = 1, kSystemLines = 4;
@@ -28,9 +31,6 @@ constexpr GiftCodeRefusal kGiftCodeRefusals[] = {
     {9105, "输入兑换码错误"},
 };
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }

@@ -5,19 +5,18 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
 
+using reach::model;
+
 namespace {
 constexpr std::int32_t kBagFull = 2000;
 constexpr int kClaimVipPackage = 2;
 constexpr const char* kBagFullText = "背包已满，请清理后再领取";
-
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 
 struct AccountRefresh {
     std::int64_t gold = 0;

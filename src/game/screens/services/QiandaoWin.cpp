@@ -6,11 +6,14 @@
 #include "platform/core/Text.h"
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
+#include "protocol/socket/SocketReach.h"
 #include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
+
+using reach::socket;
 
 namespace {
 constexpr Rect kFrame{50, 170, 620, 960};
@@ -23,9 +26,6 @@ constexpr int kColumns = 3;
 // The grid stands centred in the frame.
 constexpr double kGridLeft = kFrame.x + (kFrame.w - (kColumnPitch * (kColumns - 1) + kCellSize)) / 2;
 
-GameSocket* socket() {
-    return GameConst::socket.get();
-}
 }  // namespace
 
 QiandaoWin::QiandaoWin() {

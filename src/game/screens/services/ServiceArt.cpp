@@ -10,6 +10,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game::services {
 
@@ -22,15 +23,10 @@ constexpr double kClosePress = 0.95;
 }  // namespace
 
 TextFormat format(double size, int colour, TextFormat::Align align, bool title) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(static_cast<std::uint32_t>(colour));
-    f.align = align;
-    if (title) {
-        f.font = "title";
-        f.bold = true;
-    }
-    return f;
+    TextStyle style(size, static_cast<std::uint32_t>(colour));
+    style.align(align);
+    if (title) style.title();
+    return style;
 }
 
 DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::function<void()> onClose, double dimTop,

@@ -6,6 +6,7 @@
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -17,6 +18,8 @@
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
+
+using reach::model;
 
 namespace {
 constexpr std::array<int, VipTequanWin::kTopPage + 1> kLines{6, 9, 6, 6, 6, 6, 7, 6, 6, 6, 5, 7, 7, 7, 7, 6};
@@ -34,9 +37,6 @@ constexpr double kPictureScale = 1.5;
 constexpr Point kArrowLeft{-26, 330}, kArrowRight{548, 330};
 constexpr double kArrowScale = 0.6;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 int vipLevel() {
     SocketData* data = model();
     return data ? data->getViplv() : 0;
