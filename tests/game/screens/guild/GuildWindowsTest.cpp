@@ -28,7 +28,7 @@ TEST_F(GuildWindows, APositionIsChosenByTheMarkTheTouchEndsOn) {
     EXPECT_EQ(win.chosen(), 0);
     struct Case {
         const char* what;
-        int from;  // -1: begun on the window beside the marks
+        int from;  // -1: begun beside the marks
         int to;    // -1: ended beside the marks
         int chosen;
     };
@@ -39,7 +39,8 @@ TEST_F(GuildWindows, APositionIsChosenByTheMarkTheTouchEndsOn) {
         {"on one mark", 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const Point beside{centre(mark(1)).x, centre(mark(1)).y + 120};
+        // On the position row's frame, just above the marks.
+        const Point beside{centre(mark(1)).x, centre(mark(1)).y - 45};
         stage.touch(TouchEvent::Phase::Began, 1, c.from < 0 ? beside : centre(mark(c.from)));
         loop.step();
         release(c.to < 0 ? beside : centre(mark(c.to)));
