@@ -133,42 +133,72 @@ def lion(tier):
 
 
 def turtle(tier):
+    """A front-facing turtle: a domed shell behind a big round head, stubby legs and a cream belly plate."""
     shell = ["url(#tier2)", "url(#steel)", "url(#tier4)"][tier - 1]
-    body = (f'<ellipse cx="62" cy="176" rx="16" ry="12" fill="url(#tier1)" {LINE}/>'
-            f'<ellipse cx="158" cy="176" rx="16" ry="12" fill="url(#tier1)" {LINE}/>'
-            f'<path d="M176 140q22-4 24 16-2 18-22 14" fill="url(#tier1)" {LINE}/>'
-            f'<path d="M38 170q0-80 72-80t72 80z" fill="{shell}" {LINE}/>'
-            f'<path d="M60 166q2-50 50-54 48 4 50 54" fill="none" {THIN}/>'
-            f'<path d="M110 112v54M80 128l30 16 30-16" fill="none" {THIN}/>'
-            + shine("M58 132q16-30 44-34", 4, 0.45) +
-            f'<ellipse cx="196" cy="144" rx="4" ry="4" fill="{INK}"/>')
+    body = ('<defs><linearGradient id="turtleSkin" x2="0" y2="1"><stop stop-color="#a8e27c"/>'
+            '<stop offset="1" stop-color="#4f9a36"/></linearGradient></defs>'
+            '<ellipse cx="110" cy="204" rx="78" ry="8" fill="#3a2418" opacity=".22"/>'
+            f'<path d="M28 178q-4-96 82-100 86 4 82 100z" fill="{shell}" {LINE}/>'
+            f'<path d="M110 84v30M66 104l22 18M154 104l-22 18M44 150l26-6M176 150l-26-6" fill="none" {THIN}/>'
+            + shine("M46 130q12-36 50-44", 4, 0.45) +
+            f'<path d="M30 170q80 22 160 0v10q-80 22-160 0z" fill="#f0d28a" {LINE}/>'
+            f'<ellipse cx="66" cy="192" rx="20" ry="13" fill="url(#turtleSkin)" {LINE}/>'
+            f'<ellipse cx="154" cy="192" rx="20" ry="13" fill="url(#turtleSkin)" {LINE}/>'
+            f'<path d="M58 196h4M68 198h4M148 198h4M158 196h4" {THIN}/>'
+            f'<ellipse cx="110" cy="176" rx="36" ry="22" fill="#f6e2a6" {LINE}/>'
+            f'<path d="M90 170h40M88 182h44" fill="none" stroke="#c9a25a" stroke-width="2"/>'
+            f'<ellipse cx="110" cy="130" rx="38" ry="34" fill="url(#turtleSkin)" {LINE}/>'
+            + shine("M86 112q8-14 24-16", 4, 0.55) + eyes(96, 124, 128, 5.5) +
+            '<ellipse cx="86" cy="142" rx="6" ry="4" fill="#ff8f8f" opacity=".6"/>'
+            '<ellipse cx="134" cy="142" rx="6" ry="4" fill="#ff8f8f" opacity=".6"/>'
+            f'<path d="M102 146q8 7 16 0" fill="none" {THIN}/>')
     if tier >= 2:
-        body += "".join(f'<path d="M{x} {y}l6-14 6 14z" fill="url(#steel)" {THIN}/>'
-                        for x, y in ((70, 118), (104, 96), (138, 118)))
+        body += "".join(f'<path d="M{x} {y}l7-16 7 16z" fill="url(#steel)" {THIN}/>'
+                        for x, y in ((44, 118), (103, 84), (162, 118)))
     if tier == 3:
-        body = (aura("#2f9fe8") + body + crown(110, 86, 0.9) + sparkle(40, 90, 1.3) + sparkle(186, 96, 1.3)
-                + f'<circle cx="110" cy="140" r="9" fill="url(#gem)" {THIN}/>')
+        body = (aura("#2f9fe8") + body + crown(110, 92, 0.8) + sparkle(30, 80, 1.3) + sparkle(192, 86, 1.3)
+                + f'<circle cx="110" cy="188" r="7" fill="url(#gem)" {THIN}/>')
     return body
 
 
+def antlers(colour):
+    """Two branched antlers rising from the top of a head centred at x 110."""
+    d = ("M96 76q-6-20-20-30M84 54l-16 2M78 48q-4-12 0-22"
+         "M124 76q6-20 20-30M136 54l16 2M142 48q4-12 0-22")
+    return (f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="10" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="5" stroke-linecap="round"/>')
+
+
 def deer(tier):
-    coat = ["url(#tier1)", "url(#tier1)", "url(#tier5)"][tier - 1]
-    antler = "#8a5a2b" if tier == 1 else "#45a038"
-    body = (f'<path d="M70 198v-40M94 198v-36M126 198v-36M150 198v-40" stroke="{INK}" stroke-width="8" '
-            'stroke-linecap="round"/>'
-            f'<ellipse cx="110" cy="150" rx="52" ry="30" fill="{coat}" {LINE}/>'
-            f'<path d="M138 136q6-40 8-52" stroke="{INK}" stroke-width="14" stroke-linecap="round"/>'
-            f'<path d="M138 136q6-40 8-52" stroke="#a5e05c" stroke-width="8" stroke-linecap="round"/>'
-            f'<ellipse cx="150" cy="78" rx="24" ry="20" fill="{coat}" {LINE}/>'
-            + eyes(146, 162, 76, 4) +
-            f'<path d="M140 58q-10-24-2-40M140 40l-14-8M158 56q6-26 20-36M170 28l12 2" fill="none" stroke="{antler}" '
-            'stroke-width="5" stroke-linecap="round"/>')
+    """A front-facing fawn: a big round head with ears, a muzzle and antlers over a small spotted body."""
+    coat = ["url(#deerCoat)", "url(#deerCoat)", "url(#tier5)"][tier - 1]
+    antler = "#a8743c" if tier == 1 else "#6cc04a"
+    body = ('<defs><linearGradient id="deerCoat" x2="0" y2="1"><stop stop-color="#e7a866"/>'
+            '<stop offset="1" stop-color="#b8712f"/></linearGradient></defs>'
+            '<ellipse cx="110" cy="206" rx="58" ry="7" fill="#3a2418" opacity=".22"/>'
+            f'<rect x="80" y="170" width="14" height="34" rx="6" fill="{coat}" {LINE}/>'
+            f'<rect x="126" y="170" width="14" height="34" rx="6" fill="{coat}" {LINE}/>'
+            f'<path d="M80 198h14v4q0 4-4 4h-6q-4 0-4-4zM126 198h14v4q0 4-4 4h-6q-4 0-4-4z" fill="{INK}"/>'
+            f'<ellipse cx="110" cy="160" rx="44" ry="30" fill="{coat}" {LINE}/>'
+            '<ellipse cx="110" cy="168" rx="22" ry="16" fill="#fbe8c4"/>'
+            '<g fill="#fbe8c4"><circle cx="80" cy="150" r="4"/><circle cx="142" cy="146" r="4"/>'
+            '<circle cx="136" cy="164" r="3"/><circle cx="86" cy="166" r="3"/></g>'
+            + antlers(antler) +
+            f'<g transform="rotate(-24 66 94)"><ellipse cx="66" cy="94" rx="20" ry="10" fill="{coat}" {LINE}/>'
+            '<ellipse cx="68" cy="94" rx="11" ry="5" fill="#f7b9b0"/></g>'
+            f'<g transform="rotate(24 154 94)"><ellipse cx="154" cy="94" rx="20" ry="10" fill="{coat}" {LINE}/>'
+            '<ellipse cx="152" cy="94" rx="11" ry="5" fill="#f7b9b0"/></g>'
+            f'<ellipse cx="110" cy="104" rx="36" ry="34" fill="{coat}" {LINE}/>'
+            + shine("M86 86q8-12 22-14", 4, 0.5) +
+            f'<ellipse cx="110" cy="122" rx="18" ry="13" fill="#fbe8c4" {THIN}/>'
+            f'<ellipse cx="110" cy="116" rx="6" ry="4" fill="{INK}"/>'
+            f'<path d="M104 126q6 5 12 0" fill="none" {THIN}/>' + eyes(96, 124, 102, 5.5))
     if tier >= 2:
         body += "".join(f'<path d="M{x} {y}q8-10 14 0q-6 8-14 0z" fill="#7ed957" {THIN}/>'
-                        for x, y in ((126, 30), (168, 22), (178, 36)))
-        body += f'<path d="M66 136q44 20 88 0" fill="none" stroke="#fff" stroke-opacity=".5" stroke-width="4"/>'
+                        for x, y in ((64, 50), (70, 26), (142, 20), (150, 52)))
+        body += '<path d="M80 146q30 14 60 0" fill="none" stroke="#fff" stroke-opacity=".45" stroke-width="4"/>'
     if tier == 3:
-        body = aura("#45a038") + body + sparkle(46, 70, 1.4) + sparkle(188, 120, 1.2) + crown(150, 44, 0.7)
+        body = aura("#45a038") + body + sparkle(36, 80, 1.4) + sparkle(188, 120, 1.2) + crown(110, 64, 0.6)
     return body
 
 

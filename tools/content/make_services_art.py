@@ -101,6 +101,18 @@ def chest(colour, lid, gem):
     return body
 
 
+def sword(cx, cy, angle):
+    """A sword standing on its hilt, turned by angle about (cx, cy): a steel blade with a bright edge,
+    a gold guard and pommel and a leather grip."""
+    return (f'<g transform="translate({cx} {cy}) rotate({angle})">'
+            f'<path d="M-5.5 12v-38l5.5-9 5.5 9v38z" fill="#dfe8f2" {LINE}/>'
+            '<path d="M-1.5 10v-35" stroke="#fff" stroke-width="2.5" stroke-linecap="round"/>'
+            '<path d="M2.5 10v-33" stroke="#9fb0c4" stroke-width="2" stroke-linecap="round"/>'
+            f'<rect x="-15" y="11" width="30" height="8" rx="4" fill="url(#gold)" {LINE}/>'
+            f'<rect x="-4" y="19" width="8" height="12" rx="2" fill="#7a4a22" {LINE}/>'
+            f'<circle cx="0" cy="34.5" r="5" fill="url(#gold)" {LINE}/></g>')
+
+
 def event_titles():
     tree = ET.parse(os.path.join(CONTENT, "xml", "activity.xml"))
     units = {3: ("累计充值", "元"), 4: ("累计登录", "天"), 5: ("通关", "章"), 6: ("战力达到", ""),
@@ -130,8 +142,7 @@ TAB_ICONS = {
                            '<path d="M42 66l8 8 16-16" fill="none" stroke="#2d722d" stroke-width="5" stroke-linecap="round"/>'),
     5: ("冲关", "btnGreen", '<path d="M40 84v-52" stroke="#3a2418" stroke-width="4"/><path d="M42 34h34l-8 12 8 12h-34z" '
                            'fill="#d9534f" stroke="#3a2418" stroke-width="3" stroke-linejoin="round"/>'),
-    6: ("战力", "btnRed", '<path d="M38 80l36-40M74 80l-36-40" stroke="#e8e8f0" stroke-width="7" stroke-linecap="round"/>'
-                         '<path d="M38 80l36-40M74 80l-36-40" stroke="#3a2418" stroke-width="2" stroke-linecap="round"/>'),
+    6: ("战力", "btnRed", sword(56, 58, 42) + sword(56, 58, -42)),
     7: ("伙伴", "btnBlue", '<circle cx="56" cy="54" r="18" fill="#ffd9b0" stroke="#3a2418" stroke-width="3"/>'
                           '<path d="M36 50q2-22 20-22t20 22q-8-10-20-10t-20 10z" fill="#7a4a22" stroke="#3a2418" stroke-width="3"/>'
                           '<circle cx="49" cy="56" r="3" fill="#3a2418"/><circle cx="63" cy="56" r="3" fill="#3a2418"/>'),

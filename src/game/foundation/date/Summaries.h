@@ -173,6 +173,8 @@ struct ValleySummary {
 
 struct MissionSummary {
     std::string taskID, progress, goal, status;
+    // The four joined by "#", the form the mission's text callers read.
+    std::string text() const { return taskID + "#" + progress + "#" + goal + "#" + status; }
 };
 
 // The farm shown last (actions 2011 and the visit).
@@ -217,6 +219,24 @@ struct VipGiftState {
     std::int32_t todayBox = 0;
     std::string goods;  // goods ids joined by ","
     std::string nums;
+};
+
+// The answer to a recharge claim (action 9997): success is "1" when the server
+// credited the purchase; the record is carried and never read; goldget is the
+// diamonds credited, as decimal text.
+struct RechargeCredit {
+    std::string success, record, goldget;
+    bool credited() const { return success == "1"; }
+    // The three joined by ",", the form the claim's text callers read.
+    std::string text() const { return success + "," + record + "," + goldget; }
+};
+
+// Goods a reply grants (a mail's attachments, a gift code): ids and counts, each
+// list joined by ",".
+struct GrantedGoods {
+    std::string ids, nums;
+    // The two lists joined by "#", the form the text callers read.
+    std::string text() const { return ids + "#" + nums; }
 };
 
 // The opened mail (action 9005, open form).

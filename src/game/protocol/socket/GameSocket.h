@@ -59,6 +59,9 @@ public:
     void send_Action9102_lingqu(Done done, int type, const std::string& vipLevel);
     void send_Action9997(const std::string& itemCode, DoneText done);
     void send_Action9997_search(DoneText done) override;
+    // The same two with the answer's fields apart; the text forms join them.
+    void claimRecharge(const std::string& itemCode, std::function<void(const RechargeCredit&)> done);
+    void askRechargeCredit(std::function<void(const RechargeCredit&)> done);
     void kouChugoods(std::int32_t gam1, std::int32_t gam2, std::int32_t gam3, std::int32_t gam4, std::int32_t gam5,
                      std::int32_t wood, std::int32_t medals, std::int32_t soul, Done done);
     void send_Action10000();
@@ -107,6 +110,9 @@ public:
     void send_Action2998(Done done);
     void send_Action2999(DoneText done, const std::string& tierCode);
     void send_Action9101(DoneText done, const std::string& code = "");
+    // The mail's and the gift code's grants with the two lists apart; the text forms join them.
+    void takeMailGoods(std::function<void(const GrantedGoods&)> done, int mailId);
+    void exchangeGiftCode(std::function<void(const GrantedGoods&)> done, const std::string& code);
     static constexpr double kChatPollMs = 12345;
 
     // ---- expedition: map change and story entries (1010, 3001) ------------------
@@ -130,6 +136,8 @@ public:
 
     // ---- the player's mission (2019): done hears id, progress, goal and status joined by "#"
     void send_Action2019(DoneText done, int missionId = 0);
+    // The same with the four fields apart.
+    void askMission(std::function<void(const MissionSummary&)> done, int missionId = 0);
 
     // ---- farm set-up (2010) -----------------------------------------------------
     void send_Action2010();

@@ -4,10 +4,13 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
+
+using reach::model;
 
 namespace {
 constexpr std::int32_t kNoGuilds = 2101, kCreateRefused = 2100, kNameRefused = 2102, kNoGuild = 2103;
@@ -15,10 +18,6 @@ constexpr const char* kCreateRefusedText = "公会创建失败，你已经加入
 constexpr const char* kNameRefusedText = "公会创建失败，公会名字重复或者有包含**字";
 constexpr std::int64_t kCreationDiamonds = 100;
 constexpr int kEventLists = 3;
-
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 
 void showNotice(Reply& r, const char* text) {
     if (auto* main = r.engine().main().get()) main->showTishi(text);

@@ -1,13 +1,18 @@
 // Player services' actions: chat lines and the chat poll, mail, the daily
 // sign-in, event rewards and gift codes.
 
+#include <memory>
+
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
+
+using reach::model;
 
 namespace {
 constexpr int kPlayerLines = 1, kSystemLines = 4;
@@ -26,9 +31,6 @@ constexpr GiftCodeRefusal kGiftCodeRefusals[] = {
     {9105, "输入兑换码错误"},
 };
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }
@@ -100,7 +102,7 @@ void GameSocket::send_Action9001(int chatType, const std::string& content) {
 }
 
 namespace {
-void onMail(Reply& r, MailForm form) {
+void onMail(Reply& r, MailForm form, GrantedGoods* taken = nullptr) {
     if (r.result() == kMailBagFull) {
         if (auto* main = r.engine().main().get()) main->showTishi(kBagFullText);
         return;
@@ -108,11 +110,11 @@ void onMail(Reply& r, MailForm form) {
     if (r.result() != 0) return;
     auto& in = r.in();
     std::vector<YouxiangData> mails;
-    std::string items;
     if (form == MailForm::Take) {
-        const std::string ids = in.readString();
-        const std::string nums = in.readString();
-        items = ids + "#" + nums;
+        GrantedGoods goods;
+        goods.ids = in.readString();
+        goods.nums = in.readString();
+        if (taken) *taken = std::move(goods);
     } else {
         OpenedMail opened;
         bool anyOpened = false;
@@ -138,10 +140,20 @@ void onMail(Reply& r, MailForm form) {
             if (auto* d = model()) d->nowyouxiangString(anyOpened ? opened : OpenedMail{});
     }
     if (auto* d = model()) d->youxianarr(std::move(mails));
-    if (form == MailForm::Take)
-        r.complete(items);
-    else
-        r.complete();
+    r.complete();
+}
+
+// A completion that hands on the goods its handler filled in.
+Completion goodsCompletion(const std::shared_ptr<GrantedGoods>& goods, std::function<void(const GrantedGoods&)> done) {
+    return {[goods, done = std::move(done)] {
+        if (done) done(*goods);
+    }};
+}
+
+std::function<void(const GrantedGoods&)> goodsAsText(std::function<void(const std::string&)> done) {
+    return [done = std::move(done)](const GrantedGoods& g) {
+        if (done) done(g.text());
+    };
 }
 }  // namespace
 
@@ -156,11 +168,15 @@ void GameSocket::send_Action9005_open(Done done, int mailId) {
         true);
 }
 
-void GameSocket::send_Action9005_get(DoneText done, int mailId) {
-    Completion c;
-    c.text = std::move(done);
+void GameSocket::takeMailGoods(std::function<void(const GrantedGoods&)> done, int mailId) {
+    auto goods = std::make_shared<GrantedGoods>();
     ask(
-        9005, {{"Receive", std::to_string(mailId)}}, [](Reply& r) { onMail(r, MailForm::Take); }, std::move(c));
+        9005, {{"Receive", std::to_string(mailId)}}, [goods](Reply& r) { onMail(r, MailForm::Take, goods.get()); },
+        goodsCompletion(goods, std::move(done)));
+}
+
+void GameSocket::send_Action9005_get(DoneText done, int mailId) {
+    takeMailGoods(goodsAsText(std::move(done)), mailId);
 }
 
 namespace {
@@ -213,23 +229,26 @@ void GameSocket::send_Action2999(DoneText done, const std::string& tierCode) {
         std::move(c));
 }
 
-void GameSocket::send_Action9101(DoneText done, const std::string& code) {
-    Completion c;
-    c.text = std::move(done);
+void GameSocket::exchangeGiftCode(std::function<void(const GrantedGoods&)> done, const std::string& code) {
+    auto goods = std::make_shared<GrantedGoods>();
     ask(
         9101, {{"Gift", code}},
-        [](Reply& r) {
+        [goods](Reply& r) {
             if (r.result() == 0) {
-                const std::string ids = r.in().readString();
-                const std::string nums = r.in().readString();
-                r.complete(ids + "#" + nums);
+                goods->ids = r.in().readString();
+                goods->nums = r.in().readString();
+                r.complete();
                 return;
             }
             for (const auto& refusal : kGiftCodeRefusals)
                 if (refusal.result == r.result())
                     if (auto* main = r.engine().main().get()) main->showTishi(refusal.text);
         },
-        std::move(c));
+        goodsCompletion(goods, std::move(done)));
+}
+
+void GameSocket::send_Action9101(DoneText done, const std::string& code) {
+    exchangeGiftCode(goodsAsText(std::move(done)), code);
 }
 
 }  // namespace orl::game

@@ -1,21 +1,22 @@
 // The wallet's actions: the account refresh, VIP gifts, the recharge credit and
 // the changes the client states itself; and the farm's set-up after a role creation.
 
+#include <memory>
+
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
 
+using reach::model;
+
 namespace {
 constexpr std::int32_t kBagFull = 2000;
 constexpr int kClaimVipPackage = 2;
 constexpr const char* kBagFullText = "背包已满，请清理后再领取";
-
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 
 struct AccountRefresh {
     std::int64_t gold = 0;
@@ -100,24 +101,47 @@ void GameSocket::send_Action9102_lingqu(Done done, int type, const std::string& 
 }
 
 namespace {
-void onCredit(Reply& r) {
-    const std::string success = r.in().readString();
-    const std::string record = r.in().readString();
-    const std::string goldget = r.in().readString();
-    r.complete(success + "," + record + "," + goldget);
+// The handler fills the answer that the completion then hands on; a request sent
+// again shares both.
+Handler creditReader(const std::shared_ptr<RechargeCredit>& credit) {
+    return [credit](Reply& r) {
+        credit->success = r.in().readString();
+        credit->record = r.in().readString();
+        credit->goldget = r.in().readString();
+        r.complete();
+    };
+}
+
+Completion creditCompletion(const std::shared_ptr<RechargeCredit>& credit,
+                            std::function<void(const RechargeCredit&)> done) {
+    return {[credit, done = std::move(done)] {
+        if (done) done(*credit);
+    }};
+}
+
+std::function<void(const RechargeCredit&)> asText(std::function<void(const std::string&)> done) {
+    return [done = std::move(done)](const RechargeCredit& c) {
+        if (done) done(c.text());
+    };
 }
 }  // namespace
 
+void GameSocket::claimRecharge(const std::string& itemCode, std::function<void(const RechargeCredit&)> done) {
+    auto credit = std::make_shared<RechargeCredit>();
+    ask(9997, {{"Recharge", itemCode}}, creditReader(credit), creditCompletion(credit, std::move(done)));
+}
+
+void GameSocket::askRechargeCredit(std::function<void(const RechargeCredit&)> done) {
+    auto credit = std::make_shared<RechargeCredit>();
+    ask(9997, {}, creditReader(credit), creditCompletion(credit, std::move(done)), true);
+}
+
 void GameSocket::send_Action9997(const std::string& itemCode, DoneText done) {
-    Completion c;
-    c.text = std::move(done);
-    ask(9997, {{"Recharge", itemCode}}, onCredit, std::move(c));
+    claimRecharge(itemCode, asText(std::move(done)));
 }
 
 void GameSocket::send_Action9997_search(DoneText done) {
-    Completion c;
-    c.text = std::move(done);
-    ask(9997, {}, onCredit, std::move(c), true);
+    askRechargeCredit(asText(std::move(done)));
 }
 
 void GameSocket::kouChugoods(std::int32_t gam1, std::int32_t gam2, std::int32_t gam3, std::int32_t gam4,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/date/Partener.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/QuadBatch.h"
 #include "protocol/socket/GameSocket.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
 
@@ -23,16 +25,26 @@ constexpr Rect kGridWindow{80, 410, 540, 675};  // nine rows
 constexpr Rect kInfo{30, 62, 640, 330};
 constexpr Rect kPortrait{50, 78, 200, 240};
 constexpr double kInfoClipScale = 0.8 * 1.6;
+constexpr std::uint32_t kGoldName = 0xD9A300;
+constexpr double kNoteH = 40, kNoteGap = 24;
+constexpr std::uint32_t kNoteColour = 0xd8c08a;
+constexpr const char* kChoosePrompt = "从下方的出战伙伴中选择一名作为公会守卫。";
+constexpr const char* kOnlyDeployed = "只有出战的伙伴可以成为守卫";
+constexpr const char* kNoPartners = "阵容中还没有出战的伙伴";
 
 }  // namespace
 
 std::uint32_t ChooseRoleDialog::tierColour(int templateId) {
-    if (templateId < 200) return GameColor::BAI;
-    if (templateId < 300) return GameColor::LV;
-    if (templateId < 400) return GameColor::LAN;
-    if (templateId < 500) return GameColor::ZI;
-    return 0xD9A300;
+    // Ids below the white tier read white, ids past the gold one gold.
+    const int tier = PartnerTier::of(templateId);
+    if (tier <= PartnerTier::kWhite) return GameColor::BAI;
+    if (tier == PartnerTier::kGreen) return GameColor::LV;
+    if (tier == PartnerTier::kBlue) return GameColor::LAN;
+    if (tier == PartnerTier::kPurple) return GameColor::ZI;
+    return kGoldName;
 }
+
+ChooseRoleDialog::~ChooseRoleDialog() = default;
 
 ChooseRoleDialog::ChooseRoleDialog(std::function<void(int)> fun) : GuildPopup(1), changeCallBack_(std::move(fun)) {
     name = "ChooseRoleDialog";
@@ -62,6 +74,8 @@ void ChooseRoleDialog::build() {
         body, "chuzhanbtn", "", [this] { deploy(); }, Rect{440, 300, 0, 0});
     deploy_->name = "ChooseRoleDialog.deploy";
     deploy_->visible = false;
+    // Until a partner is chosen the card says what to do.
+    skill_->setText(kChoosePrompt);
 
     guild::frame(body, "kuangbg", Rect{kGridWindow.x - 14, kGridWindow.y - 8, kGridWindow.w + 28, kGridWindow.h + 12});
     auto& window = body.add<Node>();
@@ -70,8 +84,21 @@ void ChooseRoleDialog::build() {
     grid_ = &window.add<Node>();
     grid_->name = "ChooseRoleDialog.grid";
     grid_->add<ColorRect>(kGridWindow.w, kGridWindow.h, Color::rgb(0, 0));
-    listen(grid_->touch(), [this](TouchEvent& e) { onGridTouch(e); });
-    if (myXiuxis_.empty()) return;
+    // Past nine rows the grid follows the finger, down to its last row.
+    drag_ = std::make_unique<DragList>(*this, *grid_, *grid_,
+                                       DragList::Options{.bound = DragList::between(
+                                                             [this] {
+                                                                 const int n = static_cast<int>(partnerArr_.size());
+                                                                 return -kPitch * ((n - kWindowCells) / kColumns + 1);
+                                                             },
+                                                             0),
+                                                         .canDrag = [this](const TouchEvent&) {
+                                                             return static_cast<int>(partnerArr_.size()) > kWindowCells;
+                                                         }});
+    if (myXiuxis_.empty()) {
+        noteUnder(0);
+        return;
+    }
     // The cells' backdrops lie behind all cells, drawn as one batch.
     const TextureRegion tile = sharedTexture("partnermovbg");
     auto& backdrops = grid_->add<QuadBatch>(tile.texture);
@@ -89,6 +116,16 @@ void ChooseRoleDialog::build() {
         partnerArr_.push_back(&cell);
         ++i;
     }
+    noteUnder(i);
+}
+
+// A line under the last row says where the partners come from, so a short
+// formation does not read as a list that failed to load.
+void ChooseRoleDialog::noteUnder(int cells) {
+    const int rows = (cells + kColumns - 1) / kColumns;
+    auto& note = guild::label(*grid_, Rect{0, rows * kPitch + kNoteGap, kGridWindow.w, kNoteH},
+                              cells == 0 ? kNoPartners : kOnlyDeployed, 24, kNoteColour, TextFormat::Align::Center);
+    note.name = "ChooseRoleDialog.note";
 }
 
 void ChooseRoleDialog::showPartnerInfo(const Partener& partner) {
@@ -123,20 +160,6 @@ void ChooseRoleDialog::deploy() {
                                            if (fn) fn(stored);
                                        }),
                                        nowChooseId_);
-}
-
-void ChooseRoleDialog::onGridTouch(const TouchEvent& e) {
-    const int n = static_cast<int>(partnerArr_.size());
-    if (e.phase == TouchEvent::Phase::Began) {
-        dragging_ = n > kWindowCells;
-        lastY_ = e.global.y;
-    } else if (e.phase == TouchEvent::Phase::Moved && dragging_) {
-        const int rows = (n - kWindowCells) / kColumns + 1;
-        grid_->y = std::clamp(grid_->y + e.global.y - lastY_, -kPitch * rows, 0.0);
-        lastY_ = e.global.y;
-    } else if (e.phase == TouchEvent::Phase::Ended) {
-        dragging_ = false;
-    }
 }
 
 Node* ChooseRoleDialog::shownClip() const {

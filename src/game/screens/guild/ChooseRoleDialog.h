@@ -3,6 +3,7 @@
 // details of the one touched, and the deploy button that makes it the guard.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace orl::game {
 
+class DragList;
 class MyButton;
 class Partener;
 
@@ -20,6 +22,7 @@ public:
     static constexpr int kWindowCells = 63;
 
     explicit ChooseRoleDialog(std::function<void(int)> fun);
+    ~ChooseRoleDialog() override;
     void showPartnerInfo(const Partener& partner);
 
     bool built() const { return built_; }
@@ -35,8 +38,8 @@ public:
 
 private:
     void build();
+    void noteUnder(int cells);
     void deploy();
-    void onGridTouch(const TouchEvent& e);
 
     std::function<void(int)> changeCallBack_;
     bool built_ = false;
@@ -50,8 +53,7 @@ private:
     TextField* level_ = nullptr;
     TextField* skill_ = nullptr;
     MyButton* deploy_ = nullptr;
-    bool dragging_ = false;
-    double lastY_ = 0;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game

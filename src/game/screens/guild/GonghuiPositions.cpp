@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
 #include "platform/core/Log.h"
 #include "screens/guild/MemberPanel.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -19,6 +21,7 @@ constexpr Rect kWinBox{10, 330, 700, 640};
 constexpr Rect kSureBox{60, 500, 600, 300};
 constexpr double kStripEndGap = 10;
 constexpr double kPanelScale = 0.94;
+constexpr double kPartnerScale = 0.8;
 constexpr int kSampleGuard = 504;
 constexpr std::array<const char*, 3> kChoices = {"副帮主", "精英", "帮众"};
 }  // namespace
@@ -40,13 +43,19 @@ RenMingWin::RenMingWin(const std::string& playerId) : playerId_(playerId) {
         auto& mark = body.add<Image>(sharedTexture("zhiweiunchoose"));
         mark.name = fmt::format("RenMingWin.choice{}", i);
         mark.moveTo(left, 340);
-        listen(mark.touch(), [this, i](TouchEvent& e) {
-            if (e.phase == TouchEvent::Phase::Ended) choose(static_cast<int>(i));
-        });
         marks_[i] = &mark;
         guild::label(body, Rect{left + 60, 340, 130, 50}, kChoices[i], 26, guild::kInk, TextFormat::Align::Left, true);
     }
     choose(0);
+    // A mark is chosen by the touch that ends on it, wherever the touch began.
+    listen(touch(), [this](TouchEvent& e) {
+        if (e.phase != TouchEvent::Phase::Ended) return;
+        for (std::size_t i = 0; i < marks_.size(); ++i) {
+            const Point p = marks_[i]->globalToLocal(e.global);
+            if (p.x >= 0 && p.y >= 0 && p.x <= marks_[i]->drawWidth() && p.y <= marks_[i]->drawHeight())
+                choose(static_cast<int>(i));
+        }
+    });
     guild::captionButton(
         body, "fangbtnup", "确定", [this] { close(); }, Rect{(kWinBox.w - 200) / 2, 480, 200, 80})
         .name = "RenMingWin.confirm";
@@ -59,12 +68,13 @@ void RenMingWin::choose(int index) {
 }
 
 const char* Bangzong::frameOf(int templateId) {
-    if (templateId < 200) return "bbg";
-    if (templateId < 300) return "vbg";
-    if (templateId < 400) return "lbg";
-    if (templateId < 500) return "zbg";
-    if (templateId < 570) return "jbg";
-    return "sbg";
+    // Ids below the white tier stand on its frame, ids past the gold one on the flash-gold frame.
+    const int tier = PartnerTier::of(templateId);
+    if (tier <= PartnerTier::kWhite) return "bbg";
+    if (tier == PartnerTier::kGreen) return "vbg";
+    if (tier == PartnerTier::kBlue) return "lbg";
+    if (tier == PartnerTier::kPurple) return "zbg";
+    return tier == PartnerTier::kGold && !PartnerTier::isFlashGold(templateId) ? "jbg" : "sbg";
 }
 
 Bangzong::Bangzong(const std::string& playerId, int templateId, std::function<void(const std::string&)> onTap)
@@ -74,7 +84,7 @@ Bangzong::Bangzong(const std::string& playerId, int templateId, std::function<vo
     auto& holder = add<Node>();
     holder.touchable = false;
     holder.moveTo(kW / 2, kH - 8);
-    guild::showRoleClip(holder, templateId, 0.8 * 0.75);
+    guild::showRoleClip(holder, templateId, kPartnerScale);
     holder.setClipRect(Rect{-kW / 2, -kH + 8, kW, kH});
     guild::frame(*this, "toubg", Rect{0, 0, kW, kH});
     listen(touch(), [this, fn = std::move(onTap)](TouchEvent& e) {
@@ -107,22 +117,21 @@ GonghuiZhuanrang::GonghuiZhuanrang(const std::string& playerId) : playerId_(play
                                 log::debug("a transfer candidate was tapped");
                             }))
             .moveTo(kPitchX * (i / 2), kPitchY * (i % 2));
-    listen(strip_->touch(), [this](TouchEvent& e) {
-        if (e.phase == TouchEvent::Phase::Began) lastX_ = e.global.x;
-        if (e.phase != TouchEvent::Phase::Moved) return;
-        double offset = strip_->x + e.global.x - lastX_;
-        const double width = strip_->width();
-        if (offset > 0)
-            offset = 0;
-        else if (offset < kWindowW + 12 - width)
-            offset = kWindowW + 12 - width - kStripEndGap;
-        strip_->x = offset;
-        lastX_ = e.global.x;
-    });
+    // Never past its start; past its end the strip rests 10 px inside the window's edge.
+    drag_ = std::make_unique<DragList>(*this, *strip_, *strip_,
+                                       DragList::Options{.vertical = false, .bound = [this](double offset) {
+                                                             const double width = strip_->width();
+                                                             if (offset > 0) return 0.0;
+                                                             if (offset < kWindowW + 12 - width)
+                                                                 return kWindowW + 12 - width - kStripEndGap;
+                                                             return offset;
+                                                         }});
     guild::captionButton(
         body, "fangbtnup", "确定", [this] { close(); }, Rect{(kWinBox.w - 200) / 2, 610, 200, 80})
         .name = "GonghuiZhuanrang.confirm";
 }
+
+GonghuiZhuanrang::~GonghuiZhuanrang() = default;
 
 GonghuiSureWin::GonghuiSureWin(const std::string& message, std::function<void()> onConfirm)
     : onConfirm_(std::move(onConfirm)) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace orl::game {
 
+class DragList;
 class MemberPanel;
 
 // Fills a member panel with the fixed sample of the two windows.
@@ -47,13 +49,14 @@ public:
     static constexpr double kPitchX = 102, kPitchY = 120;
     static constexpr double kWindowW = 600;
     explicit GonghuiZhuanrang(const std::string& playerId);
+    ~GonghuiZhuanrang() override;
     Node& strip() { return *strip_; }
     int taps() const { return taps_; }
 
 private:
     std::string playerId_;
     Node* strip_ = nullptr;
-    double lastX_ = 0;
+    std::unique_ptr<DragList> drag_;
     int taps_ = 0;
 };
 

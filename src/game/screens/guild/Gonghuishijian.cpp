@@ -16,6 +16,8 @@ constexpr Rect kAppBox{30, 300, 660, 700};
 constexpr Point kAppWindow{15, 80};
 constexpr double kListInset = 10;
 constexpr int kApplication = 1;
+constexpr double kNoteH = 40, kNoteGap = 16;
+constexpr std::uint32_t kNoteColour = 0xd8c08a;
 
 // What a row of each event type (its Gtype code) shows.
 struct GuildEventType {
@@ -133,6 +135,10 @@ void Yanzhenwin::build() {
         row.moveTo(5, kPitch * static_cast<double>(i));
         rows_.push_back(&row);
     }
+    // A line under the last application says the list ends there, or that it is empty.
+    note_ = &guild::label(*list_, Rect{0, 0, kWindowW, kNoteH}, "", 24, kNoteColour, TextFormat::Align::Center);
+    note_->name = "Yanzhenwin.note";
+    placeNote();
     drag_ = std::make_unique<guild::VerticalDrag>(
         *list_, kWindowH, [this] { return rows_.empty() ? 0.0 : rows_.back()->y + ShenqingBanner::kH; });
     listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
@@ -145,7 +151,13 @@ void Yanzhenwin::dropRow(int project) {
     (*it)->disPose();
     rows_.erase(it);
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->moveTo(5, kPitch * static_cast<double>(i));
+    placeNote();
     drag_->clamp();
+}
+
+void Yanzhenwin::placeNote() {
+    note_->setText(rows_.empty() ? "暂无入会申请" : "没有更多申请了");
+    note_->y = rows_.empty() ? (kWindowH - kNoteH) / 2 : kPitch * static_cast<double>(rows_.size()) + kNoteGap;
 }
 
 Gonghuishijian::Gonghuishijian(Node& addSpr) : BasicPanel(addSpr) {

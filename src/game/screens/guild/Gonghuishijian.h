@@ -58,8 +58,10 @@ private:
     void build();
     // Takes the row of an application turned away out of the list and closes the gap.
     void dropRow(int project);
+    void placeNote();
     bool built_ = false;
     std::vector<ShenqingBanner*> rows_;
+    TextField* note_ = nullptr;
     Node* list_ = nullptr;
     std::unique_ptr<guild::VerticalDrag> drag_;
 };

@@ -12,6 +12,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game::guild {
 
@@ -29,24 +30,13 @@ MyGonghuiData& emptyGuild() {
 }
 }  // namespace
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
-
 MyGonghuiData& myGuild() {
     SocketData* m = model();
     return m ? m->getMygonghuiArr() : emptyGuild();
 }
 
 TextFormat format(double size, std::uint32_t colour, bool bold, TextFormat::Align align) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(colour);
-    f.bold = bold;
-    f.align = align;
-    f.valign = TextFormat::VAlign::Center;
-    f.wrap = false;
-    return f;
+    return TextStyle(size, colour).bold(bold).align(align).middle().oneLine();
 }
 
 TextField& label(Node& parent, Rect box, const std::string& text, double size, std::uint32_t colour,

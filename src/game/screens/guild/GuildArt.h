@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/tools/Reach.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
@@ -32,7 +33,8 @@ inline constexpr double kButtonPress = 0.98;
 inline constexpr std::uint32_t kInk = 0x3a2418, kBrown = 0x5b3620, kCream = 0xfff0a8, kWhite = 0xffffff;
 inline constexpr std::uint32_t kRed = 0xcf3b2e, kGreen = 0x2d722d;
 
-SocketData* model();
+// The player model, through the registry's short way.
+using reach::model;
 MyGonghuiData& myGuild();
 
 TextFormat format(double size, std::uint32_t colour, bool bold = false,

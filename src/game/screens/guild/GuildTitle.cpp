@@ -1,5 +1,6 @@
 #include "screens/guild/GuildTitle.h"
 
+#include "foundation/tools/GameConst.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
@@ -16,12 +17,13 @@ GuildTitle::GuildTitle(const std::array<Counter, 3>& counters, std::function<voi
     auto& band = add<Image>(sharedTexture("title"));
     band.setSize(guild::kScreenW, kHeight);
     band.touchable = false;
+    // The counters read in the short form of every other title bar.
     for (std::size_t i = 0; i < counters.size(); ++i) {
         const double left = kFirstCounter + kCounterPitch * static_cast<double>(i);
         guild::frame(*this, "bardi", Rect{left, 32, 150, 46});
         guild::picture(*this, counters[i].icon, left - 8, 26).setSize(56, 56);
-        texts_[i] =
-            &guild::label(*this, Rect{left + 50, 32, 98, 46}, std::to_string(counters[i].value), 22, guild::kWhite);
+        texts_[i] = &guild::label(*this, Rect{left + 50, 32, 98, 46}, GameConst::getNumberString(counters[i].value), 22,
+                                  guild::kWhite);
     }
     auto arrow = std::make_unique<Image>(sharedTexture("backimg"));
     back_ = &add<UIButton>(2, std::move(onBack), std::move(arrow));

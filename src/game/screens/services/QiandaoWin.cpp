@@ -6,24 +6,26 @@
 #include "platform/core/Text.h"
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
+#include "protocol/socket/SocketReach.h"
 #include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
 
+using reach::socket;
+
 namespace {
 constexpr Rect kFrame{50, 170, 620, 960};
 constexpr Rect kTip{80, 230, 560, 40};
-constexpr double kGridLeft = 95, kGridTop = 290, kColumnPitch = 185, kRowPitch = 164;
+constexpr double kColumnPitch = 185, kRowPitch = 164, kGridTop = 290;
 constexpr double kCellSize = 140, kPictureSize = 100, kPictureInset = 20;
 constexpr double kCountSize = 22, kBadgeW = 70, kBadgeH = 32;
 constexpr double kGlowScale = 2;
 constexpr int kColumns = 3;
+// The grid stands centred in the frame.
+constexpr double kGridLeft = kFrame.x + (kFrame.w - (kColumnPitch * (kColumns - 1) + kCellSize)) / 2;
 
-GameSocket* socket() {
-    return GameConst::socket.get();
-}
 }  // namespace
 
 QiandaoWin::QiandaoWin() {

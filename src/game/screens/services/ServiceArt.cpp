@@ -10,6 +10,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game::services {
 
@@ -17,25 +18,19 @@ namespace {
 constexpr double kRibbonW = 420, kRibbonH = 84;
 constexpr double kRibbonRise = 38;  // the ribbon stands this far above the frame
 constexpr double kTitleSize = 36;
-constexpr double kCloseScale = 1.2;
 constexpr double kCloseInset = 14;
 constexpr double kClosePress = 0.95;
 }  // namespace
 
 TextFormat format(double size, int colour, TextFormat::Align align, bool title) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(static_cast<std::uint32_t>(colour));
-    f.align = align;
-    if (title) {
-        f.font = "title";
-        f.bold = true;
-    }
-    return f;
+    TextStyle style(size, static_cast<std::uint32_t>(colour));
+    style.align(align);
+    if (title) style.title();
+    return style;
 }
 
-DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::function<void()> onClose,
-                        double dimTop) {
+DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::function<void()> onClose, double dimTop,
+                        double closeScale) {
     DialogParts parts;
     dialog::addDim(host, kDimAlpha, dialog::DimTouches::Pass, dimTop);
     parts.frame = &dialog::addPanel(host, frame);
@@ -49,8 +44,8 @@ DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::f
     parts.title = &host.add<TextField>(kRibbonW, kRibbonH - 16, title, f);
     parts.title->moveTo(ribbon.x, ribbon.y + 4);
     parts.title->touchable = false;
-    auto& close = dialog::addCloseButton(host, std::move(onClose), "closebtn", kCloseScale, kClosePress);
-    close.moveTo(frame.x + frame.w - close.image().drawWidth() * kCloseScale + kCloseInset, frame.y - kCloseInset);
+    auto& close = dialog::addCloseButton(host, std::move(onClose), "closebtn", closeScale, kClosePress);
+    close.moveTo(frame.x + frame.w - close.image().drawWidth() * closeScale + kCloseInset, frame.y - kCloseInset);
     parts.close = &close;
     return parts;
 }

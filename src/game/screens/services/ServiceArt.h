@@ -31,9 +31,11 @@ struct DialogParts {
     TextField* title = nullptr;
 };
 // Lays over host a dim from dimTop down, a frame at frame's place, the title
-// ribbon across its top and the close button at its upper right corner.
+// ribbon across its top and the close button, closeScale times its size, at its
+// upper right corner.
+inline constexpr double kCloseScale = 1.2;
 DialogParts dialogFrame(Node& host, Rect frame, const std::string& title, std::function<void()> onClose,
-                        double dimTop = 0);
+                        double dimTop = 0, double closeScale = kCloseScale);
 
 // An effect clip of the main asset pack; null (logged once) when no pack holds it.
 std::unique_ptr<MovieClip> mainClip(const std::string& name);

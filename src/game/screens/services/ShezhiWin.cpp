@@ -20,15 +20,17 @@ namespace orl::game {
 namespace {
 constexpr Rect kFrame{60, 380, 600, 520};
 constexpr double kLabelSize = 30;
-constexpr Rect kMusicLabel{120, 500, 90, 50};
-constexpr Point kMusicBoxAt{210, 500};
-constexpr Rect kDanmuLabel{310, 500, 90, 50};
-constexpr Point kDanmuBoxAt{400, 500};
+// The switch row (two labels of about 60 px, each 30 px before its box) and the
+// exchange row (input, 20 px, button) both stand centred in the frame.
+constexpr Rect kMusicLabel{196, 500, 90, 50};
+constexpr Point kMusicBoxAt{286, 500};
+constexpr Rect kDanmuLabel{386, 500, 90, 50};
+constexpr Point kDanmuBoxAt{476, 500};
 constexpr Point kNoticeAt{250, 600};
-constexpr Rect kInputBack{100, 730, 320, 64};
-constexpr Rect kInput{110, 737, 300, 50};
-constexpr Point kExchangeAt{440, 726};
-constexpr Rect kHint{100, 810, 520, 40};
+constexpr Rect kInputBack{115, 730, 320, 64};
+constexpr Rect kInput{125, 737, 300, 50};
+constexpr Point kExchangeAt{455, 726};
+constexpr Rect kHint{115, 810, 490, 40};
 constexpr double kBoxSize = 48;
 
 DanmuLayer* danmu() {
@@ -135,13 +137,12 @@ void ShezhiWin::exchange() {
     }
     GameSocket* socket = GameConst::socket.get();
     if (!socket) return;
-    socket->send_Action9101(whileAlive([](const std::string& reply) {
-                                const auto parts = text::split(reply, "#");
-                                if (SocketData* data = GameConst::socketData.get())
-                                    data->giftCodeString(text::at(parts, 0), text::at(parts, 1));
-                                services::showGoods(text::at(parts, 0), text::at(parts, 1));
-                            }),
-                            code);
+    socket->exchangeGiftCode(whileAlive([](const GrantedGoods& goods) {
+                                 if (SocketData* data = GameConst::socketData.get())
+                                     data->giftCodeString(goods.ids, goods.nums);
+                                 services::showGoods(goods.ids, goods.nums);
+                             }),
+                             code);
 }
 
 }  // namespace orl::game

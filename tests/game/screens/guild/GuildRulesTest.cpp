@@ -2,6 +2,9 @@
 // lists, the beasts' pictures, experience and carousel places.
 #include <gtest/gtest.h>
 
+#include "foundation/tools/GameConst.h"
+#include "screens/guild/ChooseRoleDialog.h"
+#include "screens/guild/GonghuiPositions.h"
 #include "screens/guild/GuildArt.h"
 #include "screens/guild/ShenshouMain.h"
 
@@ -50,6 +53,24 @@ TEST(GuildRules, BeastsShowTheirTierNeedTheirExperienceAndStandInTheirPlace) {
     EXPECT_EQ(ShenshouMain::placeOf(1, 0), 3);
     EXPECT_EQ(ShenshouMain::placeOf(3, 0), 1);
     EXPECT_EQ(ShenshouMain::placeOf(2, 0), 0);
+}
+
+TEST(GuildRules, APartnerStandsOnItsTiersFrameAndIsNamedInItsColour) {
+    struct Case {
+        int templateId;
+        const char* frame;
+        std::uint32_t colour;
+    };
+    const Case cases[] = {
+        {-5, "bbg", GameColor::BAI}, {0, "bbg", GameColor::BAI},  {199, "bbg", GameColor::BAI},
+        {200, "vbg", GameColor::LV}, {299, "vbg", GameColor::LV}, {300, "lbg", GameColor::LAN},
+        {400, "zbg", GameColor::ZI}, {499, "zbg", GameColor::ZI}, {500, "jbg", 0xD9A300},
+        {569, "jbg", 0xD9A300},      {570, "sbg", 0xD9A300},      {650, "sbg", 0xD9A300},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(Bangzong::frameOf(c.templateId), c.frame) << c.templateId;
+        EXPECT_EQ(ChooseRoleDialog::tierColour(c.templateId), c.colour) << c.templateId;
+    }
 }
 
 }  // namespace orl::game::test

@@ -4,19 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "game/uicontrol/KitFixture.h"
+#include "platform/display/Image.h"
 #include "screens/services/GonggaoPanel.h"
 #include "screens/services/PictureLayer.h"
 #include "screens/services/ServiceArt.h"
 #include "screens/services/ShezhiWin.h"
+#include "screens/services/activity/Activety.h"
 #include "screens/services/activity/EventTiers.h"
 #include "screens/services/chat/DanmuBar.h"
 #include "screens/services/chat/DanmuWin.h"
 #include "screens/services/chat/HiddenChatCommands.h"
 #include "screens/services/chat/TalkingWin.h"
 #include "screens/services/chat/TalkingtxtSprite.h"
+#include "screens/services/chongzhi/ChongzhiMain.h"
 #include "screens/services/chongzhi/RechargeTiers.h"
 #include "screens/services/chongzhi/VipTequanWin.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/SharedTextures.h"
 
 namespace orl::game::test {
 
@@ -173,6 +177,78 @@ TEST_F(ServiceScreens, VipPagesOpenOnALevelInTheTable) {
     low.previousPage();
     EXPECT_EQ(low.page(), 0);
     EXPECT_FALSE(low.packageButton().visible);
+}
+
+TEST_F(ServiceScreens, TheEventsListShowsThroughItsWindowAndRestsWithTheLastRowAtItsFoot) {
+    // Twelve tiers as the recharge total has, five, and four, which never drag.
+    std::string acts = "<acts>";
+    for (auto [event, tiers] : {std::pair{3, 12}, std::pair{6, 5}, std::pair{4, 4}}) {
+        acts += "<act><id>" + std::to_string(event) + "</id><info>x</info><prices>";
+        for (int i = 0; i < tiers; ++i) acts += "<price>1606</price><pricenum>1</pricenum>";
+        acts += "</prices></act>";
+    }
+    GameConst::activityXml = orl::XmlDocument::parse(acts + "</acts>", "activity");
+    ASSERT_TRUE(GameConst::activityXml);
+    auto& page = stage.root().add<Activety>(3);
+    ASSERT_NE(page.list().parent(), nullptr);
+    const Node& window = *page.list().parent();
+    ASSERT_TRUE(window.clipRect().has_value());
+    EXPECT_EQ(window.clipRect()->w, 720);
+    EXPECT_EQ(window.clipRect()->h, 780);
+    auto drag = [&](double dy) {
+        const Rect b = window.boundsIn(nullptr);
+        const Point from{b.x + 360, b.y + 300};
+        stage.touch(TouchEvent::Phase::Began, 1, from);
+        stage.touch(TouchEvent::Phase::Moved, 1, {from.x, from.y + dy});
+        release({from.x, from.y + dy});
+    };
+    struct Case {
+        int event;
+        double dy, offset;
+    };
+    for (const Case& c :
+         {Case{3, -5000, -170 * 12 + 720}, Case{3, 5000, 10}, Case{6, -5000, -170 * 5 + 720}, Case{4, -5000, 0}}) {
+        page.setData(c.event);
+        drag(c.dy);
+        EXPECT_EQ(page.listOffset(), c.offset) << c.event << " " << c.dy;
+    }
+    page.disPose();
+    GameConst::activityXml.reset();
+}
+
+TEST_F(ServiceScreens, TheRechargeDialogKeepsItsSizes) {
+    picture("vipexpbar", 220, 36);
+    LoginSummary s;
+    s.VipLv = 3;
+    data->getRoleDateBack(s);
+    auto& dialog = stage.root().add<ChongzhiMain>();
+    dialog.build();
+    ASSERT_NE(dialog.closeButton(), nullptr);
+    EXPECT_DOUBLE_EQ(dialog.closeButton()->scaleX, 1.5);
+    // The bar is cut by its own picture, not by a rectangle.
+    const Node* bar = dialog.barView();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->clipRect().has_value());
+    const auto* mask = dynamic_cast<const Image*>(bar->mask());
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->texture().texture, sharedTexture("vipexpbar").texture);
+    EXPECT_EQ(mask->drawWidth(), ChongzhiMain::kBarW);
+    EXPECT_EQ(mask->drawHeight(), ChongzhiMain::kBarH);
+    // The VIP page's two gift blocks are 440 x 160, their buttons inside them.
+    VipTequanWin& pages = dialog.pages();
+    for (const char* block : {"packageBlock", "boxBlock"}) {
+        Node* base = pages.findByName(block);
+        ASSERT_NE(base, nullptr) << block;
+        const Rect b = base->boundsIn(&pages);
+        EXPECT_EQ(b.w, 440) << block;
+        EXPECT_EQ(b.h, 160) << block;
+        const Rect button =
+            pages.findByName(block == std::string("packageBlock") ? "packageButton" : "boxButton")->boundsIn(&pages);
+        EXPECT_GE(button.x, b.x) << block;
+        EXPECT_LE(button.x + button.w, b.x + b.w) << block;
+        EXPECT_LE(button.y + button.h, b.y + b.h) << block;
+    }
+    dialog.disPose();
 }
 
 TEST_F(ServiceScreens, TabsAndSwitchBoxesTakeTheTouchThatEndsOnThem) {

@@ -8,6 +8,7 @@
 #include "screens/services/ServiceArt.h"
 #include "screens/services/activity/Activety.h"
 #include "screens/services/activity/TitleBtn.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/FunctionNomaTop.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/Paging.h"
@@ -51,7 +52,9 @@ ActiveMain::ActiveMain() {
         t.moveTo(kTabLeft + kTabPitch * i - 56, kTabTop);
         tabs_[static_cast<std::size_t>(i)] = &t;
     }
-    listen(strip_->touch(), [this](TouchEvent& e) { onStripTouch(e); });
+    drag_ = std::make_unique<DragList>(
+        *this, *strip_, *strip_,
+        DragList::Options{.vertical = false, .bound = [this](double x) { return stripBound(x); }});
 
     next_ = &add<MyButton>("leftbtnnormal", whileAlive([this] { nextPage(); }));
     next_->name = "nextPage";
@@ -86,12 +89,11 @@ void ActiveMain::ask() {
 }
 
 void ActiveMain::statesBack() {
-    GameSocket* s = GameConst::socket.get();
     // A request lost on the wire is asked again, a few times; then what is held is drawn.
-    if (s && s->needResend() && resends_.again()) {
-        ask();
-        return;
-    }
+    retry_.answered([this] { ask(); }, [this] { showStates(); });
+}
+
+void ActiveMain::showStates() {
     update();
     if (!page_view_)
         page_view_ = &holder_->add<Activety>(page_ + 1);
@@ -100,7 +102,7 @@ void ActiveMain::statesBack() {
 }
 
 void ActiveMain::resetPanel() {
-    resends_.reset();
+    retry_.reset();
     ask();
     if (MainWin* main = GameConst::mainwin.get()) main->closeBottomBtn();
 }
@@ -108,6 +110,8 @@ void ActiveMain::resetPanel() {
 void ActiveMain::update() {
     top_->resetPanel();
 }
+
+ActiveMain::~ActiveMain() = default;
 
 double ActiveMain::stripX() const {
     return strip_->x;
@@ -117,9 +121,14 @@ double ActiveMain::stripWidth() const {
     return kTabLeft + kTabPitch * (kPages - 1) + 56;
 }
 
-void ActiveMain::placeStrip(double x) {
+// The strip never rises above 0; past its end it rests a little inside it.
+double ActiveMain::stripBound(double x) const {
     const double lowest = -stripWidth() + kStripEndSlack;
-    strip_->x = x < lowest ? -stripWidth() + kStripEndRest : std::min(x, 0.0);
+    return x < lowest ? -stripWidth() + kStripEndRest : std::min(x, 0.0);
+}
+
+void ActiveMain::placeStrip(double x) {
+    strip_->x = stripBound(x);
 }
 
 void ActiveMain::choose(int page) {
@@ -147,23 +156,6 @@ void ActiveMain::showPage() {
             tabs_[static_cast<std::size_t>(i)]->setSmall();
     }
     if (page_view_) page_view_->setData(page_ + 1);
-}
-
-void ActiveMain::onStripTouch(TouchEvent& e) {
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            dragging_ = true;
-            lastX_ = e.global.x;
-            break;
-        case TouchEvent::Phase::Moved:
-            if (!dragging_) return;
-            placeStrip(strip_->x + e.global.x - lastX_);
-            lastX_ = e.global.x;
-            break;
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            break;
-    }
 }
 
 }  // namespace orl::game

@@ -3,14 +3,16 @@
 // tabs with two arrows, and the one event page that shows the chosen event.
 
 #include <array>
+#include <memory>
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl::game {
 
 class Activety;
+class DragList;
 class FunctionNomaTop;
 class MyButton;
 class TitleBtn;
@@ -23,6 +25,8 @@ public:
     static constexpr double kStripW = 596, kStripH = 172;
 
     ActiveMain();
+
+    ~ActiveMain() override;
 
     void resetPanel();
     void update();
@@ -45,12 +49,13 @@ public:
 private:
     void ask();
     void statesBack();
+    void showStates();
     void showPage();
-    void onStripTouch(TouchEvent& e);
     void placeStrip(double x);
+    double stripBound(double x) const;
 
     int page_ = 0;
-    RepeatLimit resends_;
+    ReplyRetry retry_;
     FunctionNomaTop* top_;
     Node* mask_;
     Node* strip_;
@@ -60,8 +65,7 @@ private:
     UIButton* back_;
     Node* holder_;
     Activety* page_view_ = nullptr;
-    bool dragging_ = false;
-    double lastX_ = 0;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game

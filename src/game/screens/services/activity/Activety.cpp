@@ -14,6 +14,7 @@
 #include "screens/services/activity/EventTiers.h"
 #include "screens/services/activity/PricePanel.h"
 #include "screens/services/chongzhi/ChongzhiMain.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
@@ -24,12 +25,13 @@ namespace {
 constexpr int kFirstRecharge = 1, kDoubling = 2;
 constexpr int kNoRecharge = 0, kGiftOpen = 1, kGiftClaimed = 2;
 constexpr Rect kPicture{0, 0, 720, 880};
-constexpr Rect kBanner{30, 0, 660, 200};
-constexpr Rect kInfo{60, 26, 600, 150};
-constexpr Rect kListFrame{10, 212, 700, 690};
-constexpr Rect kView{0, 224, 720, Activety::kListH};
+// The page stands under the tab strip; the window reaches past the screen's foot,
+// and the rows' resting place keeps the last one inside the screen.
+constexpr Rect kBanner{30, -6, 660, 200};
+constexpr Rect kInfo{60, 20, 600, 150};
+constexpr Rect kListFrame{10, 180, 700, 730};
+constexpr Rect kView{0, 188, 720, Activety::kListH};
 constexpr double kRowLeft = 15, kRowTop = 20;
-constexpr double kListTop = 10, kListSlack = 60;
 constexpr Point kButtonAt{360, 770};
 constexpr double kClaimedRise = 20;
 
@@ -63,14 +65,20 @@ Activety::Activety(int event) {
     view_->setClipRect(Rect{0, 0, kView.w, kView.h});
     view_->add<ColorRect>(kView.w, kView.h, Color::rgb(0, 0));
     list_ = &view_->add<Node>();
-    listen(view_->touch(), [this](TouchEvent& e) { onListTouch(e); });
+    // With more than four tiers the list follows the finger between its two rests.
+    drag_ = std::make_unique<DragList>(
+        *this, *view_, *list_,
+        DragList::Options{.bound = DragList::between([this] { return -kRowPitch * tiers_ + kListFoot; }, kListTop),
+                          .canDrag = [this](const TouchEvent&) { return tiers_ > kFixedRows; }});
     button_ = &add<MyButton>("gochongzhi", whileAlive([this] { buttonTapped(); }));
     button_->name = "rechargeButton";
     button_->moveTo(kButtonAt.x - button_->image().drawWidth() / 2, kButtonAt.y);
     setData(event);
     // Asked on every page build; only the main screen reads its answer.
-    if (GameSocket* s = GameConst::socket.get()) s->send_Action9997_search([](const std::string&) {});
+    if (GameSocket* s = GameConst::socket.get()) s->askRechargeCredit([](const RechargeCredit&) {});
 }
+
+Activety::~Activety() = default;
 
 const std::string& Activety::description() const {
     return info_->text();
@@ -135,26 +143,6 @@ void Activety::setData(int event) {
         rows_[static_cast<std::size_t>(i)]->visible = true;
     }
     for (int i = tiers_; i < rowsBuilt(); ++i) rows_[static_cast<std::size_t>(i)]->visible = false;
-}
-
-void Activety::onListTouch(TouchEvent& e) {
-    if (tiers_ <= kFixedRows) return;
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            dragging_ = true;
-            lastY_ = e.global.y;
-            break;
-        case TouchEvent::Phase::Moved: {
-            if (!dragging_) return;
-            const double lowest = -kRowPitch * tiers_ + (kListH - kListSlack);
-            list_->y = std::clamp(list_->y + e.global.y - lastY_, lowest, kListTop);
-            lastY_ = e.global.y;
-            break;
-        }
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            break;
-    }
 }
 
 void Activety::buttonTapped() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "platform/display/Node.h"
 #include "screens/services/activity/EventTiers.h"
 
@@ -16,16 +18,21 @@ class TextField;
 
 namespace orl::game {
 
+class DragList;
 class MyButton;
 class PricePanel;
 
 class Activety : public Node {
 public:
     static constexpr double kRowPitch = 170;
-    static constexpr double kListH = 660;
+    // The tier list shows through a 720 x 780 window and drags between 10 and
+    // -170 x tiers + 720, so the last row's foot comes to rest 720 down the window.
+    static constexpr double kListH = 780;
+    static constexpr double kListTop = 10, kListFoot = 720;
     static constexpr int kFixedRows = 4;
 
     explicit Activety(int event);
+    ~Activety() override;
     void setData(int event);
 
     int event() const { return event_; }
@@ -47,7 +54,6 @@ private:
     void workStates();
     void buttonTapped();
     void appendClaimed(int index);
-    void onListTouch(TouchEvent& e);
 
     int event_ = 0;
     int tiers_ = 0;
@@ -62,8 +68,7 @@ private:
     Node* list_;
     MyButton* button_;
     Handle<Node> recharge_;
-    bool dragging_ = false;
-    double lastY_ = 0;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game

@@ -7,14 +7,18 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextInput.h"
 #include "protocol/socket/GameSocket.h"
+#include "protocol/socket/SocketReach.h"
 #include "screens/services/ServiceArt.h"
 #include "screens/services/chat/TalkingtxtSprite.h"
 #include "uicontrol/Backdrops.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
+
+using reach::socket;
 
 namespace {
 constexpr int kWorldChat = 1;
@@ -37,9 +41,6 @@ constexpr double kBesideAlpha = 0.6 * PartnerBaidi::kPlainDim;
 constexpr Rect kTopBeside{TalkBg::kWidth - 16, 0, 720 - TalkBg::kWidth + 16, 134};
 constexpr double kBubbleSize = 78;
 
-GameSocket* socket() {
-    return GameConst::socket.get();
-}
 }  // namespace
 
 TalkingWin::TalkingWin(std::function<void()> onClose, HiddenChatCommands commands)
@@ -70,7 +71,10 @@ TalkingWin::TalkingWin(std::function<void()> onClose, HiddenChatCommands command
     pad.name = "listPad";
     list_ = &view_->add<Node>();
     list_->x = kLineInset;
-    listen(view_->touch(), [this](TouchEvent& e) { onListTouch(e); });
+    // One finger at a time drags the lines, between the newest at the foot and the oldest shown.
+    drag_ = std::make_unique<DragList>(
+        *this, *view_, *list_,
+        DragList::Options{.bound = [this](double y) { return std::clamp(y, 0.0, bound_); }, .oneTouch = true});
 
     TextFormat f = services::format(kInputSize, 0x3A2418);
     f.wrap = false;
@@ -144,31 +148,14 @@ void TalkingWin::update() {
     scrollTo(list_->y);
 }
 
+TalkingWin::~TalkingWin() = default;
+
 double TalkingWin::offset() const {
     return list_->y;
 }
 
 void TalkingWin::scrollTo(double y) {
-    list_->y = std::clamp(y, 0.0, bound_);
-}
-
-void TalkingWin::onListTouch(TouchEvent& e) {
-    const Point p = e.global;
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            if (dragging_) return;
-            dragging_ = true;
-            lastY_ = p.y;
-            break;
-        case TouchEvent::Phase::Moved:
-            if (!dragging_) return;
-            scrollTo(list_->y + p.y - lastY_);
-            lastY_ = p.y;
-            break;
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            break;
-    }
+    drag_->scrollTo(y);
 }
 
 void TalkingWin::send() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "foundation/tools/ChatPieces.h"
@@ -18,6 +19,7 @@ class TextInput;
 
 namespace orl::game {
 
+class DragList;
 class MyButton;
 class TalkingtxtSprite;
 
@@ -30,6 +32,7 @@ public:
 
     explicit TalkingWin(std::function<void()> onClose,
                         HiddenChatCommands commands = HiddenChatCommands::fromSettings());
+    ~TalkingWin() override;
 
     // Rebuilds the shown lines from the history.
     void update() override;
@@ -49,7 +52,6 @@ public:
 
 private:
     void drawTabs();
-    void onListTouch(TouchEvent& e);
     void scrollTo(double y);
 
     std::function<void()> onClose_;
@@ -63,8 +65,7 @@ private:
     std::vector<TalkingtxtSprite*> lines_;
     int tab_ = 0;
     double bound_ = 0;
-    bool dragging_ = false;
-    double lastY_ = 0;
+    std::unique_ptr<DragList> drag_;
     double lastSent_ = -1;
 };
 

@@ -30,6 +30,7 @@ constexpr double kDividerW = 560;
 constexpr Rect kTierArea{70, 290, 580, 680};
 constexpr double kTierLeft = 12, kTierTop = 14, kColumnPitch = 290, kRowPitch = 160;
 constexpr double kTierScaleX = 1.1, kTierScaleY = 1.2;
+constexpr double kCloseScale = 1.5;
 }  // namespace
 
 ChongzhiMain::ChongzhiMain() {
@@ -37,14 +38,14 @@ ChongzhiMain::ChongzhiMain() {
     GameSocket* s = GameConst::socket.get();
     if (!s) return;
     s->send_Action9102(whileAlive([this] {
-        if (GameSocket* again = GameConst::socket.get()) again->send_Action9997_search([](const std::string&) {});
+        if (GameSocket* again = GameConst::socket.get()) again->askRechargeCredit([](const RechargeCredit&) {});
         build();
     }));
 }
 
 void ChongzhiMain::build() {
     built_ = true;
-    services::dialogFrame(*this, kFrame, "充值", whileAlive([this] { disPose(); }));
+    close_ = services::dialogFrame(*this, kFrame, "充值", whileAlive([this] { disPose(); }), 0, kCloseScale).close;
     add<PartnerBaidi>(kStrip.w, kStrip.h, "toumingdi").moveTo(kStrip.x, kStrip.y);
     auto& divider = add<Image>(sharedTexture("fengebar"));
     divider.setSize(kDividerW, divider.drawHeight());
@@ -59,11 +60,15 @@ void ChongzhiMain::build() {
     level_->moveTo(kLevelAt.x, kLevelAt.y);
 
     add<PartnerBaidi>(kBarW, kBarH, "bardi").moveTo(kBarAt.x, kBarAt.y);
+    // The filling slides left inside a resting copy of itself, so the bar keeps
+    // the picture's round ends at every share.
     auto& barView = add<Node>();
     barView.moveTo(kBarAt.x, kBarAt.y);
-    barView.setClipRect(Rect{0, 0, kBarW, kBarH});
     bar_ = &barView.add<Image>(sharedTexture("vipexpbar"));
     bar_->setSize(kBarW, kBarH);
+    auto mask = std::make_unique<Image>(sharedTexture("vipexpbar"));
+    mask->setSize(kBarW, kBarH);
+    barView.setMask(std::move(mask));
     expRow_ = &add<Node>();
     expRow_->setScale(kExpScale);
     exp_ = &expRow_->add<NumberShower>();
@@ -96,6 +101,10 @@ void ChongzhiMain::toggle() {
 
 double ChongzhiMain::barContentX() const {
     return bar_ ? bar_->x : 0;
+}
+
+const Node* ChongzhiMain::barView() const {
+    return bar_ ? bar_->parent() : nullptr;
 }
 
 bool ChongzhiMain::goalShown() const {

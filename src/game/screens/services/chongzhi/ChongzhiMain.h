@@ -23,6 +23,8 @@ public:
     static constexpr int kFirstTier = 1, kLastTier = 7;
 
     ChongzhiMain();
+    // Lays the dialog out; the answer to the VIP query calls it.
+    void build();
 
     void updateExp();
     void toggle();
@@ -37,12 +39,15 @@ public:
     const NumberShower& levelDigits() const { return *level_; }
     bool goalShown() const;
 
-private:
-    void build();
+    MyButton* closeButton() const { return close_; }
+    // The node that holds the bar's filling and its mask.
+    const Node* barView() const;
 
+private:
     bool built_ = false;
     int view_ = 0;
     MyButton* toggle_ = nullptr;
+    MyButton* close_ = nullptr;
     NumberShower* level_ = nullptr;
     NumberShower* exp_ = nullptr;
     NumberShower* goal_ = nullptr;

@@ -11,7 +11,6 @@
 namespace orl::game::RechargeClaims {
 
 namespace {
-constexpr const char* kSuccess = "1";
 constexpr const char* kCurrency = "CNY";
 int out = 0, refused = 0;
 
@@ -36,15 +35,14 @@ void refreshed(int level, int tries, const std::function<void()>& redraw) {
     if (redraw) redraw();
 }
 
-void result(const std::string& code, const std::shared_ptr<int>& retries, const std::string& reply,
+void result(const std::string& code, const std::shared_ptr<int>& retries, const RechargeCredit& reply,
             const std::function<void()>& redraw) {
     --out;
-    const auto fields = text::split(reply, ",");
     RoleDataer* prefs = GameConst::roledater.get();
-    if (text::at(fields, 0) == kSuccess) {
+    if (reply.credited()) {
         *retries = 0;
         if (prefs && mayLowerFlag()) prefs->setNeedResend(false);
-        const std::string gain = text::at(fields, 2);
+        const std::string& gain = reply.goldget;
         SocketData* data = GameConst::socketData.get();
         if (data) data->addPlayerZuanhi(text::toInt64(gain));
         if (MainWin* main = GameConst::mainwin.get()) main->showTishi(kCredited + gain);
@@ -60,7 +58,7 @@ void result(const std::string& code, const std::shared_ptr<int>& retries, const 
         if (!s) return;
         *retries = 1;
         ++out;
-        s->send_Action9997(code, [code, retries, redraw](const std::string& r) { result(code, retries, r, redraw); });
+        s->claimRecharge(code, [code, retries, redraw](const RechargeCredit& r) { result(code, retries, r, redraw); });
         return;
     }
     // Left for the main screen to ask about after the next login.
@@ -95,7 +93,7 @@ void claim(const std::string& code, const std::function<void()>& redraw, const s
         prefs->setChonzhiString(code);
     }
     ++out;
-    s->send_Action9997(code, [code, retries, redraw](const std::string& r) { result(code, retries, r, redraw); });
+    s->claimRecharge(code, [code, retries, redraw](const RechargeCredit& r) { result(code, retries, r, redraw); });
 }
 
 void purchase(int index, const std::function<void()>& redraw, const std::shared_ptr<int>& retries) {

@@ -6,6 +6,7 @@
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -18,6 +19,8 @@
 
 namespace orl::game {
 
+using reach::model;
+
 namespace {
 constexpr std::array<int, VipTequanWin::kTopPage + 1> kLines{6, 9, 6, 6, 6, 6, 7, 6, 6, 6, 5, 7, 7, 7, 7, 6};
 constexpr int kClaimBox = 1, kClaimPackage = 2;
@@ -26,14 +29,14 @@ constexpr double kTitleW = 200, kTitleH = 56;
 constexpr double kLinesLeft = 40, kLinesTop = 70;
 constexpr double kLineSize = 24;
 constexpr double kPackageTop = 400, kBoxTop = 580;
-constexpr double kBlockLeft = 0, kBlockW = 580, kBlockH = 160;
+// The two gift blocks are 440 x 160, centred under the 580-wide privileges.
+constexpr double kBlockW = 440, kBlockH = 160, kBlockLeft = (580 - kBlockW) / 2;
+constexpr double kBlockTextLeft = 120, kBlockTextW = 310;
+constexpr double kButtonScale = 0.8, kButtonRight = 12, kButtonTop = 100;
 constexpr double kPictureScale = 1.5;
 constexpr Point kArrowLeft{-26, 330}, kArrowRight{548, 330};
 constexpr double kArrowScale = 0.6;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 int vipLevel() {
     SocketData* data = model();
     return data ? data->getViplv() : 0;
@@ -72,6 +75,8 @@ VipTequanWin::VipTequanWin() {
     box_ = makeBlock(kBoxTop, boxButton_, whileAlive([this] { claimBox(); }));
     packageButton_->name = "packageButton";
     boxButton_->name = "boxButton";
+    package_.base->name = "packageBlock";
+    box_.base->name = "boxBlock";
     readState();
     draw();
     auto& next = add<MyButton>("leftbtnnormal", whileAlive([this] { nextPage(); }));
@@ -94,13 +99,15 @@ VipTequanWin::Block VipTequanWin::makeBlock(double top, MyButton*& button, std::
     b.picture = &add<Image>();
     b.picture->smooth = false;
     b.picture->moveTo(kBlockLeft + 10, top + 20);
-    TextFormat tf = services::format(30, 0x8A3A12);
+    TextFormat tf = services::format(36, 0x8A3A12);
     tf.bold = true;
     tf.wrap = false;
-    b.title = &services::label(*this, {kBlockLeft + 150, top + 8, 280, 40}, "", tf);
-    b.contents = &services::label(*this, {kBlockLeft + 150, top + 50, 262, 104}, "", services::format(20, 0x4A3020));
+    b.title = &services::label(*this, {kBlockLeft + kBlockTextLeft, top + 4, kBlockTextW, 44}, "", tf);
+    b.contents = &services::label(*this, {kBlockLeft + kBlockTextLeft, top + 48, kBlockTextW, 50}, "",
+                                  services::format(20, 0x4A3020));
     button = &add<MyButton>("lingqu", std::move(onClaim));
-    button->moveTo(kBlockLeft + kBlockW - 162, top + 50);
+    button->setScale(kButtonScale);
+    button->moveTo(kBlockLeft + kBlockW - kButtonRight - button->image().drawWidth() * kButtonScale, top + kButtonTop);
     return b;
 }
 

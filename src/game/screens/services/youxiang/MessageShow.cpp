@@ -1,5 +1,7 @@
 #include "screens/services/youxiang/MessageShow.h"
 
+#include <algorithm>
+
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
 #include "platform/core/Text.h"
@@ -16,7 +18,7 @@ namespace {
 // The reader's frame lies exactly over the mailbox's.
 constexpr Rect kFrame{80, 210, 560, 900};
 constexpr Rect kBody{120, 300, 480, 400};
-constexpr double kTilesTop = 740, kTilesLeft = 100, kTileRowPitch = 130;
+constexpr double kTilesTop = 740, kTileRowPitch = 130;
 constexpr double kClaimTop = 1000;
 }  // namespace
 
@@ -35,11 +37,14 @@ void MessageShow::build() {
     body_ = &services::label(*this, kBody, "亲爱的玩家：\n\t" + content, services::format(26, 0x4A3020));
     const auto rewards = rewardsOf(data ? data->nowyouxiangItem() : "", data ? data->nowyouxiangNum() : "");
     if (rewards.empty() || rewards.front().id.empty()) return;
+    const std::size_t perRow = static_cast<std::size_t>(kTilesARow);
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         auto& tile = add<GoodsSprite>(text::toInt(rewards[i].id), rewards[i].count);
-        // Four tiles a row; a fifth starts the next.
-        const Point at =
-            gridPlace(i, {kTilesLeft, kTilesTop}, kTilePitch, static_cast<std::size_t>(kTilesARow), kTileRowPitch);
+        // Four tiles a row, each row centred in the frame; a fifth starts the next.
+        const std::size_t inRow = std::min(perRow, rewards.size() - i / perRow * perRow);
+        const double left =
+            kFrame.x + (kFrame.w - kTilePitch * static_cast<double>(inRow - 1) - GoodsSprite::kSize) / 2;
+        const Point at = gridPlace(i, {left, kTilesTop}, kTilePitch, perRow, kTileRowPitch);
         tile.moveTo(at.x, at.y);
         ++tiles_;
     }
@@ -56,12 +61,11 @@ const std::string& MessageShow::bodyText() const {
 void MessageShow::claim() {
     GameSocket* s = GameConst::socket.get();
     if (!s) return;
-    s->send_Action9005_get(whileAlive([this](const std::string& items) {
-                               const auto parts = text::split(items, "#");
-                               services::showGoods(text::at(parts, 0), text::at(parts, 1));
-                               close();
-                           }),
-                           id_);
+    s->takeMailGoods(whileAlive([this](const GrantedGoods& goods) {
+                         services::showGoods(goods.ids, goods.nums);
+                         close();
+                     }),
+                     id_);
 }
 
 void MessageShow::close() {

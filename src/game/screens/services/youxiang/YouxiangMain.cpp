@@ -10,6 +10,7 @@
 #include "screens/services/ServiceArt.h"
 #include "screens/services/youxiang/MessageShow.h"
 #include "screens/services/youxiang/Youjian.h"
+#include "uicontrol/DragList.h"
 
 namespace orl::game {
 
@@ -33,7 +34,13 @@ void YouxiangMain::build() {
     view_->setClipRect(Rect{0, 0, kListW, kListH});
     view_->add<ColorRect>(kListW, kListH, Color::rgb(0, 0));
     list_ = &view_->add<Node>();
-    listen(view_->touch(), [this](TouchEvent& e) { onListTouch(e); });
+    // A list shorter than its view stays at the top.
+    drag_ = std::make_unique<DragList>(
+        *this, *view_, *list_,
+        DragList::Options{
+            .bound = DragList::between([this] { return kListH - kRowPitch * static_cast<double>(rows_.size()); }, 0),
+            .canDrag = [](const TouchEvent& e) { return e.global.y > kListTop && e.global.y < kListTop + kListH; },
+            .ended = [this](const TouchEvent& e) { tapped(e); }});
     fill();
 }
 
@@ -50,46 +57,25 @@ void YouxiangMain::fill() {
         row.y = kRowPitch * i++;
         rows_.push_back(&row);
     }
-    scrollTo(list_->y);
+    if (drag_) drag_->settle();
 }
+
+YouxiangMain::~YouxiangMain() = default;
 
 double YouxiangMain::offset() const {
     return list_ ? list_->y : 0;
 }
 
-void YouxiangMain::scrollTo(double y) {
-    const double height = kRowPitch * static_cast<double>(rows_.size());
-    // A list shorter than its view stays at the top.
-    const double lowest = std::min(0.0, kListH - height);
-    list_->y = std::clamp(y, lowest, 0.0);
-}
-
-void YouxiangMain::onListTouch(TouchEvent& e) {
+// A touch that ends near where it began, inside the view, opens the row under it.
+void YouxiangMain::tapped(const TouchEvent& e) {
     const Point p = e.global;
     const bool inside = p.y > kListTop && p.y < kListTop + kListH;
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            if (!inside) return;
-            dragging_ = true;
-            startY_ = lastY_ = p.y;
-            break;
-        case TouchEvent::Phase::Moved:
-            if (!dragging_) return;
-            scrollTo(list_->y + p.y - lastY_);
-            lastY_ = p.y;
-            break;
-        case TouchEvent::Phase::Ended: {
-            if (!dragging_) return;
-            dragging_ = false;
-            if (std::abs(p.y - startY_) >= kTapSlop || !inside) return;
-            const Point local = list_->globalToLocal(p);
-            const int index = static_cast<int>(std::floor(local.y / kRowPitch));
-            if (index >= 0 && index < rowCount() && local.x >= 0 && local.x <= Youjian::kWidth &&
-                local.y - kRowPitch * index <= Youjian::kHeight)
-                rows_[static_cast<std::size_t>(index)]->open();
-            break;
-        }
-    }
+    if (std::abs(p.y - drag_->startedAt()) >= kTapSlop || !inside) return;
+    const Point local = list_->globalToLocal(p);
+    const int index = static_cast<int>(std::floor(local.y / kRowPitch));
+    if (index >= 0 && index < rowCount() && local.x >= 0 && local.x <= Youjian::kWidth &&
+        local.y - kRowPitch * index <= Youjian::kHeight)
+        rows_[static_cast<std::size_t>(index)]->open();
 }
 
 void YouxiangMain::showMes(std::int32_t mailId, const std::string& title) {

@@ -3,6 +3,7 @@
 // the mail reader over it, and the list is asked for again when the reader closes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace orl::game {
 
+class DragList;
 class Youjian;
 
 class YouxiangMain : public Node {
@@ -19,6 +21,7 @@ public:
     static constexpr double kTapSlop = 10;
 
     YouxiangMain();
+    ~YouxiangMain() override;
 
     void showMes(std::int32_t mailId, const std::string& title);
     void refresh();
@@ -32,15 +35,13 @@ public:
 private:
     void build();
     void fill();
-    void onListTouch(TouchEvent& e);
-    void scrollTo(double y);
+    void tapped(const TouchEvent& e);
 
     bool built_ = false;
     Node* view_ = nullptr;
     Node* list_ = nullptr;
     std::vector<Youjian*> rows_;
-    bool dragging_ = false;
-    double startY_ = 0, lastY_ = 0;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game
