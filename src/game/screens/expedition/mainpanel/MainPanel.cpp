@@ -256,6 +256,8 @@ void MainPanel::applyIndicators() {
 }
 
 void MainPanel::setRowsShown(bool shown) {
+    // The chat window and the map chooser each hide the rows: they come back once neither is open.
+    shown = shown && !talking_ && !chooserOpen_;
     for (MyButton* b : {events_, signIn_, firstRecharge_, bag_, mail_, settings_}) b->visible = shown;
     if (shown) applyIndicators();
 }
@@ -338,19 +340,21 @@ void MainPanel::addTalk() {
 
 void MainPanel::openTalk() {
     if (talking_ || !DialogFactories::makeTalkingWin) return;
+    // The map-chooser button, the story and boss buttons, the power badge and the
+    // bullet comments stay, so that a story fight can start with the chat open.
     if (qipao_) qipao_->visible = false;
+    recharge_->visible = false;
     setRowsShown(false);
-    controls_->visible = false;
     if (MainWin* main = root()) main->closeBottomBtn();
     talking_ =
         chatLayer_->addChild(DialogFactories::makeTalkingWin(whileAlive([this] { closeTalk(); }))).handle<Node>();
 }
 
 void MainPanel::closeTalk() {
-    controls_->visible = true;
-    setRowsShown(true);
     if (Node* talking = talking_.get()) talking->disPose();
     talking_.reset();
+    recharge_->visible = true;
+    setRowsShown(true);
     if (MainWin* main = root()) main->showBottomBtn();
     if (qipao_) qipao_->visible = true;
 }
