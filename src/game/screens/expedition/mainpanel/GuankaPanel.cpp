@@ -11,6 +11,7 @@
 #include "platform/io/Xml.h"
 #include "screens/expedition/mainpanel/Nowmappanel.h"
 #include "screens/expedition/mainpanel/WalkingPanel.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/NumberShower.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -63,7 +64,19 @@ GuankaPanel::GuankaPanel(std::function<void()> close) : close_(std::move(close))
     first_ = std::min(first_, std::max(1, lastMap() - kWindow + 1));
     for (int i = 0; i < kWindow && first_ + i <= lastMap(); ++i) cards_.push_back(&makeCard(first_ + i));
     placeCards();
-    listen(list_->touch(), [this](TouchEvent& e) { onListTouch(e); });
+    // What the map-1 stop cuts off is dropped; what the range cuts off is made up at the next move.
+    drag_ =
+        std::make_unique<DragList>(*this, *list_, *list_,
+                                   DragList::Options{
+                                       .bound = [this](double next) { return boundOffset(next); },
+                                       .canDrag = [this](const TouchEvent&) { return open_; },
+                                       .moved = [this] { afterMove(); },
+                                       .keepOverdrag = true,
+                                       .softBound = [this](double next) { return next > 0 && first_ == 1 ? 0 : next; },
+                                   });
+    listen(list_->touch(), [this](TouchEvent& e) {
+        if (open_ && e.phase == TouchEvent::Phase::Ended) dropRetired();
+    });
     refresh_ = &makeTimer(kRefreshMs, 0, [this] {
         if (expedition::mainScreenShown()) showPower();
     });
@@ -114,7 +127,7 @@ void GuankaPanel::showNowPage() {
 void GuankaPanel::closeNowPage() {
     open_ = false;
     touchable = false;
-    dragging_ = false;
+    drag_->cancel();
     refresh_->stop();
 }
 
@@ -142,42 +155,26 @@ void GuankaPanel::touchRule() {
     }
 }
 
-void GuankaPanel::onListTouch(TouchEvent& e) {
-    if (!open_) return;
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            refY_ = e.global.y;
-            dragging_ = true;
-            return;
-        case TouchEvent::Phase::Moved: {
-            if (!dragging_) return;
-            const double movement = e.global.y - refY_;
-            double next = list_->y + movement;
-            const bool mapOneStop = next > 0 && first_ == 1;
-            if (mapOneStop) next = 0;
-            // At the end of the list the last card may come up fully into the band.
-            const bool atEnd = endMap() > lastMap();
-            const double low = atEnd ? -(kCardPitch * kWindow - kBandHeight) : kShiftForward;
-            const double clamped = std::clamp(next, low, kOffsetMax);
-            if (clamped != next)
-                refY_ += clamped - list_->y;
-            else
-                refY_ += movement;
-            list_->y = clamped;
-            const double whole = std::trunc(list_->y);
-            if (whole <= kShiftForward && !atEnd)
-                shiftForward();
-            else if (whole > 0 && first_ > 1)
-                shiftBack();
-            return;
-        }
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            for (auto& gone : retired_)
-                if (Node* card = gone.get()) card->disPose();
-            retired_.clear();
-            return;
-    }
+double GuankaPanel::boundOffset(double next) const {
+    // At the end of the list the last card may come up fully into the band.
+    const bool atEnd = endMap() > lastMap();
+    const double low = atEnd ? -(kCardPitch * kWindow - kBandHeight) : kShiftForward;
+    return std::clamp(next, low, kOffsetMax);
+}
+
+void GuankaPanel::afterMove() {
+    const bool atEnd = endMap() > lastMap();
+    const double whole = std::trunc(list_->y);
+    if (whole <= kShiftForward && !atEnd)
+        shiftForward();
+    else if (whole > 0 && first_ > 1)
+        shiftBack();
+}
+
+void GuankaPanel::dropRetired() {
+    for (auto& gone : retired_)
+        if (Node* card = gone.get()) card->disPose();
+    retired_.clear();
 }
 
 void GuankaPanel::retire(Nowmappanel& card) {
