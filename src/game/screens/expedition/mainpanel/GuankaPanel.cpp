@@ -23,12 +23,15 @@ namespace {
 constexpr double kWidth = 570;
 constexpr double kScreenH = 1280;
 constexpr double kTagWidth = 60;
-constexpr Point kTitleAt{150, 24};
-constexpr Point kPowerLineAt{60, 120};
-constexpr Point kTotalAt{90, 132};
-constexpr Point kDigitsAt{210, 134};
-constexpr Point kPowerIconAt{420, 128};
-constexpr Point kLineAt{20, 214};
+// The header is centred on the parchment (x 8 to 498 of the panel, inside the frame's gold lines).
+constexpr Point kTitleAt{201, 24};
+constexpr Point kPowerLineAt{33, 120};
+constexpr Point kTotalAt{63, 132};
+constexpr Point kDigitsAt{183, 134};
+constexpr Point kPowerIconAt{393, 128};
+// The rules over and under the band span the cards' width.
+constexpr Rect kLine{GuankaPanel::kCardX, 214, 470, 12};
+constexpr double kLowerLineY = GuankaPanel::kBandTop + GuankaPanel::kBandHeight + 4;
 constexpr int kNoMap = 0;
 }  // namespace
 
@@ -103,7 +106,11 @@ void GuankaPanel::initAssets() {
     header_->setChildIndex(*power_, header_->numChildren() - 1);
     power_->moveTo(kDigitsAt.x, kDigitsAt.y);
     header_->add<Image>(sharedTexture("power")).moveTo(kPowerIconAt.x, kPowerIconAt.y);
-    header_->add<Image>(sharedTexture("scrollline")).moveTo(kLineAt.x, kLineAt.y);
+    for (const double y : {kLine.y, kLowerLineY}) {
+        auto& line = header_->add<Image>(sharedTexture("scrollline"));
+        line.setSize(kLine.w, kLine.h);
+        line.moveTo(kLine.x, y);
+    }
     for (auto* c : cards_) c->initAssets();
 }
 

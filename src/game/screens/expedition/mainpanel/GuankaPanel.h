@@ -32,7 +32,8 @@ public:
     static constexpr double kShiftedOffset = -175;
     static constexpr double kRefreshMs = 5000;
     static constexpr double kVeilAlpha = 0.75;
-    static constexpr double kCardX = 70;
+    // The cards stand in the middle of the parchment, between the frame's two gold lines.
+    static constexpr double kCardX = 18;
 
     explicit GuankaPanel(std::function<void()> close);
     ~GuankaPanel() override;
