@@ -109,7 +109,8 @@ JuqingNewWin::JuqingNewWin(int slot, int taskId, Handle<Node> openedFrom)
         }
     }
 
-    auto& confirm = frame.add<MyButton>("btnbg", whileAlive([this] { sureBtnClicked(); }));
+    // At (230, 660) a 140 px button stands in the middle of the 600 px frame.
+    auto& confirm = frame.add<MyButton>("btnshort", whileAlive([this] { sureBtnClicked(); }));
     confirm.name = "juqingSure";
     confirm.moveTo(kConfirmAt.x, kConfirmAt.y);
     auto& label = confirm.inner().add<Image>(sharedTexture(hasFight() ? "tiaozhantxt" : "suretxt"));
