@@ -20,7 +20,7 @@ constexpr double kRimBlur = 4;
 constexpr double kRimStrength = 12;
 constexpr double kStartSize = 4;
 // Each line rides on a dark pill, so it reads over grass and faces alike.
-constexpr const char* kPlate = "danmubar";
+constexpr const char* kPlate = "goodsplate";
 constexpr double kPlatePadX = 22, kPlatePadY = 2;
 }  // namespace
 
