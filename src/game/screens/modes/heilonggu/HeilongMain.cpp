@@ -157,8 +157,8 @@ void HeilongMain::tick() {
         time_->setText(clockText(leftNum_ < totalNum_ ? leftTime_ : 0, true));
         return;
     }
-    time_->setText(clockText(0, true));
-    // The attempt that comes back is asked for once no other request is out.
+    // The time is not redrawn at 0: the last second stays shown until a reply brings
+    // the new state. The attempt that comes back is asked for once no other request is out.
     if (leftNum_ < totalNum_ && ModeParts::lineFree() && !fighting_) askState();
 }
 
