@@ -36,10 +36,21 @@ struct FarmData {
     std::string TreeTime, OverTime, qiangUser;
 };
 
-std::vector<FarmData> readPlots(CNetReader& in, bool withRaider) {
-    std::vector<FarmData> plots;
+// The plots of a reply; cut when the list ends before the count it declared.
+struct Plots {
+    std::vector<FarmData> list;
+    bool cut = false;
+};
+
+Plots readPlots(CNetReader& in, bool withRaider) {
+    Plots plots;
     const std::int32_t n = in.getInt();
     for (std::int32_t k = 0; k < n; ++k) {
+        // A record that has not even its size left: the list was cut short.
+        if (in.position() > in.size() || in.size() - in.position() < 4) {
+            plots.cut = true;
+            break;
+        }
         in.recordBegin();
         FarmData p;
         p.SoilID = in.getInt();
@@ -52,7 +63,7 @@ std::vector<FarmData> readPlots(CNetReader& in, bool withRaider) {
         p.OverTime = in.readString();
         if (withRaider && p.qiang != 0) p.qiangUser = in.readString();
         in.recordEnd();
-        plots.push_back(std::move(p));
+        plots.list.push_back(std::move(p));
     }
     return plots;
 }
@@ -124,12 +135,13 @@ Handler ownFarmHandler(FarmForm form, int treeType, std::string ownId) {
         const std::string log = in.readString();
         auto plots = readPlots(in, true);
         const std::string serverNow = in.readString();
+        if (plots.cut) r.readError();
         // A farm cut short is not stored; the screen asks again while needResend is up.
-        if (auto* m = model(); m && !r.failed()) {
+        if (auto* m = model(); m && !r.failed() && !plots.cut) {
             m->getFarmQiangduo(raidTargets(ids, roles, powers, names, ownId, m->getRoleName()));
             m->initFarmQiangduo(ownId);
             m->qiangduoData(raidLog(log));
-            m->getFarmDateBack(summarise(std::move(plots), serverNow, true));
+            m->getFarmDateBack(summarise(std::move(plots.list), serverNow, true));
         }
         if (auto* a = analytics()) {
             if (form == FarmForm::Harvest) a->nongchangshouhuo(treeType);
@@ -175,7 +187,9 @@ void GameSocket::send_Action3002_enter(Done done, const std::string& ownerId) {
             auto& in = r.in();
             const std::string serverNow = in.readString();
             auto plots = readPlots(in, false);
-            if (auto* m = model(); m && !r.failed()) m->getFarmDateBack(summarise(std::move(plots), serverNow, false));
+            if (plots.cut) r.readError();
+            if (auto* m = model(); m && !r.failed() && !plots.cut)
+                m->getFarmDateBack(summarise(std::move(plots.list), serverNow, false));
             r.complete();
         },
         {std::move(done)}, true);
