@@ -221,6 +221,30 @@ TEST_F(SideFixture, TheOwnFarmKeepsTargetsLogAndSixPlots) {
     EXPECT_EQ(data.getTuditypes(), "0,0,0,0,0,0");
 }
 
+TEST_F(SideFixture, TheRaidLogLosesItsLastCharacterWhateverItsWidth) {
+    openGate();
+    struct Case {
+        const char* log;
+        std::size_t entries;
+        const char* lastTime;
+    };
+    const Case cases[] = {
+        {"甲,401,1,30,900,2026/12/28 1:2:3=$", 1, "2026/12/28 1:2:3"},
+        {"甲,401,1,30,900,2026/12/28 1:2:3=乙,402,2,5,800,2026/12/28 4:5:6=末", 2, "2026/12/28 4:5:6"},
+        {"甲,401,1,30,900,2026/12/28 1:2:3=乙,402,2,5,800,2026/12/28 4:5:6末", 2, "2026/12/28 4:5:6"},
+        {"末", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        s().send_Action2011_enter([] {});
+        reply(ReplyBuilder(2011).text("").text("").text("").text("").text(c.log).i32(0).text(""));
+        const RaidLog& log = data.qiangduoData();
+        ASSERT_EQ(log.size(), c.entries) << c.log;
+        if (c.lastTime) {
+            EXPECT_EQ(log.back().time, c.lastTime) << c.log;
+        }
+    }
+}
+
 TEST_F(SideFixture, AVisitShowsTheFirstSixPlotsAndKnownRefusalsAreShown) {
     openGate();
     data.getFarmQiangduo({RaidTarget{"12", "401", "900", "乙"}});

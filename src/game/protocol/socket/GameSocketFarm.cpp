@@ -109,10 +109,10 @@ RaidTargets raidTargets(const std::string& ids, const std::string& roles, const 
     return out;
 }
 
-// The raid log: entries joined by "=" (the reply adds one character at the end),
-// each entry's six fields joined by ",".
+// The raid log: entries joined by "=" (the reply adds one character at the end,
+// which may take several bytes), each entry's six fields joined by ",".
 RaidLog raidLog(std::string log) {
-    if (!log.empty()) log.pop_back();
+    if (!log.empty()) log = text::leftChars(log, text::charLength(log) - 1);
     RaidLog out;
     if (log.empty()) return out;
     for (const std::string& entry : text::split(log, kListSep)) {
