@@ -1,7 +1,7 @@
 #pragma once
 // How often in a row a screen asks the server again for a reply it could not
 // use (one read short, or with figures out of range): after the third repeat it
-// goes on with what the player model holds.
+// goes on with what the player model holds. ReplyRetry applies it to a reply.
 
 namespace orl::game {
 
@@ -9,9 +9,13 @@ class RepeatLimit {
 public:
     static constexpr int kMaxRepeats = 3;
 
+    RepeatLimit() = default;
+    // A run of another length, where a screen's own rule gives one.
+    explicit RepeatLimit(int cap) : cap_(cap) {}
+
     // True, and counted, while another repeat is allowed.
     bool again() {
-        if (repeats_ >= kMaxRepeats) return false;
+        if (repeats_ >= cap_) return false;
         ++repeats_;
         return true;
     }
@@ -20,6 +24,7 @@ public:
     int repeats() const { return repeats_; }
 
 private:
+    int cap_ = kMaxRepeats;
     int repeats_ = 0;
 };
 

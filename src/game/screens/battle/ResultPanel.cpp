@@ -221,13 +221,13 @@ void ResultPanel::runHook() {
             data->setCompetitiontimes();
             break;
         case kValley:
-            if (ResultHooks::heilongNeedResend) ResultHooks::heilongNeedResend();
+            ResultHooks::heilongNeedResend();
             break;
         case kLadder:
-            if (won_ && ResultHooks::tiantiNeedResend) ResultHooks::tiantiNeedResend();
+            if (won_) ResultHooks::tiantiNeedResend();
             break;
         case kTower:
-            if (won_ && ResultHooks::shilianNeedReset) ResultHooks::shilianNeedReset();
+            if (won_) ResultHooks::shilianNeedReset();
             break;
         default:
             break;

@@ -71,7 +71,7 @@ std::string TiantiWin::attackNote(std::int32_t attackerId, const std::string& na
 TiantiWin::TiantiWin() {
     name = "TiantiWin";
     GameConst::tiantiwin = handle<TiantiWin>();
-    ResultHooks::tiantiNeedResend = whileAlive([this] { needResend(); });
+    ResultHooks::tiantiNeedResend.set(*this, [this] { needResend(); });
     add<Image>(sharedTexture("tiantibg")).setSize(720, 1280);
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::JINGJICHANG);
     auto& help = add<MyButton>("helpbtn", whileAlive([this] { openHelp(); }));
@@ -144,7 +144,7 @@ TiantiWin::TiantiWin() {
 
 void TiantiWin::onDispose() {
     if (GameConst::tiantiwin.get() == this) GameConst::tiantiwin.reset();
-    ResultHooks::tiantiNeedResend = nullptr;
+    ResultHooks::tiantiNeedResend.clear();
 }
 
 const std::string& TiantiWin::attemptsText() const {

@@ -57,9 +57,7 @@ int HeilongMain::attemptCap(int vip) {
 HeilongMain::HeilongMain() {
     name = "HeilongMain";
     GameConst::heilongwin = handle<HeilongMain>();
-    ResultHooks::heilongNeedResend = [h = handle<HeilongMain>()] {
-        if (HeilongMain* w = h.get()) w->needResend();
-    };
+    ResultHooks::heilongNeedResend.set(*this, [this] { needResend(); });
     askState();
     build();
     enter_.built();
@@ -69,7 +67,7 @@ HeilongMain::HeilongMain() {
 void HeilongMain::onDispose() {
     if (GameConst::heilongwin.get() == this) {
         GameConst::heilongwin.reset();
-        ResultHooks::heilongNeedResend = {};
+        ResultHooks::heilongNeedResend.clear();
     }
 }
 

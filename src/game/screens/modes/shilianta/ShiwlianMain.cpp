@@ -97,9 +97,7 @@ std::pair<std::string, std::uint32_t> ShiwlianMain::secondGem(int floor) {
 ShiwlianMain::ShiwlianMain() {
     name = "ShiwlianMain";
     GameConst::shilianwin = handle<ShiwlianMain>();
-    ResultHooks::shilianNeedReset = [h = handle<ShiwlianMain>()] {
-        if (ShiwlianMain* w = h.get()) w->needReset();
-    };
+    ResultHooks::shilianNeedReset.set(*this, [this] { needReset(); });
     askState();
     build();
     enter_.built();
@@ -109,7 +107,7 @@ ShiwlianMain::ShiwlianMain() {
 void ShiwlianMain::onDispose() {
     if (GameConst::shilianwin.get() == this) {
         GameConst::shilianwin.reset();
-        ResultHooks::shilianNeedReset = {};
+        ResultHooks::shilianNeedReset.clear();
     }
 }
 
