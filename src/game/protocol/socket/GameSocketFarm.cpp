@@ -7,11 +7,14 @@
 #include "foundation/date/GameDate.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/BattleReplyBlock.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
+
+using reach::model;
 
 namespace {
 constexpr std::size_t kPlots = 6;
@@ -23,9 +26,6 @@ constexpr const char* kFieldSep = ",";
 
 enum class FarmForm { Harvest = 0, Plant = 1, Enter = 2 };
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }
@@ -77,18 +77,11 @@ FarmSummary summarise(std::vector<FarmData> plots, const std::string& serverNow,
         empty.SoilID = static_cast<std::int32_t>(i) + 1;
         plots.push_back(empty);
     }
-    std::vector<std::string> levels, times, types, counts;
     for (std::size_t i = 0; i < kPlots; ++i) {
         const FarmData& p = plots[i];
-        levels.push_back(std::to_string(p.SoilLV));
-        times.push_back(p.Treetype == 0 ? "0" : std::to_string(farmTimeMs(p.TreeTime)));
-        types.push_back(std::to_string(p.Treetype));
-        counts.push_back(std::to_string(ownFarm ? p.OverTreeNum : p.TreeNum));
+        s.plots.push_back(FarmPlot{p.SoilLV, p.Treetype == 0 ? 0 : farmTimeMs(p.TreeTime), p.Treetype,
+                                   ownFarm ? p.OverTreeNum : p.TreeNum});
     }
-    s.plotLevels = text::join(levels, kFieldSep);
-    s.plantTimes = text::join(times, kFieldSep);
-    s.treeTypes = text::join(types, kFieldSep);
-    s.cropCounts = text::join(counts, kFieldSep);
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/Reach.h"
 #include "foundation/tools/ResultHooks.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
@@ -17,12 +18,16 @@
 #include "screens/modes/shilianta/ShilianNumer.h"
 #include "screens/modes/shilianta/ShilianTishiDialog.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
+
+using reach::root;
 
 namespace {
 constexpr int kHelpCode = 7;
@@ -62,18 +67,8 @@ bool nearMidnight() {
     return (local.tm_hour == 23 && local.tm_min >= 57) || (local.tm_hour == 0 && local.tm_min <= 3);
 }
 
-MainWin* root() {
-    return GameConst::mainwin.get();
-}
-
 TextFormat format(double size, std::uint32_t colour) {
-    TextFormat f;
-    f.size = size;
-    f.bold = true;
-    f.color = Color::rgb(colour);
-    f.wrap = false;
-    f.valign = TextFormat::VAlign::Center;
-    return f;
+    return TextStyle(size, colour).bold().oneLine().middle();
 }
 
 // Steps of the ladder: floor n + 2, n + 1, n and n - 1, zig-zagging down.
@@ -104,13 +99,6 @@ ShiwlianMain::ShiwlianMain() {
     if (MainWin* main = root()) main->initOver(false);
 }
 
-void ShiwlianMain::onDispose() {
-    if (GameConst::shilianwin.get() == this) {
-        GameConst::shilianwin.reset();
-        ResultHooks::shilianNeedReset.clear();
-    }
-}
-
 void ShiwlianMain::build() {
     ModeParts::backdrop(*this, "shilianbg");
     // The ladder: a chest over each floor label; the floor below has an open one.
@@ -135,7 +123,7 @@ void ShiwlianMain::build() {
         player_->addChild(std::move(clip));
     }
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::SHILIAN);
-    ModeParts::helpButton(*this, 24, 90, kHelpCode);
+    helpButton(*this, {24, 90}, kHelpCode);
 
     // The info panel: the floor number, seven lines, three actions.
     add<PartnerBaidi>(680, 360, "popwinbg").moveTo(20, kInfoTop);
@@ -219,8 +207,8 @@ void ShiwlianMain::askReset() {
 void ShiwlianMain::resetAnswered() {
     busy_ = false;
     // A reset that did not arrive whole costs nothing here; the state is asked for again.
-    if (ModeParts::replyUnreadable()) {
-        enter_.resends().reset();
+    if (replyCutShort()) {
+        enter_.retry().reset();
         askState();
         return;
     }
@@ -246,10 +234,10 @@ void ShiwlianMain::askOneKey() {
 
 void ShiwlianMain::oneKeyAnswered() {
     busy_ = false;
-    if (ModeParts::replyUnreadable()) {
+    if (replyCutShort()) {
         GameConst::nowBossGoodsIds.clear();
         GameConst::nowBossGoodsNums.clear();
-        enter_.resends().reset();
+        enter_.retry().reset();
         askState();
         return;
     }
@@ -290,8 +278,8 @@ void ShiwlianMain::fightAnswered() {
     busy_ = false;
     MainWin* main = root();
     if (!main) return;
-    if (ModeParts::replyUnreadable()) {
-        enter_.resends().reset();
+    if (replyCutShort()) {
+        enter_.retry().reset();
         askState();
         return;
     }

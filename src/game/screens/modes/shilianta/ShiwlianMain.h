@@ -51,9 +51,6 @@ public:
     MyButton& oneKeyButton() { return *oneKey_; }
     MyButton& resetButton() { return *reset_; }
 
-protected:
-    void onDispose() override;
-
 private:
     void build();
     void askState();
