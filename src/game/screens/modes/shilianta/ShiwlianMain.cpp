@@ -73,6 +73,8 @@ TextFormat format(double size, std::uint32_t colour) {
 
 // Steps of the ladder: floor n + 2, n + 1, n and n - 1, zig-zagging down.
 constexpr Point kSteps[4] = {{70, 250}, {430, 390}, {70, 530}, {430, 670}};
+// The ledge of a step lies this far under its point; a chest keeps a small gap above it.
+constexpr double kLedgeTop = 40, kChestGap = 4;
 constexpr double kInfoTop = 790;
 constexpr std::size_t kSecondGemLine = 6;
 }  // namespace
@@ -105,10 +107,11 @@ void ShiwlianMain::build() {
     for (int k = 0; k < 4; ++k) {
         const Point at = kSteps[k];
         auto& step = add<Image>(sharedTexture("shilianstep"));
-        step.moveTo(at.x - 20, at.y + 40);
+        step.moveTo(at.x - 20, at.y + kLedgeTop);
         if (k != 2) {
+            // The chest stands on the ledge, clear of the floor's label.
             auto& chest = add<Image>(sharedTexture(k == 3 ? "boxopen" : "boxclose"));
-            chest.moveTo(at.x + 40, at.y - 60);
+            chest.moveTo(at.x + 40, at.y + kLedgeTop - kChestGap - chest.drawHeight());
             chests_[static_cast<std::size_t>(k == 3 ? 2 : k)] = &chest;
         }
         labels_[static_cast<std::size_t>(k)] = &add<TextField>(220, 44, kWaiting, format(28, 0xfff3c8));
