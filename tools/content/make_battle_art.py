@@ -72,9 +72,11 @@ def pictures():
           "A side's name strip: dark wood between gold edges.")
     write(os.path.join(ART, "shanbi.svg"), 90, 44, lettering(45, 34, 32, "闪避", "#bfe9ff", TITLE),
           "The dodge mark over an army.")
-    write(os.path.join(ART, "skillbg.svg"), 230, 70,
-          '<path d="M10 12 H220 L206 35 L220 58 H10 L24 35 Z" fill="url(#btnRed)" stroke="%s" stroke-width="3" '
-          'stroke-linejoin="round"/><path d="M28 18 H200" stroke="#fff" stroke-width="3" opacity=".35"/>' % OUTLINE,
+    # The name's box stands 15 px left of the banner and is 150 wide, so the banner's
+    # middle lies 60 px in from its left edge, under the name.
+    write(os.path.join(ART, "skillbg.svg"), 120, 70,
+          '<path d="M2 12 H118 L110 35 L118 58 H2 L10 35 Z" fill="url(#btnRed)" stroke="%s" stroke-width="3" '
+          'stroke-linejoin="round"/><path d="M16 18 H104" stroke="#fff" stroke-width="3" opacity=".35"/>' % OUTLINE,
           "The banner that carries a skill's name in its spotlight.")
     write(os.path.join(ART, "jiesuanbg.svg"), 180, 320,
           '<defs><radialGradient id="v" cx=".5" cy=".5" r=".7"><stop stop-color="#3b1d0c"/><stop offset="1" '

@@ -1,7 +1,10 @@
 #include "frame/GoodsTxtShow.h"
 
+#include <algorithm>
+
 #include "platform/core/Text.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/PartnerBaidi.h"
 
 namespace orl::game {
 
@@ -16,6 +19,9 @@ constexpr int kRimColour = 0x0A2205;
 constexpr double kRimBlur = 4;
 constexpr double kRimStrength = 12;
 constexpr double kStartSize = 4;
+// Each line rides on a dark pill, so it reads over grass and faces alike.
+constexpr const char* kPlate = "goodsplate";
+constexpr double kPlatePadX = 22, kPlatePadY = 2;
 }  // namespace
 
 GoodsTxtShow::GoodsTxtShow(const std::string& text)
@@ -30,6 +36,11 @@ GoodsTxtShow::GoodsTxtShow(const std::string& text)
     f.wrap = false;
     f.align = TextFormat::Align::Center;
     field_ = &add<TextField>(baseW_, baseH_, text, f);
+    const double plateW = std::min(baseW_, field_->textWidth()) + 2 * kPlatePadX;
+    auto& plate = addAt<PartnerBaidi>(0, plateW, baseH_ - 2 * kPlatePadY, kPlate);
+    plate.moveTo((baseW_ - plateW) / 2, kPlatePadY);
+    plate.touchable = false;
+
     field_->filters = {Filter::glow(Color::rgb(kRimColour), kRimBlur, kRimBlur, kRimStrength)};
     everyFrame([this] { frame(); });
 }

@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TextInput.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -37,13 +38,7 @@ constexpr double kPressedScale = 0.95;
 constexpr const char* kVeteranId = "veteran";
 
 TextFormat format(double size, int colour, TextFormat::Align align = TextFormat::Align::Center) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(colour);
-    f.align = align;
-    f.valign = TextFormat::VAlign::Center;
-    f.wrap = false;
-    return f;
+    return TextStyle(size, static_cast<std::uint32_t>(colour)).align(align).middle().oneLine();
 }
 
 bool acceptable(const std::string& s) {

@@ -23,6 +23,7 @@
 #include "protocol/Network/HttpRoad.h"
 #include "uicontrol/LoadingWin.h"
 #include "uicontrol/MyButton.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -66,13 +67,7 @@ const ChannelRow* channelRow(const std::string& code) {
 }
 
 TextFormat centred(double size, int colour) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(colour);
-    f.align = TextFormat::Align::Center;
-    f.valign = TextFormat::VAlign::Center;
-    f.wrap = false;
-    return f;
+    return TextStyle(size, static_cast<std::uint32_t>(colour)).centred().middle().oneLine();
 }
 
 const SystemCalendar kSystemCalendar;

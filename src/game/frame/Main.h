@@ -13,6 +13,7 @@
 
 #include "foundation/tools/GameRoot.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/Panels.h"
 #include "frame/LoginLink.h"
 #include "frame/PanelMakers.h"
 #include "platform/core/Clock.h"
@@ -113,27 +114,27 @@ public:
     // ---- panels -------------------------------------------------------------------
     void startBattle(int sceneType);
     void showGame();
-    void showPartners() { showFeature(1); }
-    void showZhaomu() { showFeature(2); }
-    void showHuodong() { showFeature(4); }
-    void showJingji() { showFeature(6); }
-    void showBaozang() { showFeature(7); }
-    void showNongchang() { showFeature(8); }
-    void showShop() { showFeature(9); }
-    void showHeilong() { showFeature(10); }
-    void showShilian() { showFeature(11); }
-    void showXunbao() { showFeature(12); }
-    void showTuandui() { showFeature(13); }
-    void showBaoshi() { showFeature(14); }
-    void showTianti() { showFeature(15); }
+    void showPartners() { showFeature(Panels::PARTNER); }
+    void showZhaomu() { showFeature(Panels::ZHAOMU); }
+    void showHuodong() { showFeature(Panels::HUODONG); }
+    void showJingji() { showFeature(Panels::JINGJI); }
+    void showBaozang() { showFeature(Panels::YAOSAI); }
+    void showNongchang() { showFeature(Panels::NONGCHANG); }
+    void showShop() { showFeature(Panels::SHOP); }
+    void showHeilong() { showFeature(Panels::HEILONG); }
+    void showShilian() { showFeature(Panels::SHILIAN); }
+    void showXunbao() { showFeature(Panels::XUNBAO); }
+    void showTuandui() { showFeature(Panels::TUANDUI); }
+    void showBaoshi() { showFeature(Panels::BAOSHI); }
+    void showTianti() { showFeature(Panels::TIANTI); }
     void showQianghua(const std::string& partnerId, bool qianghua, int entry);
-    void showTujian() { showFeature(17); }
-    void showZhizun() { showFeature(18); }
-    void showGonghui() { showFeature(19); }
-    void showShenshou() { showFeature(20); }
-    void showGonghuishop() { showFeature(21); }
-    void showDuihuan() { showFeature(22); }
-    void showZhuansheng() { showFeature(23); }
+    void showTujian() { showFeature(Panels::TUJIAN); }
+    void showZhizun() { showFeature(Panels::ZHIZUN); }
+    void showGonghui() { showFeature(Panels::GONGHUI); }
+    void showShenshou() { showFeature(Panels::SHENSHOU); }
+    void showGonghuishop() { showFeature(Panels::GONGHUISHOP); }
+    void showDuihuan() { showFeature(Panels::DUIHUAN); }
+    void showZhuansheng() { showFeature(Panels::ZHUANSHENG); }
     void LoadingHuodongAssets() override { showHuodong(); }
     void LoadingJingjiAssets() override { showJingji(); }
     void LoadingNongchangAssets() override { showNongchang(); }

@@ -82,9 +82,6 @@ void Main::clearPanel() {
         nowPanel_ == Panels::BATTLE && socketData_ && socketData_->isInites && shown == battlePanel_.get();
     if (nowPanel_ == Panels::MAIN || keptBattle) {
         if (shown) shown->visible = false;
-    } else if (nowPanel_ == Panels::PACKAGE) {
-        // The bag is kept elsewhere: it leaves the layer without being released.
-        if (shown) shown->removeFromParent().release();  // NOLINT(bugprone-unused-return-value): owned elsewhere
     } else if (shown) {
         shown->disPose();
     }

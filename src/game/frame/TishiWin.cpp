@@ -19,12 +19,18 @@ constexpr int kMessageColour = 0xFFFEF1;
 constexpr int kRimColour = 0x3A2418;
 constexpr double kRimBlur = 3;
 constexpr double kRimStrength = 10;
+// The box's parchment is dark-inset where the light title and message stand, so they read.
+constexpr Rect kInset{kBox.x + 18, kBox.y + 16, kBox.w - 36, kBox.h - 32};
+constexpr const char* kInsetArt = "kuangbg";
 }  // namespace
 
 TishiWin::TishiWin(const std::string& message, std::function<void()> onClose)
     : message_(message), onClose_(std::move(onClose)) {
     name = "TishiWin";
     dialog::addPanel(*this, kBox);
+    auto& inset = add<PartnerBaidi>(kInset.w, kInset.h, kInsetArt);
+    inset.moveTo(kInset.x, kInset.y);
+    inset.touchable = false;
 
     TextFormat title;
     title.size = kTextSize;

@@ -15,6 +15,7 @@
 #include "platform/packs/PackManager.h"
 #include "platform/packs/PictureFile.h"
 #include "platform/packs/Pictures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -48,12 +49,7 @@ constexpr std::array<const char*, 14> kTips = {
 constexpr std::array<const char*, 9> kAnimations = {"102", "220", "424", "504", "513", "244", "233", "507", "537"};
 
 TextFormat lineFormat() {
-    TextFormat f;
-    f.size = kTextSize;
-    f.color = Color::rgb(0xfdf3d7);
-    f.align = TextFormat::Align::Center;
-    f.wrap = false;
-    return f;
+    return TextStyle(kTextSize, 0xfdf3d7).centred().oneLine();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/packs/MovieClip.h"
 #include "platform/packs/PackManager.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 #include <cstdlib>
@@ -29,13 +30,7 @@ std::unique_ptr<MovieClip> figure(const std::string& templateId) {
 }
 
 TextFormat textFormat(double size, std::uint32_t rgb, bool bold, TextFormat::Align align) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(rgb);
-    f.bold = bold;
-    f.align = align;
-    f.wrap = false;
-    return f;
+    return TextStyle(size, rgb).bold(bold).align(align).oneLine();
 }
 
 UIButton& backButton(Node& parent, std::function<void()> onClick, const std::string& name) {

@@ -4,6 +4,7 @@
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
@@ -12,6 +13,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/NumberShower.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -29,18 +31,11 @@ constexpr Rect kCurrencyValue{46, -5, 140, 50};  // beside its icon
 constexpr Rect kStatValue{46, 0, 100, 40};
 
 TextFormat valueFormat() {
-    TextFormat f;
-    f.size = 24;
-    f.color = Color::rgb(0xffffff);
-    f.valign = TextFormat::VAlign::Center;
-    f.wrap = false;
-    return f;
-}
-
-SocketData* model() {
-    return GameConst::socketData.get();
+    return TextStyle(24, 0xffffff).middle().oneLine();
 }
 }  // namespace
+
+using reach::model;
 
 YaoSaiTop::YaoSaiTop() {
     name = "YaoSaiTop";

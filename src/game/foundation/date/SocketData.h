@@ -33,8 +33,15 @@ public:
     // ---- account: the login summary and what comes with it ------------------------
     void getRoleDateBack(const LoginSummary& summary);
     const LoginSummary& loginSummary() const { return login_; }
-    // Template id and level of a partner that reached a new level ("0,…" for none).
-    void getLvupRoleDateBack(const std::string& note) { lvupNote_ = note; }
+    // Template id and level of a partner that reached a new level (partner 0 for none).
+    struct LevelUp {
+        std::int32_t partner = 0;
+        std::int32_t level = 0;
+    };
+    void setLevelUp(LevelUp note);
+    const LevelUp& levelUp() const { return levelUp_; }
+    // The same as "id,level".
+    void getLvupRoleDateBack(const std::string& note);
     const std::string& lvupRoleDate() const { return lvupNote_; }
     void getPlayerGet(const OfflineGains& gains) { offline_ = gains; }
     std::int32_t getLixianGold() const { return offline_.GameCoinNum; }
@@ -415,6 +422,7 @@ private:
     // account
     LoginSummary login_;
     std::string lvupNote_;
+    LevelUp levelUp_;
     OfflineGains offline_;
     std::vector<ServerData> servers_;
     std::int32_t power_ = 0;

@@ -37,6 +37,17 @@ std::string SocketData::getNowbattleids() const {
     return text::replaceAll(login_.RoleId, "#", ",");
 }
 
+void SocketData::setLevelUp(LevelUp note) {
+    levelUp_ = note;
+    lvupNote_ = std::to_string(note.partner) + "," + std::to_string(note.level);
+}
+
+void SocketData::getLvupRoleDateBack(const std::string& note) {
+    const auto parts = text::split(note, ",");
+    lvupNote_ = note;
+    levelUp_ = {text::intAt(parts, 0), text::intAt(parts, 1)};
+}
+
 std::int32_t SocketData::getPartenerbattlenum() const {
     return static_cast<std::int32_t>(text::split(login_.RoleId, "#").size());
 }

@@ -44,7 +44,7 @@ constexpr bool kPasses = false;
 
 const std::vector<GuideStep>& table() {
     static const std::vector<GuideStep> steps = {
-        talk(0, "你好呀，远行者！我是向导小魔女莉拉。欢迎来到奥兰迪亚，从今天起我陪你一起踏上远征之路！", kStays),
+        talk(0, "你好呀，远行者！我是向导小魔女莉拉。欢迎来到奥伦迪亚，从今天起我陪你一起踏上远征之路！", kStays),
         talk(1,
              "远征队会一直沿着道路前进，不论你在线还是离线，都会源源不断地获得金币和经验。每张地图上有两段剧情和一位首"
              "领。",

@@ -3,6 +3,7 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "foundation/tools/RoleDataer.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/GameSocket.h"
@@ -39,9 +40,7 @@ std::string idList(const std::string& wire) {
     return text::replaceAll(wire.substr(0, wire.size() - 1), ",", "#");
 }
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
+using reach::model;
 
 void updateKesoInfo(const std::string& userId, const LoginSummary& s) {
     if (auto* keso = GameConst::kesoSDK.host())
@@ -192,7 +191,7 @@ void GameSocket::send_Action1008(Done done) {
             // A short reply stores nothing: the loader asks again while needResend is up.
             if (!r.failed()) {
                 if (auto* m = model()) {
-                    m->getLvupRoleDateBack(std::to_string(lvupId) + "," + std::to_string(lvupLevel));
+                    m->setLevelUp({lvupId, lvupLevel});
                     m->getRoleDateBack(s);
                     m->getPlayerGet(g);
                 }

@@ -1,5 +1,7 @@
 #include "screens/battle/BattleTextSprite.h"
 
+#include <algorithm>
+
 #include "platform/core/Loop.h"
 #include "platform/display/Image.h"
 #include "screens/battle/BattleNumber.h"
@@ -10,6 +12,8 @@ namespace orl::game {
 namespace {
 constexpr double kMarkScale = 2;
 constexpr double kNumberScale = 2;
+// A long number moves left so that it ends this far inside the screen's right edge.
+constexpr double kScreenW = 720, kEdgeGap = 10;
 }  // namespace
 
 BattleTextSprite::BattleTextSprite() : holder_(&add<Node>()) {
@@ -30,6 +34,8 @@ void BattleTextSprite::showTxt(std::int64_t value, int kind) {
         mark_->visible = true;
     } else {
         number_->setNumer(value, kStyleOfKind[kind < 0 ? YELLOW : kind]);
+        const double right = localToGlobal({0, 0}).x + number_->localBounds().right() * kNumberScale;
+        number_->x = std::min(0.0, kScreenW - kEdgeGap - right);
         number_->visible = true;
         mark_->visible = false;
     }

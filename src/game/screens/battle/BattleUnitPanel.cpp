@@ -2,6 +2,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 
 namespace orl::game {
@@ -15,6 +16,9 @@ constexpr double kTextX = 78;
 constexpr double kTextWidth = 110;
 constexpr double kTextHeight = 56;
 constexpr double kTextSize = 26;
+// Each row stands on a dark chip, so the figures read as a panel over a crowd that reaches them.
+constexpr const char* kChipArt = "danmubar";
+constexpr double kChipX = 6, kChipDrop = 6, kChipHeight = 44, kChipPadRight = 14;
 }  // namespace
 
 BattleUnitPanel::BattleUnitPanel(std::int64_t initiative, std::int64_t armour, std::int64_t dodge,
@@ -45,7 +49,16 @@ BattleUnitPanel::BattleUnitPanel(std::int64_t initiative, std::int64_t armour, s
 void BattleUnitPanel::resetPanel(std::int64_t initiative, std::int64_t armour, std::int64_t dodge,
                                  std::int64_t superArmour) {
     const std::int64_t v[] = {initiative, armour, dodge, superArmour};
-    for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->setText(std::to_string(v[i]));
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        values_[i]->setText(std::to_string(v[i]));
+        if (chips_[i]) chips_[i]->disPose();
+        const double w = kTextX - kChipX + values_[i]->textWidth() + kChipPadRight;
+        // Under the row's icon, which was added just before its value.
+        auto& chip = addAt<PartnerBaidi>(childIndex(*values_[i]) - 1, w, kChipHeight, kChipArt);
+        chip.moveTo(kChipX, values_[i]->y + kChipDrop);
+        chip.touchable = false;
+        chips_[i] = &chip;
+    }
 }
 
 }  // namespace orl::game

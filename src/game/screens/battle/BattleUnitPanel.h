@@ -28,6 +28,8 @@ public:
 
 private:
     std::array<TextField*, 4> values_{};
+    // A dark chip behind each row's icon and value, sized to the value.
+    std::array<Node*, 4> chips_{};
 };
 
 }  // namespace orl::game

@@ -329,9 +329,8 @@ void Battlewin::closeThis() {
 }
 
 void Battlewin::onDispose() {
+    // The pace and result timers end with this screen; the motion is an owner of its own.
     motion_.stop();
-    pace_->stop();
-    resultDelay_->stop();
 }
 
 }  // namespace orl::game

@@ -337,7 +337,7 @@ void SocketBattleWin::closeThis() {
     const bool toMode = back == kBackToShilian || back == kBackToNongchang || back == kBackToJingji ||
                         back == kBackToHeilong || back == kBackToTianti;
     if (toMode) {
-        GameConst::beforeBattlePanel = 0;
+        GameConst::beforeBattlePanel = BattleReturn::kMain;
         GameConst::isAfterBossBattle = false;
     }
     GameConst::nowBossGoodsIds.clear();
@@ -380,9 +380,8 @@ void SocketBattleWin::showFastEnd() {
 }
 
 void SocketBattleWin::onDispose() {
+    // The pace and result timers end with this screen; the motion is an owner of its own.
     motion_.stop();
-    pace_->stop();
-    resultDelay_->stop();
 }
 
 }  // namespace orl::game

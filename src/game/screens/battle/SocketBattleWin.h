@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tools/BattleModes.h"
 #include "platform/display/Node.h"
 #include "screens/battle/ArmyMotion.h"
 #include "screens/battle/SpotlightHost.h"
@@ -33,19 +34,19 @@ class Zhanlibar;
 
 class SocketBattleWin : public Node, public SpotlightHost {
 public:
-    // The battle modes.
-    static constexpr int FUBENBATTLE = 0;
-    static constexpr int YONGQIBATTLE = 1;
-    static constexpr int NONGCHANGBATTLE = 2;
-    static constexpr int HEILONGBATTLE = 3;
-    static constexpr int TIANTIBATTLE = 4;
-    static constexpr int SHILIANTA = 5;
+    // The battle modes, by their names on this screen.
+    static constexpr int FUBENBATTLE = BattleMode::FUBENBATTLE;
+    static constexpr int YONGQIBATTLE = BattleMode::YONGQIBATTLE;
+    static constexpr int NONGCHANGBATTLE = BattleMode::NONGCHANGBATTLE;
+    static constexpr int HEILONGBATTLE = BattleMode::HEILONGBATTLE;
+    static constexpr int TIANTIBATTLE = BattleMode::TIANTIBATTLE;
+    static constexpr int SHILIANTA = BattleMode::SHILIANTA;
     // The return codes of the mode screens.
-    static constexpr int kBackToShilian = 11;
-    static constexpr int kBackToNongchang = 2;
-    static constexpr int kBackToJingji = 6;
-    static constexpr int kBackToHeilong = 7;
-    static constexpr int kBackToTianti = 15;
+    static constexpr int kBackToShilian = BattleReturn::kShilian;
+    static constexpr int kBackToNongchang = BattleReturn::kNongchang;
+    static constexpr int kBackToJingji = BattleReturn::kJingji;
+    static constexpr int kBackToHeilong = BattleReturn::kHeilong;
+    static constexpr int kBackToTianti = BattleReturn::kTianti;
     static constexpr double kPaceMs = 1500;
     static constexpr double kResultDelayMs = 1500;
 

@@ -65,6 +65,21 @@ TEST_F(BattleWidgets, AFloatRisesAHundredAndFivePixelsInSeventyFramesAndHides) {
     EXPECT_DOUBLE_EQ(t.holder().alpha, 1);
 }
 
+// A marker stands over its army at x 300; a number too long for the room to its
+// right moves left so that it ends inside the screen, a short one stays put.
+TEST_F(BattleWidgets, AFloatingNumberEndsInsideTheScreen) {
+    auto& t = stage.root().add<BattleTextSprite>();
+    t.moveTo(300, 960);
+    const std::pair<std::int64_t, bool> cases[] = {{1'200'000, true}, {345, false}, {99'999'999, true}};
+    for (const auto& [value, moved] : cases) {
+        t.showTxt(value, BattleTextSprite::YELLOW);
+        const Rect shown = t.number().boundsIn(nullptr);
+        EXPECT_LE(shown.right(), 720) << value;
+        EXPECT_GE(shown.x, 0) << value;
+        EXPECT_EQ(shown.x < 300, moved) << value;
+    }
+}
+
 TEST_F(BattleWidgets, TheStartClipCallsItsRoutineHalfASecondAfterItsLastFrame) {
     int over = 0, failed = 0;
     bool throwing = false;

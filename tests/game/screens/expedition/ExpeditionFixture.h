@@ -69,12 +69,12 @@ struct ExpeditionFixture : KitFixture {
 
     void SetUp() override {
         KitFixture::SetUp();
-        for (const char* n :
-             {"partnermovbg", "1117",       "1213",        "1101",      "1102",         "1605",       "sha",
-              "exp",          "shopdown",   "activ",       "record",    "shouchong",    "packagebtn", "youxiang",
-              "shezhi",       "juqingbtn",  "bossbtn",     "infotishi", "guankatitle2", "tagbg",      "guankazhanli",
-              "total",        "scrollline", "saodang",     "mengban1",  "lixian",       "firezhanli", "Levelup",
-              "zhezhao",      "suretxt",    "tiaozhantxt", "shuye1",    "shuye2",       "guidenpc",   "guidebubble"})
+        for (const char* n : {"partnermovbg", "1117",        "1213",         "1101",      "1102",       "1605",
+                              "sha",          "exp",         "shopdown",     "activ",     "record",     "shouchong",
+                              "packagebtn",   "youxiang",    "shezhi",       "juqingbtn", "bossbtn",    "infotishi",
+                              "guankatitle2", "tagbg",       "guankazhanli", "total",     "scrollline", "saodang",
+                              "mengban1",     "lixian",      "firezhanli",   "Levelup",   "zhezhao",    "btnshort",
+                              "suretxt",      "tiaozhantxt", "shuye1",       "shuye2",    "guidenpc",   "guidebubble"})
             picture(n, 100, 80);
         for (int i = 1; i <= 4; ++i) picture("fubenmap" + std::to_string(i), 235, 85);
         for (int d = 0; d <= 9; ++d) picture("red" + std::to_string(d), 30, 30);

@@ -11,6 +11,7 @@
 #include "platform/io/Xml.h"
 #include "screens/expedition/mainpanel/Nowmappanel.h"
 #include "screens/expedition/mainpanel/WalkingPanel.h"
+#include "uicontrol/DragList.h"
 #include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/NumberShower.h"
 #include "uicontrol/PartnerBaidi.h"
@@ -22,12 +23,15 @@ namespace {
 constexpr double kWidth = 570;
 constexpr double kScreenH = 1280;
 constexpr double kTagWidth = 60;
-constexpr Point kTitleAt{150, 24};
-constexpr Point kPowerLineAt{60, 120};
-constexpr Point kTotalAt{90, 132};
-constexpr Point kDigitsAt{210, 134};
-constexpr Point kPowerIconAt{420, 128};
-constexpr Point kLineAt{20, 214};
+// The header is centred on the parchment (x 8 to 498 of the panel, inside the frame's gold lines).
+constexpr Point kTitleAt{201, 24};
+constexpr Point kPowerLineAt{33, 120};
+constexpr Point kTotalAt{63, 132};
+constexpr Point kDigitsAt{183, 134};
+constexpr Point kPowerIconAt{393, 128};
+// The rules over and under the band span the cards' width.
+constexpr Rect kLine{GuankaPanel::kCardX, 214, 470, 12};
+constexpr double kLowerLineY = GuankaPanel::kBandTop + GuankaPanel::kBandHeight + 4;
 constexpr int kNoMap = 0;
 }  // namespace
 
@@ -63,7 +67,19 @@ GuankaPanel::GuankaPanel(std::function<void()> close) : close_(std::move(close))
     first_ = std::min(first_, std::max(1, lastMap() - kWindow + 1));
     for (int i = 0; i < kWindow && first_ + i <= lastMap(); ++i) cards_.push_back(&makeCard(first_ + i));
     placeCards();
-    listen(list_->touch(), [this](TouchEvent& e) { onListTouch(e); });
+    // What the map-1 stop cuts off is dropped; what the range cuts off is made up at the next move.
+    drag_ =
+        std::make_unique<DragList>(*this, *list_, *list_,
+                                   DragList::Options{
+                                       .bound = [this](double next) { return boundOffset(next); },
+                                       .canDrag = [this](const TouchEvent&) { return open_; },
+                                       .moved = [this] { afterMove(); },
+                                       .keepOverdrag = true,
+                                       .softBound = [this](double next) { return next > 0 && first_ == 1 ? 0 : next; },
+                                   });
+    listen(list_->touch(), [this](TouchEvent& e) {
+        if (open_ && e.phase == TouchEvent::Phase::Ended) dropRetired();
+    });
     refresh_ = &makeTimer(kRefreshMs, 0, [this] {
         if (expedition::mainScreenShown()) showPower();
     });
@@ -90,7 +106,11 @@ void GuankaPanel::initAssets() {
     header_->setChildIndex(*power_, header_->numChildren() - 1);
     power_->moveTo(kDigitsAt.x, kDigitsAt.y);
     header_->add<Image>(sharedTexture("power")).moveTo(kPowerIconAt.x, kPowerIconAt.y);
-    header_->add<Image>(sharedTexture("scrollline")).moveTo(kLineAt.x, kLineAt.y);
+    for (const double y : {kLine.y, kLowerLineY}) {
+        auto& line = header_->add<Image>(sharedTexture("scrollline"));
+        line.setSize(kLine.w, kLine.h);
+        line.moveTo(kLine.x, y);
+    }
     for (auto* c : cards_) c->initAssets();
 }
 
@@ -114,7 +134,7 @@ void GuankaPanel::showNowPage() {
 void GuankaPanel::closeNowPage() {
     open_ = false;
     touchable = false;
-    dragging_ = false;
+    drag_->cancel();
     refresh_->stop();
 }
 
@@ -142,42 +162,26 @@ void GuankaPanel::touchRule() {
     }
 }
 
-void GuankaPanel::onListTouch(TouchEvent& e) {
-    if (!open_) return;
-    switch (e.phase) {
-        case TouchEvent::Phase::Began:
-            refY_ = e.global.y;
-            dragging_ = true;
-            return;
-        case TouchEvent::Phase::Moved: {
-            if (!dragging_) return;
-            const double movement = e.global.y - refY_;
-            double next = list_->y + movement;
-            const bool mapOneStop = next > 0 && first_ == 1;
-            if (mapOneStop) next = 0;
-            // At the end of the list the last card may come up fully into the band.
-            const bool atEnd = endMap() > lastMap();
-            const double low = atEnd ? -(kCardPitch * kWindow - kBandHeight) : kShiftForward;
-            const double clamped = std::clamp(next, low, kOffsetMax);
-            if (clamped != next)
-                refY_ += clamped - list_->y;
-            else
-                refY_ += movement;
-            list_->y = clamped;
-            const double whole = std::trunc(list_->y);
-            if (whole <= kShiftForward && !atEnd)
-                shiftForward();
-            else if (whole > 0 && first_ > 1)
-                shiftBack();
-            return;
-        }
-        case TouchEvent::Phase::Ended:
-            dragging_ = false;
-            for (auto& gone : retired_)
-                if (Node* card = gone.get()) card->disPose();
-            retired_.clear();
-            return;
-    }
+double GuankaPanel::boundOffset(double next) const {
+    // At the end of the list the last card may come up fully into the band.
+    const bool atEnd = endMap() > lastMap();
+    const double low = atEnd ? -(kCardPitch * kWindow - kBandHeight) : kShiftForward;
+    return std::clamp(next, low, kOffsetMax);
+}
+
+void GuankaPanel::afterMove() {
+    const bool atEnd = endMap() > lastMap();
+    const double whole = std::trunc(list_->y);
+    if (whole <= kShiftForward && !atEnd)
+        shiftForward();
+    else if (whole > 0 && first_ > 1)
+        shiftBack();
+}
+
+void GuankaPanel::dropRetired() {
+    for (auto& gone : retired_)
+        if (Node* card = gone.get()) card->disPose();
+    retired_.clear();
 }
 
 void GuankaPanel::retire(Nowmappanel& card) {

@@ -17,6 +17,7 @@ class Timer;
 namespace orl::game {
 
 struct MapXMLGeter;
+class DragList;
 class Nowmappanel;
 class NumberShower;
 
@@ -31,7 +32,8 @@ public:
     static constexpr double kShiftedOffset = -175;
     static constexpr double kRefreshMs = 5000;
     static constexpr double kVeilAlpha = 0.75;
-    static constexpr double kCardX = 70;
+    // The cards stand in the middle of the parchment, between the frame's two gold lines.
+    static constexpr double kCardX = 18;
 
     explicit GuankaPanel(std::function<void()> close);
     ~GuankaPanel() override;
@@ -52,7 +54,9 @@ public:
     static int lastMap();
 
 private:
-    void onListTouch(TouchEvent& e);
+    double boundOffset(double next) const;
+    void afterMove();
+    void dropRetired();
     void shiftForward();
     void shiftBack();
     void placeCards();
@@ -68,9 +72,8 @@ private:
     NumberShower* power_;
     std::deque<Nowmappanel*> cards_;
     std::vector<Handle<Node>> retired_;
+    std::unique_ptr<DragList> drag_;
     int first_ = 1;
-    bool dragging_ = false;
-    double refY_ = 0;
     bool open_ = false;
     std::int64_t powerShown_ = 0;
     Timer* refresh_;

@@ -5,6 +5,7 @@
 
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GuideSteps.h"
 #include "foundation/tools/SocketLink.h"
@@ -28,8 +29,6 @@ constexpr Rect kStory{40, 110, 520, 300};
 constexpr Rect kCaption{40, 440, 520, 36};
 constexpr double kCaptionToRewards = 24;
 constexpr Point kCloseAt{536, -14};
-constexpr int kBattleMode = 0;  // the story stage
-constexpr int kReturnToMain = 0;
 constexpr const char* kTitleCode = "VANTREL_KVRP_CODE_90";
 constexpr const char* kCaptionCode = "VANTREL_KVRP_CODE_91";
 
@@ -110,7 +109,8 @@ JuqingNewWin::JuqingNewWin(int slot, int taskId, Handle<Node> openedFrom)
         }
     }
 
-    auto& confirm = frame.add<MyButton>("btnbg", whileAlive([this] { sureBtnClicked(); }));
+    // At (230, 660) a 140 px button stands in the middle of the 600 px frame.
+    auto& confirm = frame.add<MyButton>("btnshort", whileAlive([this] { sureBtnClicked(); }));
     confirm.name = "juqingSure";
     confirm.moveTo(kConfirmAt.x, kConfirmAt.y);
     auto& label = confirm.inner().add<Image>(sharedTexture(hasFight() ? "tiaozhantxt" : "suretxt"));
@@ -128,9 +128,9 @@ void JuqingNewWin::sureBtnClicked() {
     GameConst::nowBossBattleIndex = index_;
     GameConst::nowBossGoodsIds = goodsIds_;
     GameConst::nowBossGoodsNums = goodsNums_;
-    GameConst::battleType = kBattleMode;
+    GameConst::battleType = BattleMode::FUBENBATTLE;
     // A refused raid or a restarted trial fight must not send this fight back to its mode.
-    GameConst::beforeBattlePanel = kReturnToMain;
+    GameConst::beforeBattlePanel = BattleReturn::kMain;
     GameConst::isAfterShilainBattle = false;
     GameConst::taskid = taskId_;
     if (SocketLink* socket = GameConst::socket.host())

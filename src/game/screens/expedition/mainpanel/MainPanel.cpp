@@ -10,6 +10,7 @@
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
 #include "foundation/tools/GuideSteps.h"
+#include "foundation/tools/Reach.h"
 #include "foundation/tools/RoleDataer.h"
 #include "foundation/tools/ServiceLinks.h"
 #include "foundation/tools/SocketLink.h"
@@ -53,15 +54,8 @@ constexpr int kEventsOn = 1;
 constexpr int kFirstRechargeClaimed = 2;
 constexpr int kRechargeSuccess = 1;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
-MainWin* root() {
-    return GameConst::mainwin.get();
-}
-SocketLink* socket() {
-    return GameConst::socket.host();
-}
+using reach::model;
+using reach::root;
 
 Node* addBadge(MyButton& button) {
     auto& badge = button.add<Image>(sharedTexture("infotishi"));
@@ -256,6 +250,8 @@ void MainPanel::applyIndicators() {
 }
 
 void MainPanel::setRowsShown(bool shown) {
+    // The chat window and the map chooser each hide the rows: they come back once neither is open.
+    shown = shown && !talking_ && !chooserOpen_;
     for (MyButton* b : {events_, signIn_, firstRecharge_, bag_, mail_, settings_}) b->visible = shown;
     if (shown) applyIndicators();
 }
@@ -338,19 +334,21 @@ void MainPanel::addTalk() {
 
 void MainPanel::openTalk() {
     if (talking_ || !DialogFactories::makeTalkingWin) return;
+    // The map-chooser button, the story and boss buttons, the power badge and the
+    // bullet comments stay, so that a story fight can start with the chat open.
     if (qipao_) qipao_->visible = false;
+    recharge_->visible = false;
     setRowsShown(false);
-    controls_->visible = false;
     if (MainWin* main = root()) main->closeBottomBtn();
     talking_ =
         chatLayer_->addChild(DialogFactories::makeTalkingWin(whileAlive([this] { closeTalk(); }))).handle<Node>();
 }
 
 void MainPanel::closeTalk() {
-    controls_->visible = true;
-    setRowsShown(true);
     if (Node* talking = talking_.get()) talking->disPose();
     talking_.reset();
+    recharge_->visible = true;
+    setRowsShown(true);
     if (MainWin* main = root()) main->showBottomBtn();
     if (qipao_) qipao_->visible = true;
 }
@@ -383,9 +381,7 @@ void MainPanel::checkOpenNew() {
 void MainPanel::checkLvupPartner() {
     SocketData* data = model();
     if (data) {
-        const auto parts = text::split(data->lvupRoleDate(), ",");
-        if (const int partner = text::intAt(parts, 0); partner != 0)
-            overlays_->add<PartnerLvupPanel>(partner, text::intAt(parts, 1));
+        if (const auto& up = data->levelUp(); up.partner != 0) overlays_->add<PartnerLvupPanel>(up.partner, up.level);
         power_->setNumber(data->getzhanli());
     }
     refresh_->start();
@@ -395,7 +391,7 @@ void MainPanel::checkLvupPartner() {
 
 void MainPanel::checkChongzhi() {
     RoleDataer* prefs = GameConst::roledater.get();
-    SocketLink* link = socket();
+    SocketLink* link = reach::link();
     if (!prefs || !link || !prefs->getNeedResend()) return;
     link->send_Action9997_search(whileAlive([this](const std::string& reply) {
         RoleDataer* p = GameConst::roledater.get();
@@ -410,13 +406,13 @@ void MainPanel::checkChongzhi() {
         const std::string gain = text::at(fields, 2);
         if (SocketData* data = model()) data->addPlayerZuanhi(text::toInt64(gain));
         if (MainWin* main = root()) main->showTishi("充值成功,获得：" + gain);
-        if (SocketLink* again = socket()) again->send_Action1008(whileAlive([this] { resetTitle(); }));
+        if (SocketLink* again = reach::link()) again->send_Action1008(whileAlive([this] { resetTitle(); }));
     }));
 }
 
 void MainPanel::refreshTick() {
     if (!expedition::mainScreenShown()) return;
-    if (SocketLink* link = socket()) link->send_Action1008(whileAlive([this] { checkLvupPartner(); }));
+    if (SocketLink* link = reach::link()) link->send_Action1008(whileAlive([this] { checkLvupPartner(); }));
 }
 
 void MainPanel::resetPanel() {
@@ -424,7 +420,7 @@ void MainPanel::resetPanel() {
     walking_->reclaimBackdrop();
     if (needReset_) {
         needReset_ = false;
-        if (SocketLink* link = socket()) {
+        if (SocketLink* link = reach::link()) {
             link->send_Action1008(whileAlive([this] { resetPanel(); }));
             return;
         }

@@ -13,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "platform/io/Xml.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -30,12 +31,7 @@ constexpr double kVeilAlpha = 0.6;
 constexpr int kVeilColour = 0x1E140C;
 
 TextFormat cardText(double size, int colour) {
-    TextFormat f;
-    f.size = size;
-    f.bold = true;
-    f.color = Color::rgb(colour);
-    f.wrap = false;
-    return f;
+    return TextStyle(size, static_cast<std::uint32_t>(colour)).bold().oneLine();
 }
 }  // namespace
 

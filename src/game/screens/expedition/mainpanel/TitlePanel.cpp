@@ -3,12 +3,14 @@
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "screens/expedition/mainpanel/IncomeText.h"
 #include "uicontrol/ExpeditionArt.h"
 #include "uicontrol/NumberShower.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -32,14 +34,7 @@ constexpr const char* kGoldLabel = "每分金币";
 constexpr const char* kExpLabelCode = "VANTREL_KVRP_CODE_11";
 
 TextFormat counterFormat(double size) {
-    TextFormat f;
-    f.size = size;
-    f.bold = true;
-    f.color = Color::rgb(kTextColour);
-    f.align = TextFormat::Align::Center;
-    f.valign = TextFormat::VAlign::Center;
-    f.wrap = false;
-    return f;
+    return TextStyle(size, kTextColour).bold().centred().middle().oneLine();
 }
 
 TextField& makeText(Node& parent, const Rect& box, const std::string& text, const TextFormat& f) {
@@ -50,10 +45,9 @@ TextField& makeText(Node& parent, const Rect& box, const std::string& text, cons
     return t;
 }
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 }  // namespace
+
+using reach::model;
 
 std::string TitlePanel::goldRateText(std::int64_t goldPerSecond) {
     return std::string(kGoldLabel) + ":" + IncomeText::shortExact(goldPerSecond * 60);
