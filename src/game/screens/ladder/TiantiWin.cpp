@@ -5,6 +5,7 @@
 
 #include "foundation/date/GameVocabulary.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
@@ -34,7 +35,6 @@ using reach::socket;
 
 namespace {
 constexpr int kHelpCode = 6;
-constexpr int kLadderBattle = 4, kLadderReturn = 15;
 constexpr double kSlotX[3] = {15, 255, 495};
 constexpr double kCardsY = 250;
 constexpr Point kHelpAt{24, 136};
@@ -230,8 +230,8 @@ void TiantiWin::fight(const std::vector<std::string>& opponent, int index) {
                                       return;
                                   }
                                   // Mend: the return is set only for a fight that plays.
-                                  GameConst::beforeBattlePanel = kLadderReturn;
-                                  GameConst::battleType = kLadderBattle;
+                                  GameConst::beforeBattlePanel = BattleReturn::kTianti;
+                                  GameConst::battleType = BattleMode::TIANTIBATTLE;
                                   if (MainWin* main = GameConst::mainwin.get())
                                       main->LoadingBattleAssets(BattleSceneType::kPlayback);
                               }),

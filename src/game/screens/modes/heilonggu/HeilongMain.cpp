@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
@@ -177,8 +178,8 @@ void HeilongMain::fightAnswered() {
         return;
     }
     GameConst::nowBoosBattleBossNameString = kGuardName;
-    GameConst::beforeBattlePanel = kReturnCode;
-    GameConst::battleType = kBattleMode;
+    GameConst::beforeBattlePanel = BattleReturn::kHeilong;
+    GameConst::battleType = BattleMode::HEILONGBATTLE;
     main->LoadingBattleAssets(BattleSceneType::kPlayback);
 }
 

@@ -21,8 +21,6 @@ class MyButton;
 class HeilongMain : public Node, public CounterHost {
 public:
     static constexpr int kPeriodSeconds = 3600;
-    static constexpr int kReturnCode = 7;
-    static constexpr int kBattleMode = 3;
     static constexpr const char* kGuardName = "黑龙谷守卫";
 
     // The attempt cap of a VIP level.

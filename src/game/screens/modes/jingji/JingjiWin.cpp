@@ -4,6 +4,7 @@
 
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GuideSteps.h"
@@ -224,8 +225,8 @@ void JingjiWin::fightAnswered(int k, int wins) {
     GameConst::nowBoosBattleBossNameString = m->getCompetitionname(k);
     GameConst::nowBossGoodsIds = ids;
     GameConst::nowBossGoodsNums = nums;
-    GameConst::beforeBattlePanel = kReturnCode;
-    GameConst::battleType = kBattleMode;
+    GameConst::beforeBattlePanel = BattleReturn::kJingji;
+    GameConst::battleType = BattleMode::YONGQIBATTLE;
     GameConst::yonzheindex = k;
     main->LoadingBattleAssets(BattleSceneType::kPlayback);
 }

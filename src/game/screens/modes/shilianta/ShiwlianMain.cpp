@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
@@ -272,7 +273,7 @@ void ShiwlianMain::askFight() {
     GameSocket* socket = GameConst::socket.get();
     if (!socket) return;
     GameConst::nowBoosBattleBossNameString = getBossName(nowCell_);
-    GameConst::battleType = kBattleMode;
+    GameConst::battleType = BattleMode::SHILIANTA;
     busy_ = true;
     socket->send_Action2015_battle(whileAlive([this] { fightAnswered(); }), nowCell_);
 }

@@ -24,8 +24,6 @@ class ShilianNumer;
 
 class ShiwlianMain : public Node, public CounterHost {
 public:
-    static constexpr int kReturnCode = 11;
-    static constexpr int kBattleMode = 5;
     static constexpr int kResetCost = 100;
     static constexpr int kClimbFrames = 40;
 
