@@ -5,6 +5,7 @@ badges and stamps, and one backdrop for each place. Edit here and run again."""
 import math
 import os
 import random
+import re
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 ART = os.path.join(ROOT, "allrole", "modes")
@@ -41,6 +42,16 @@ def labels():
         f'C44 24 38 32 24 42 Z" fill="#e8432f" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'
         '<path d="M12 14 C13 11 15 10 17 10" stroke="#fff" stroke-opacity=".7" stroke-width="3" fill="none" '
         'stroke-linecap="round"/>', "Life: a red heart.")
+
+
+def goods_picture(goods, x, y, size):
+    """A goods id's own picture from content/allrole/goods, placed at x, y and size px square."""
+    with open(os.path.join(ROOT, "allrole", "goods", goods + ".svg"), encoding="utf-8") as f:
+        source = f.read()
+    view = re.search(r'viewBox="([^"]+)"', source).group(1)
+    inner = source[source.index(">", source.index("<svg")) + 1:source.rindex("</svg>")]
+    inner = re.sub(r"<!--.*?-->", "", inner, flags=re.S).strip()
+    return f'<svg x="{x}" y="{y}" width="{size}" height="{size}" viewBox="{view}">{inner}</svg>'
 
 
 def stars(rng, n, w, h, colour="#fff6c2"):
@@ -236,11 +247,11 @@ def valley_backdrop():
         x, y = rng.randint(40, 680), rng.randint(920, 1250)
         body.append(f'<path d="M{x} {y} l18 6 l10 -8 l16 10" fill="none" stroke="#ff8a3a" stroke-width="3" '
                     'stroke-linecap="round" stroke-linejoin="round" opacity=".75"/>')
-    # What a win may bring, beside the prize label.
-    for i, (cx, colour, glyph) in enumerate([(400, "#7ad0ff", "魂"), (500, "#c8903e", "木"), (600, "#e8432f", "宝")]):
-        body.append(f'<circle cx="{cx}" cy="455" r="36" fill="#2a160b" fill-opacity=".7" stroke="url(#gold)" '
-                    f'stroke-width="3"/><circle cx="{cx}" cy="455" r="24" fill="{colour}" stroke="{OUTLINE}" '
-                    f'stroke-width="3"/>' + lettering(cx, 466, 28, glyph, "#ffffff", width=4))
+    # What a win may bring, beside the prize label: the goods' own pictures in gold rings.
+    for cx, goods in [(400, "1602"), (500, "1618"), (600, "1608")]:
+        body.append(f'<circle cx="{cx}" cy="455" r="38" fill="#2a160b" fill-opacity=".7" stroke="url(#gold)" '
+                    f'stroke-width="3"/><circle cx="{cx}" cy="455" r="31" fill="#fff3c8" fill-opacity=".18"/>'
+                    + goods_picture(goods, cx - 32, 423, 64))
     write(os.path.join(BGS, "heilongbg.jpg.svg"), 720, 1280, "".join(body),
           "The dragon valley at dusk; soul rings, wood and gems beside the prize label.")
 
@@ -251,12 +262,18 @@ def tower_backdrop():
             'stop-color="#8aa0c8"/></linearGradient><linearGradient id="wall" x1="0" x2="1"><stop '
             'stop-color="#8a7a6a"/><stop offset=".5" stop-color="#b8a894"/><stop offset="1" stop-color="#7a6a5a"/>'
             '</linearGradient></defs>', '<rect width="720" height="1280" fill="url(#sky)"/>', stars(rng, 50, 720, 600)]
-    body.append('<path d="M80 1280 L140 90 H580 L640 1280 Z" fill="url(#wall)" stroke="#3a2a20" stroke-width="6"/>')
+    outline = "M80 1280 L140 90 H580 L640 1280 Z"
+    body.append(f'<clipPath id="towerwall"><path d="{outline}"/></clipPath>')
+    body.append(f'<path d="{outline}" fill="url(#wall)"/>')
+    # The courses of stone lie inside the wall's outline, never on the sky.
+    bricks = []
     for y in range(130, 1280, 70):
         off = 0 if (y // 70) % 2 == 0 else 40
-        for x in range(150 + off, 580, 80):
-            body.append(f'<rect x="{x}" y="{y}" width="76" height="66" fill="none" stroke="#6a5a4a" '
-                        f'stroke-width="2" opacity=".6"/>')
+        for x in range(70 + off, 640, 80):
+            bricks.append(f'<rect x="{x}" y="{y}" width="76" height="66" fill="none" stroke="#6a5a4a" '
+                          f'stroke-width="2" opacity=".6"/>')
+    body.append('<g clip-path="url(#towerwall)">' + "".join(bricks) + '</g>')
+    body.append(f'<path d="{outline}" fill="none" stroke="#3a2a20" stroke-width="6"/>')
     for y in (300, 640, 980):
         body.append(f'<path d="M330 {y} q30 -50 60 0 v60 h-60 z" fill="#ffd27a" stroke="{OUTLINE}" stroke-width="3"/>')
     body.append('<path d="M120 90 L360 0 L600 90 Z" fill="#722d5f" stroke="%s" stroke-width="5"/>' % OUTLINE)

@@ -207,6 +207,42 @@ TEST_F(SideFixture, TheOwnFarmKeepsTargetsLogAndSixPlots) {
     EXPECT_TRUE(s().needResend());
     EXPECT_EQ(data.getQiangduoTotal(), 0);
     EXPECT_EQ(data.getTuditypes(), "0,0,0,0,0,0");
+
+    // A plot list that ends before its count: nothing is stored, and the screen hears of it to ask again.
+    s().send_Action2011_enter([&] { ++done; });
+    ReplyBuilder shortList(2011);
+    shortList.text("12=").text("401=").text("900=").text("乙=").text("");
+    shortList.i32(2);
+    plot(shortList, 1, 3, 2, 9, 0, 40, "2026/12/29 04:05:06", true);
+    reply(shortList);
+    EXPECT_EQ(done, 4);
+    EXPECT_TRUE(s().needResend());
+    EXPECT_EQ(data.getQiangduoTotal(), 0);
+    EXPECT_EQ(data.getTuditypes(), "0,0,0,0,0,0");
+}
+
+TEST_F(SideFixture, TheRaidLogLosesItsLastCharacterWhateverItsWidth) {
+    openGate();
+    struct Case {
+        const char* log;
+        std::size_t entries;
+        const char* lastTime;
+    };
+    const Case cases[] = {
+        {"甲,401,1,30,900,2026/12/28 1:2:3=$", 1, "2026/12/28 1:2:3"},
+        {"甲,401,1,30,900,2026/12/28 1:2:3=乙,402,2,5,800,2026/12/28 4:5:6=末", 2, "2026/12/28 4:5:6"},
+        {"甲,401,1,30,900,2026/12/28 1:2:3=乙,402,2,5,800,2026/12/28 4:5:6末", 2, "2026/12/28 4:5:6"},
+        {"末", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        s().send_Action2011_enter([] {});
+        reply(ReplyBuilder(2011).text("").text("").text("").text("").text(c.log).i32(0).text(""));
+        const RaidLog& log = data.qiangduoData();
+        ASSERT_EQ(log.size(), c.entries) << c.log;
+        if (c.lastTime) {
+            EXPECT_EQ(log.back().time, c.lastTime) << c.log;
+        }
+    }
 }
 
 TEST_F(SideFixture, AVisitShowsTheFirstSixPlotsAndKnownRefusalsAreShown) {
@@ -237,11 +273,13 @@ TEST_F(SideFixture, AVisitShowsTheFirstSixPlotsAndKnownRefusalsAreShown) {
     cut.text("2026/1/2 3:4:5").i32(3);
     plot(cut, 1, 3, 0, 0, 0, 0, "", false);
     reply(cut);
-    EXPECT_EQ(done, 1);  // the third record does not open: the reader ends the handler
+    // The second record is missing: the screen still hears of the reply, and asks again.
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(s().needResend());
     EXPECT_EQ(data.getTuditypes(), "1,2,3,4,5,6");
     s().send_Action3002_enter([&] { ++done; }, "12");
     reply(ReplyBuilder(3002).text("2026/1/2 3:4:5"));
-    EXPECT_EQ(done, 2);
+    EXPECT_EQ(done, 3);
     EXPECT_TRUE(s().needResend());
     EXPECT_EQ(data.getTuditypes(), "1,2,3,4,5,6");
     EXPECT_EQ(data.getTudiGets(), "10,20,30,40,50,60");

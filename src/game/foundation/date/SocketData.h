@@ -273,14 +273,16 @@ public:
 
     // ---- farm -----------------------------------------------------------------------
     void getFarmDateBack(const FarmSummary& s) { farm_ = s; }
-    const std::string& getTuditypes() const { return farm_.plotLevels; }
-    const std::string& getZhongzhitimes() const { return farm_.plantTimes; }
-    const std::string& getZhongzhitypes() const { return farm_.treeTypes; }
+    // The farm as the screens read it; the texts below join its plots by ",".
+    const FarmSummary& farm() const { return farm_; }
+    std::string getTuditypes() const;
+    std::string getZhongzhitimes() const;
+    std::string getZhongzhitypes() const;
     std::int32_t getHaveQiangduo() const { return farm_.raided; }
     std::int64_t getNowSocketTime() const { return farm_.serverTime; }
-    const std::string& getTudiGets() const { return farm_.cropCounts; }
-    void setZhongzhitimes(const std::string& t) { farm_.plantTimes = t; }
-    void setZhongzhitypes(const std::string& t) { farm_.treeTypes = t; }
+    std::string getTudiGets() const;
+    void setZhongzhitimes(const std::string& t);
+    void setZhongzhitypes(const std::string& t);
     void setNowSocketTime(const std::string& t);
     void getFarmQiangduo(RaidTargets targets) { raidTargets_ = std::move(targets); }
     void initFarmQiangduo(const std::string& userId);
@@ -384,6 +386,7 @@ public:
     void getTiantiPaihangDataBack(const std::vector<PaihangBangData>& rows);
     const std::vector<PaihangBangData>& getTiantiPaihangArr() const { return boardRows_; }
     void getYaosaiDateBackString(const ModeHubSummary& s);
+    const ModeHubSummary& modeHub() const { return hub_; }
     std::string getShuxing() const;
     std::vector<int> getOpenArr() const;
     void xunbaoString(const TreasureHuntSummary& s) { hunt_ = s; }

@@ -177,14 +177,19 @@ struct MissionSummary {
     std::string text() const { return taskID + "#" + progress + "#" + goal + "#" + status; }
 };
 
+// One plot of the farm shown last.
+struct FarmPlot {
+    std::int32_t level = 0;
+    std::int64_t plantTime = 0;  // ms since the epoch, 0 for an empty plot
+    std::int32_t treeType = 0;   // 0 for an empty plot
+    std::int32_t cropCount = 0;
+};
+
 // The farm shown last (actions 2011 and the visit).
 struct FarmSummary {
-    std::string plotLevels;  // one value per plot joined by ","
-    std::string plantTimes;  // ms since the epoch, "0" for an empty plot
-    std::string treeTypes;
+    std::vector<FarmPlot> plots;  // plots 1 to 6 in order
     std::int32_t raided = 0;
     std::int64_t serverTime = 0;  // ms since the epoch
-    std::string cropCounts;
 };
 
 // A farm the player may raid.

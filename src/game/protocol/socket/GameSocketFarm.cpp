@@ -7,11 +7,14 @@
 #include "foundation/date/GameDate.h"
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/BattleReplyBlock.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
+
+using reach::model;
 
 namespace {
 constexpr std::size_t kPlots = 6;
@@ -23,9 +26,6 @@ constexpr const char* kFieldSep = ",";
 
 enum class FarmForm { Harvest = 0, Plant = 1, Enter = 2 };
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }
@@ -36,10 +36,21 @@ struct FarmData {
     std::string TreeTime, OverTime, qiangUser;
 };
 
-std::vector<FarmData> readPlots(CNetReader& in, bool withRaider) {
-    std::vector<FarmData> plots;
+// The plots of a reply; cut when the list ends before the count it declared.
+struct Plots {
+    std::vector<FarmData> list;
+    bool cut = false;
+};
+
+Plots readPlots(CNetReader& in, bool withRaider) {
+    Plots plots;
     const std::int32_t n = in.getInt();
     for (std::int32_t k = 0; k < n; ++k) {
+        // A record that has not even its size left: the list was cut short.
+        if (in.position() > in.size() || in.size() - in.position() < 4) {
+            plots.cut = true;
+            break;
+        }
         in.recordBegin();
         FarmData p;
         p.SoilID = in.getInt();
@@ -52,7 +63,7 @@ std::vector<FarmData> readPlots(CNetReader& in, bool withRaider) {
         p.OverTime = in.readString();
         if (withRaider && p.qiang != 0) p.qiangUser = in.readString();
         in.recordEnd();
-        plots.push_back(std::move(p));
+        plots.list.push_back(std::move(p));
     }
     return plots;
 }
@@ -66,18 +77,11 @@ FarmSummary summarise(std::vector<FarmData> plots, const std::string& serverNow,
         empty.SoilID = static_cast<std::int32_t>(i) + 1;
         plots.push_back(empty);
     }
-    std::vector<std::string> levels, times, types, counts;
     for (std::size_t i = 0; i < kPlots; ++i) {
         const FarmData& p = plots[i];
-        levels.push_back(std::to_string(p.SoilLV));
-        times.push_back(p.Treetype == 0 ? "0" : std::to_string(farmTimeMs(p.TreeTime)));
-        types.push_back(std::to_string(p.Treetype));
-        counts.push_back(std::to_string(ownFarm ? p.OverTreeNum : p.TreeNum));
+        s.plots.push_back(FarmPlot{p.SoilLV, p.Treetype == 0 ? 0 : farmTimeMs(p.TreeTime), p.Treetype,
+                                   ownFarm ? p.OverTreeNum : p.TreeNum});
     }
-    s.plotLevels = text::join(levels, kFieldSep);
-    s.plantTimes = text::join(times, kFieldSep);
-    s.treeTypes = text::join(types, kFieldSep);
-    s.cropCounts = text::join(counts, kFieldSep);
     return s;
 }
 
@@ -98,10 +102,10 @@ RaidTargets raidTargets(const std::string& ids, const std::string& roles, const 
     return out;
 }
 
-// The raid log: entries joined by "=" (the reply adds one character at the end),
-// each entry's six fields joined by ",".
+// The raid log: entries joined by "=" (the reply adds one character at the end,
+// which may take several bytes), each entry's six fields joined by ",".
 RaidLog raidLog(std::string log) {
-    if (!log.empty()) log.pop_back();
+    if (!log.empty()) log = text::leftChars(log, text::charLength(log) - 1);
     RaidLog out;
     if (log.empty()) return out;
     for (const std::string& entry : text::split(log, kListSep)) {
@@ -124,12 +128,13 @@ Handler ownFarmHandler(FarmForm form, int treeType, std::string ownId) {
         const std::string log = in.readString();
         auto plots = readPlots(in, true);
         const std::string serverNow = in.readString();
+        if (plots.cut) r.readError();
         // A farm cut short is not stored; the screen asks again while needResend is up.
-        if (auto* m = model(); m && !r.failed()) {
+        if (auto* m = model(); m && !r.failed() && !plots.cut) {
             m->getFarmQiangduo(raidTargets(ids, roles, powers, names, ownId, m->getRoleName()));
             m->initFarmQiangduo(ownId);
             m->qiangduoData(raidLog(log));
-            m->getFarmDateBack(summarise(std::move(plots), serverNow, true));
+            m->getFarmDateBack(summarise(std::move(plots.list), serverNow, true));
         }
         if (auto* a = analytics()) {
             if (form == FarmForm::Harvest) a->nongchangshouhuo(treeType);
@@ -175,7 +180,9 @@ void GameSocket::send_Action3002_enter(Done done, const std::string& ownerId) {
             auto& in = r.in();
             const std::string serverNow = in.readString();
             auto plots = readPlots(in, false);
-            if (auto* m = model(); m && !r.failed()) m->getFarmDateBack(summarise(std::move(plots), serverNow, false));
+            if (plots.cut) r.readError();
+            if (auto* m = model(); m && !r.failed() && !plots.cut)
+                m->getFarmDateBack(summarise(std::move(plots.list), serverNow, false));
             r.complete();
         },
         {std::move(done)}, true);

@@ -10,11 +10,14 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Text.h"
 #include "protocol/socket/BattleReplyBlock.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
+
+using reach::model;
 
 namespace {
 constexpr int kArenaOpponents = 8, kArenaRewards = 3, kLadderOpponents = 3;
@@ -23,9 +26,6 @@ constexpr int kGemGrades = 5;
 constexpr int kFirstGemGoods = 1608;  // grades 1 to 5 are 1608 to 1612
 constexpr int kSoulRingGoods = 1602, kWoodGoods = 1618, kDiamondGoods = 1605;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }

@@ -3,9 +3,12 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "protocol/socket/GameSocket.h"
 
 namespace orl::game {
+
+using reach::model;
 
 namespace {
 constexpr std::int32_t kRewardTaken = 10002;
@@ -15,9 +18,6 @@ constexpr const char* kNoSteelGloveText = "钢铁手套不足";
 constexpr const char* kHuntBagFullText = "背包已满，不能打策划了";
 constexpr int kHuntLook = 0, kHuntSteelGlove = 2;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
 AnalyticsLink* analytics() {
     return GameConst::analyticsSend.host();
 }

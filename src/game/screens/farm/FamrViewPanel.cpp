@@ -1,5 +1,8 @@
 #include "screens/farm/FamrViewPanel.h"
 
+#include <algorithm>
+
+#include "foundation/date/GameVocabulary.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GameSound.h"
 #include "platform/core/Text.h"
@@ -16,12 +19,10 @@ constexpr double kTapSlop = 10;
 }  // namespace
 
 const char* FamrViewPanel::frameOf(int id) {
-    if (id < 200) return "bbg";
-    if (id < 300) return "vbg";
-    if (id < 400) return "lbg";
-    if (id < 500) return "zbg";
-    if (id < 570) return "jbg";
-    return "sbg";
+    // One frame a tier; flash gold and anything above gold take the last, anything below white the first.
+    static constexpr const char* kFrames[] = {"bbg", "vbg", "lbg", "zbg", "jbg"};
+    if (PartnerTier::isFlashGold(id) || PartnerTier::of(id) > PartnerTier::kGold) return "sbg";
+    return kFrames[std::clamp(PartnerTier::of(id), PartnerTier::kWhite, PartnerTier::kGold) - PartnerTier::kWhite];
 }
 
 FamrViewPanel::FamrViewPanel(Visit visit, std::string userId, const std::string& roleId, const std::string& power,

@@ -2,6 +2,7 @@
 
 #include "foundation/date/SocketData.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
@@ -14,11 +15,11 @@
 #include "screens/farm/ZhongzhiPanel.h"
 #include "screens/farm/guoshiPlace.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game {
 
@@ -32,15 +33,9 @@ constexpr Point kHelpAt{24, 136};
 constexpr Point kRaidedByAt{24, 250};
 constexpr double kDrawerCollapsedX = 640, kDrawerY = 1036;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
-
-bool visitUnreadable() {
-    GameSocket* socket = GameConst::socket.get();
-    return socket && socket->needResend();
-}
 }  // namespace
+
+using reach::model;
 
 FarmMain::FarmMain() {
     name = "FarmMain";
@@ -54,9 +49,6 @@ FarmMain::FarmMain() {
     name_->moveTo(kName.x, kName.y);
     name_->filters.push_back(Filter::glow(Color::rgb(0x3a2418), 4, 4));
     name_->touchable = false;
-    auto& help = add<MyButton>("helpbtn", whileAlive([this] { openHelp(); }));
-    help.name = "FarmMain.help";
-    help.moveTo(kHelpAt.x, kHelpAt.y);
     modeart::backButton(*this, whileAlive([this] { back(); }), "FarmMain.back");
     raidedBy_ = &add<MyButton>("touqubtnlight", whileAlive([this] { openRaidedBy(); }));
     raidedBy_->name = "FarmMain.raidedBy";
@@ -67,6 +59,10 @@ FarmMain::FarmMain() {
     notice_->visible = false;
     plots_ = &add<Node>();
     overlays_ = &add<Node>();
+    // The rules open among the overlays; the button keeps its place under them, beside the name.
+    auto& help =
+        helpButton(*this, kHelpAt, kHelpCode, "FarmMain.help", {.popupsInto = overlays_, .lockWhileOpen = false});
+    setChildIndex(help, childIndex(*name_) + 1);
     sendEnter();
     if (MainWin* main = GameConst::mainwin.get()) main->initOver(false);
 }
@@ -76,13 +72,12 @@ void FarmMain::sendEnter() {
 }
 
 void FarmMain::entered() {
+    // Mend: a reply that could not be read stores nothing; it is asked for three times at most.
+    retry_.answered([this] { sendEnter(); }, [this] { showOwnFarm(); });
+}
+
+void FarmMain::showOwnFarm() {
     GameSocket* socket = GameConst::socket.get();
-    if (socket && socket->needResend()) {
-        // Mend: a reply that could not be read stores nothing; it is asked for three times at most.
-        if (resends_.again()) sendEnter();
-        return;
-    }
-    resends_.reset();
     isOther_ = false;
     if (SocketData* m = model()) othername_ = m->getRoleName();
     nowplayerid_ = GameConst::userid;
@@ -104,18 +99,16 @@ void FarmMain::drawPlots() {
     places_.clear();
     SocketData* m = model();
     if (!m) return;
-    const auto times = text::split(m->getZhongzhitimes(), ",");
-    const auto kinds = text::split(m->getZhongzhitypes(), ",");
-    const auto counts = text::split(m->getTudiGets(), ",");
+    const std::vector<FarmPlot>& plots = m->farm().plots;
     const std::int64_t now = m->getNowSocketTime();
     guoshiPlace::Farm farm{whileAlive([this] { refreshFarm(); }),
                            whileAlive([this](int plot, guoshiPlace& place) { addZhongzhiPanel(plot, place); }),
                            whileAlive([this](int kind, std::int64_t count) { harvested(kind, count); })};
     for (int k = 1; k <= farm::kShownPlots; ++k) {
         const auto i = static_cast<std::size_t>(k - 1);  // entry k is plot k, counted from 1
-        auto& place = plots_->add<guoshiPlace>(text::toInt(text::at(kinds, i)), text::toInt64(text::at(times, i)), now,
-                                               k, text::at(counts, i).empty() ? "0" : text::at(counts, i), isOther_,
-                                               nowplayerid_, othername_, farm);
+        const FarmPlot plot = i < plots.size() ? plots[i] : FarmPlot{};
+        auto& place = plots_->add<guoshiPlace>(plot.treeType, plot.plantTime, now, k, std::to_string(plot.cropCount),
+                                               isOther_, nowplayerid_, othername_, farm);
         place.moveTo(kPlotAt[k - 1].x, kPlotAt[k - 1].y);
         places_.push_back(&place);
     }
@@ -133,12 +126,7 @@ void FarmMain::refreshFarm() {
     }
     socket->send_Action3002_enter(whileAlive([this] {
                                       // Mend: a visit cut short draws nothing; it is asked for three times at most.
-                                      if (visitUnreadable()) {
-                                          if (resends_.again()) refreshFarm();
-                                          return;
-                                      }
-                                      resends_.reset();
-                                      drawPlots();
+                                      retry_.answered([this] { refreshFarm(); }, [this] { drawPlots(); });
                                   }),
                                   nowplayerid_);
 }
@@ -151,19 +139,18 @@ void FarmMain::qiangduoed(bool isOther, const std::string& ownerName, const std:
     GameSocket* socket = GameConst::socket.get();
     if (!socket) return;
     // Mend: the visited owner is stored only once the visit is answered.
-    socket->send_Action3002_enter(whileAlive([this, isOther, ownerName, ownerId] {
-                                      // Mend: a visit cut short leaves the farm shown as it was.
-                                      if (visitUnreadable()) {
-                                          if (resends_.again()) qiangduoed(isOther, ownerName, ownerId);
-                                          return;
-                                      }
-                                      resends_.reset();
-                                      isOther_ = isOther;
-                                      othername_ = ownerName;
-                                      nowplayerid_ = ownerId;
-                                      drawPlots();
-                                  }),
-                                  ownerId);
+    socket->send_Action3002_enter(
+        whileAlive([this, isOther, ownerName, ownerId] {
+            // Mend: a visit cut short leaves the farm shown as it was.
+            retry_.answered([this, isOther, ownerName, ownerId] { qiangduoed(isOther, ownerName, ownerId); },
+                            [this, isOther, ownerName, ownerId] {
+                                isOther_ = isOther;
+                                othername_ = ownerName;
+                                nowplayerid_ = ownerId;
+                                drawPlots();
+                            });
+        }),
+        ownerId);
 }
 
 void FarmMain::resetPanel() {
@@ -185,12 +172,6 @@ const std::string& FarmMain::nameText() const {
 void FarmMain::openRaidedBy() {
     if (!raidedByReacts_) return;
     overlays_->add<BeQiangduo>();
-}
-
-void FarmMain::openHelp() {
-    if (helpOpen_) return;
-    helpOpen_ = true;
-    overlays_->add<WanfaHelpWin>(whileAlive([this] { helpOpen_ = false; }), kHelpCode);
 }
 
 void FarmMain::back() {

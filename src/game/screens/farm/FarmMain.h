@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class TextField;
@@ -43,7 +43,7 @@ private:
     void entered();
     void drawPlots();
     void openRaidedBy();
-    void openHelp();
+    void showOwnFarm();
     void back();
     void harvested(int kind, std::int64_t count);
 
@@ -51,9 +51,9 @@ private:
     std::string othername_;
     std::string nowplayerid_;
     bool raidedByReacts_ = false;
-    bool helpOpen_ = false;
     bool walletAsked_ = false;
-    RepeatLimit resends_;
+    // A farm still short once the repeats are spent is not drawn.
+    ReplyRetry retry_{{.goOnWhenSpent = false}};
     FarmBg* bg_;
     TextField* name_;
     MyButton* raidedBy_;

@@ -1,5 +1,6 @@
 #include "screens/farm/guoshiPlace.h"
 
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/ScreenHosts.h"
@@ -24,7 +25,6 @@ constexpr const char* kWoodPile = "mucai";
 constexpr double kTickMs = 1000;
 constexpr double kTapSlop = 10;
 constexpr int kPlantedStep = 20, kEmptyPlotStep = 18;
-constexpr int kFarmRaid = 2, kFarmReturn = 2;
 }  // namespace
 
 guoshiPlace::guoshiPlace(int kind, std::int64_t plantedMs, std::int64_t serverMs, int plot, const std::string& count,
@@ -150,8 +150,8 @@ void guoshiPlace::raid() {
     socket->send_Action3002_battle(
         [] {
             // Mend: only a fight that plays sets its return, so a refused raid leaves none.
-            GameConst::beforeBattlePanel = kFarmReturn;
-            GameConst::battleType = kFarmRaid;
+            GameConst::beforeBattlePanel = BattleReturn::kNongchang;
+            GameConst::battleType = BattleMode::NONGCHANGBATTLE;
             if (MainWin* main = GameConst::mainwin.get()) main->LoadingBattleAssets(BattleSceneType::kPlayback);
         },
         ownerId_, std::to_string(plot_), kind_);

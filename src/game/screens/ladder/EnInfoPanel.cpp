@@ -12,6 +12,8 @@ namespace orl::game {
 namespace {
 constexpr double kW = 210;
 constexpr double kFrameX = 20, kFrameY = 18, kFrameSize = 170;
+// The name bar across the frame's foot; the figure stands just above it.
+constexpr double kBarH = 34, kBarY = kFrameY + kFrameSize - 36;
 }  // namespace
 
 EnInfoPanel::EnInfoPanel(std::vector<std::string> opponent, int index, Fight fight)
@@ -23,13 +25,13 @@ EnInfoPanel::EnInfoPanel(std::vector<std::string> opponent, int index, Fight fig
     add<Image>(sharedTexture("kuang_jin")).setSize(kFrameSize, kFrameSize);
     childAt(2)->moveTo(kFrameX, kFrameY);
     figure_ = &add<Node>();
-    figure_->moveTo(kW / 2, kFrameY + kFrameSize - 20);
+    figure_->moveTo(kW / 2, kBarY - 2);
     auto& bar = add<Image>(sharedTexture("danmubar"));
-    bar.setSize(kFrameSize, 34);
+    bar.setSize(kFrameSize, kBarH);
     bar.alpha = 0.6;
-    bar.moveTo(kFrameX, kFrameY + kFrameSize - 36);
+    bar.moveTo(kFrameX, kBarY);
     name_ = &add<TextField>(kFrameSize, 32, "", modeart::textFormat(22, 0xFFFFFF, true, TextFormat::Align::Center));
-    name_->moveTo(kFrameX, kFrameY + kFrameSize - 34);
+    name_->moveTo(kFrameX, kBarY + 2);
     add<Image>(sharedTexture("sortimg")).moveTo(16, 198);
     rank_ = &add<TextField>(110, 34, "", modeart::textFormat(24, 0x5b3620, true));
     rank_->moveTo(92, 200);

@@ -5,43 +5,41 @@
 
 #include "foundation/date/GameVocabulary.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
+#include "foundation/tools/Reach.h"
 #include "foundation/tools/ResultHooks.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
+#include "protocol/socket/SocketReach.h"
 #include "screens/ladder/EnInfoPanel.h"
 #include "screens/ladder/PaihangWin.h"
 #include "screens/ladder/TintiPriceWin.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/ModeArt.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game {
 
+using reach::model;
+using reach::socket;
+
 namespace {
 constexpr int kHelpCode = 6;
-constexpr int kLadderBattle = 4, kLadderReturn = 15;
-constexpr int kStateTries = 3;
 constexpr double kSlotX[3] = {15, 255, 495};
 constexpr double kCardsY = 250;
 constexpr Point kHelpAt{24, 136};
 constexpr double kOwnY = 690;
 
-SocketData* model() {
-    return GameConst::socketData.get();
-}
-GameSocket* link() {
-    return GameConst::socket.get();
-}
 void notice(const std::string& text) {
     if (MainWin* main = GameConst::mainwin.get()) main->showTishi(text);
 }
@@ -74,9 +72,6 @@ TiantiWin::TiantiWin() {
     ResultHooks::tiantiNeedResend.set(*this, [this] { needResend(); });
     add<Image>(sharedTexture("tiantibg")).setSize(720, 1280);
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::JINGJICHANG);
-    auto& help = add<MyButton>("helpbtn", whileAlive([this] { openHelp(); }));
-    help.name = "TiantiWin.help";
-    help.moveTo(kHelpAt.x, kHelpAt.y);
     modeart::backButton(
         *this,
         [] {
@@ -138,13 +133,12 @@ TiantiWin::TiantiWin() {
     note_->filters.push_back(Filter::glow(Color::rgb(0x3a2418), 3, 3));
     note_->touchable = false;
     overlays_ = &add<Node>();
+    // The rules open among the overlays; the button keeps its place under the title bar.
+    auto& help =
+        helpButton(*this, kHelpAt, kHelpCode, "TiantiWin.help", {.popupsInto = overlays_, .lockWhileOpen = false});
+    setChildIndex(help, childIndex(*top_) + 1);
     enter(0);
     if (MainWin* main = GameConst::mainwin.get()) main->initOver(false);
-}
-
-void TiantiWin::onDispose() {
-    if (GameConst::tiantiwin.get() == this) GameConst::tiantiwin.reset();
-    ResultHooks::tiantiNeedResend.clear();
 }
 
 const std::string& TiantiWin::attemptsText() const {
@@ -171,27 +165,24 @@ double TiantiWin::cardX(int index) const {
 
 void TiantiWin::enter(int step) {
     nowSocketType_ = step;
-    GameSocket* socket = link();
-    if (!socket) return;
+    GameSocket* s = socket();
+    if (!s) return;
     if (step == 0)
-        socket->send_Action3003_enter(whileAlive([this] { entered(); }));
+        s->send_Action3003_enter(whileAlive([this] { entered(); }));
     else
-        socket->send_Action2018(whileAlive([this] { entered(); }), std::string(RankingBoardCode::kLadder));
+        s->send_Action2018(whileAlive([this] { entered(); }), std::string(RankingBoardCode::kLadder));
 }
 
 void TiantiWin::entered() {
-    GameSocket* socket = link();
-    if (socket && socket->needResend()) {
-        // Mend: three tries at most, so that a reply never read cannot repeat without end.
-        if (resends_.again()) enter(nowSocketType_);
-        return;
-    }
-    resends_.reset();
-    if (nowSocketType_ == 0) {
-        enter(1);
-        return;
-    }
-    draw();
+    // Mend: three tries at most, so that a reply never read cannot repeat without end.
+    retry_.answered([this] { enter(nowSocketType_); },
+                    [this] {
+                        if (nowSocketType_ == 0) {
+                            enter(1);
+                            return;
+                        }
+                        draw();
+                    });
 }
 
 void TiantiWin::draw() {
@@ -222,8 +213,8 @@ void TiantiWin::placeCards() {
 
 void TiantiWin::fight(const std::vector<std::string>& opponent, int index) {
     SocketData* m = model();
-    GameSocket* socket = link();
-    if (!m || !socket) return;
+    GameSocket* s = socket();
+    if (!m || !s) return;
     if (m->getTiantiCishu() <= 0) {
         notice("剩余挑战次数不足");
         return;
@@ -232,33 +223,30 @@ void TiantiWin::fight(const std::vector<std::string>& opponent, int index) {
     GameConst::nowBossGoodsIds = "1605,1627";
     GameConst::nowBossGoodsNums = "5,5";
     m->addTiantiCishu(-1);
-    socket->send_Action3003_battle(whileAlive([this] {
-                                       GameSocket* s = link();
-                                       if (s && s->needResend()) {
-                                           // Mend: a fight cut short plays nothing; the state is asked again.
-                                           refreshState(kStateTries);
-                                           return;
-                                       }
-                                       // Mend: the return is set only for a fight that plays.
-                                       GameConst::beforeBattlePanel = kLadderReturn;
-                                       GameConst::battleType = kLadderBattle;
-                                       if (MainWin* main = GameConst::mainwin.get())
-                                           main->LoadingBattleAssets(BattleSceneType::kPlayback);
-                                   }),
-                                   opponent[4], index);
+    s->send_Action3003_battle(whileAlive([this] {
+                                  if (replyCutShort()) {
+                                      // Mend: a fight cut short plays nothing; the state is asked again.
+                                      refreshState();
+                                      return;
+                                  }
+                                  // Mend: the return is set only for a fight that plays.
+                                  GameConst::beforeBattlePanel = BattleReturn::kTianti;
+                                  GameConst::battleType = BattleMode::TIANTIBATTLE;
+                                  if (MainWin* main = GameConst::mainwin.get())
+                                      main->LoadingBattleAssets(BattleSceneType::kPlayback);
+                              }),
+                              opponent[4], index);
 }
 
-void TiantiWin::refreshState(int tries) {
-    GameSocket* socket = link();
-    if (!socket || tries <= 0) return;
-    socket->send_Action3003_enter(whileAlive([this, tries] {
-        GameSocket* s = link();
-        if (s && s->needResend()) {
-            refreshState(tries - 1);
-            return;
-        }
-        draw();
-    }));
+void TiantiWin::refreshState() {
+    stateRetry_.reset();
+    askState();
+}
+
+void TiantiWin::askState() {
+    if (GameSocket* s = socket())
+        s->send_Action3003_enter(
+            whileAlive([this] { stateRetry_.answered([this] { askState(); }, [this] { draw(); }); }));
 }
 
 void TiantiWin::askBuy() {
@@ -273,19 +261,18 @@ void TiantiWin::askBuy() {
 
 void TiantiWin::buy() {
     SocketData* m = model();
-    GameSocket* socket = link();
-    if (!m || !socket) return;
+    GameSocket* s = socket();
+    if (!m || !s) return;
     if (m->getPlayerZuanshi() < kAttemptPrice) {
         notice("亲，你的钻石时不足5个呀，充点呗，么么哒");
         return;
     }
-    socket->send_Action3003_buy(whileAlive([this] {
+    s->send_Action3003_buy(whileAlive([this] {
         SocketData* data = model();
-        GameSocket* s = link();
         if (!data) return;
-        if (s && s->needResend()) {
+        if (replyCutShort()) {
             // Mend: a purchase whose reply was cut short deducts nothing.
-            refreshState(kStateTries);
+            refreshState();
             return;
         }
         data->addPlayerZuanhi(-kAttemptPrice);
@@ -297,40 +284,32 @@ void TiantiWin::buy() {
 }
 
 void TiantiWin::change() {
-    if (GameSocket* socket = link())
-        socket->send_Action3003_enter(whileAlive([this] {
+    if (GameSocket* s = socket())
+        s->send_Action3003_enter(whileAlive([this] {
             SocketData* m = model();
             if (!m) return;
             // Mend: a change cut short keeps the cards shown; it is asked for three times at most.
-            if (GameSocket* s = link(); s && s->needResend()) {
-                if (resends_.again()) change();
-                return;
-            }
-            resends_.reset();
-            for (int k = 0; k < 3; ++k)
-                if (const auto* o = m->getTiantiArr(k + 1)) cardList_[static_cast<std::size_t>(k)]->resetPanel(*o);
-            placeCards();
+            retry_.answered([this] { change(); },
+                            [this, m] {
+                                for (int k = 0; k < 3; ++k)
+                                    if (const auto* o = m->getTiantiArr(k + 1))
+                                        cardList_[static_cast<std::size_t>(k)]->resetPanel(*o);
+                                placeCards();
+                            });
         }));
 }
 
 void TiantiWin::formation() {
     // The formation screen draws from the partner list of the reply.
     if (!DialogFactories::makeNewBuzhen) return;
-    if (GameSocket* socket = link())
-        socket->send_Action2000(whileAlive([this] {
+    if (GameSocket* s = socket())
+        s->send_Action2000(whileAlive([this] {
             if (DialogFactories::makeNewBuzhen) overlays_->addChild(DialogFactories::makeNewBuzhen());
         }));
 }
 
-void TiantiWin::openHelp() {
-    if (helpOpen_) return;
-    helpOpen_ = true;
-    overlays_->add<WanfaHelpWin>(whileAlive([this] { helpOpen_ = false; }), kHelpCode);
-}
-
 void TiantiWin::resetPanel() {
-    if (needResend_) {
-        needResend_ = false;
+    if (retry_.dueAtReset()) {
         enter(0);
     } else {
         if (SocketData* m = model()) power_->setText(std::to_string(m->getzhanli()));

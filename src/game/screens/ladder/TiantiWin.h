@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class TextField;
@@ -26,7 +26,7 @@ public:
 
     TiantiWin();
 
-    void needResend() { needResend_ = true; }
+    void needResend() { retry_.askAtNextReset(); }
     void resetPanel();
 
     // The slot order: the largest rank number on the left.
@@ -43,9 +43,6 @@ public:
     EnInfoPanel* card(int index) const;
     double cardX(int index) const;
 
-protected:
-    void onDispose() override;
-
 private:
     void enter(int step);
     void entered();
@@ -56,14 +53,15 @@ private:
     void buy();
     void change();
     void formation();
-    void openHelp();
-    void refreshState(int tries);
+    // Asks for the ladder state again after a fight or purchase that was cut short.
+    void refreshState();
+    void askState();
 
     int mySort_ = 0, nowCishu_ = 0;
     int nowSocketType_ = 0;
-    RepeatLimit resends_;
-    bool needResend_ = false;
-    bool helpOpen_ = false;
+    ReplyRetry retry_{{.goOnWhenSpent = false}};
+    // The state asked after a fight or purchase cut short: two repeats at most, and nothing drawn after.
+    ReplyRetry stateRetry_{{.goOnWhenSpent = false, .repeats = 2}};
     FunctionNomaTop* top_;
     TextField* note_;
     TextField* power_;

@@ -98,15 +98,16 @@ const std::string& ZhizunMain::myRankText() const {
 }
 
 void ZhizunMain::firstReply() {
-    GameSocket* socket = GameConst::socket.get();
-    if (socket && socket->needResend()) {
-        // Mend: three tries at most.
-        if (resends_.again()) socket->send_Action2018(whileAlive([this] { firstReply(); }), "ZL");
-        return;
-    }
-    resends_.reset();
-    drawBar();
-    buildRows(0);
+    // Mend: three tries at most.
+    retry_.answered(
+        [this] {
+            if (GameSocket* socket = GameConst::socket.get())
+                socket->send_Action2018(whileAlive([this] { firstReply(); }), "ZL");
+        },
+        [this] {
+            drawBar();
+            buildRows(0);
+        });
 }
 
 void ZhizunMain::drawBar() {
@@ -156,14 +157,11 @@ void ZhizunMain::choose(int tab) {
     const auto answered = std::make_shared<bool>(false);
     auto reply = whileAlive([this, tab, code, answered] {
         *answered = true;
-        GameSocket* s = GameConst::socket.get();
-        if (s && s->needResend()) {
-            if (resends_.again()) choose(tab);
-            return;
-        }
-        resends_.reset();
-        buildRows(tab);
-        drawBar();
+        retry_.answered([this, tab] { choose(tab); },
+                        [this, tab] {
+                            buildRows(tab);
+                            drawBar();
+                        });
     });
     // Mend: a refused board puts the selection back on the board still shown.
     const int refusedTo = before;

@@ -7,7 +7,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class TextField;
@@ -40,7 +40,7 @@ private:
     void buildRows(int tab);
 
     int nowChoose_ = 0;
-    RepeatLimit resends_;
+    ReplyRetry retry_{{.goOnWhenSpent = false}};
     std::string sendS_ = "ZL";
     TextField* myRank_;
     Node* prizes_;

@@ -9,10 +9,8 @@
 #include "platform/packs/MovieClip.h"
 #include "protocol/socket/GameSocket.h"
 #include "uicontrol/ExpeditionArt.h"
-#include "uicontrol/MyButton.h"
 #include "uicontrol/SharedTextures.h"
 #include "uicontrol/UIButton.h"
-#include "uicontrol/WanfaHelpWin.h"
 
 namespace orl::game::ModeParts {
 
@@ -40,26 +38,6 @@ UIButton& backButton(Node& into, double x, double y, std::function<void()> onBac
     return back;
 }
 
-MyButton& helpButton(Node& into, double x, double y, int helpCode) {
-    auto& help = into.add<MyButton>("helpbtn", [] {});
-    help.name = "help";
-    help.moveTo(x, y);
-    Handle<MyButton> self = help.handle<MyButton>();
-    Handle<Node> owner = into.handle<Node>();
-    help.setClick([self, owner, helpCode] {
-        MyButton* button = self.get();
-        Node* screen = owner.get();
-        if (!button || !screen) return;
-        button->touchable = false;
-        screen->add<WanfaHelpWin>(
-            [self] {
-                if (MyButton* b = self.get()) b->touchable = true;
-            },
-            helpCode);
-    });
-    return help;
-}
-
 std::unique_ptr<MovieClip> figure(int templateId) {
     auto clip = expedition::roleClip(templateId);
     if (clip) {
@@ -74,11 +52,6 @@ bool lineFree() {
     return !socket || socket->sendOver();
 }
 
-bool replyUnreadable() {
-    SocketLink* socket = GameConst::socket.host();
-    return socket && socket->needResend();
-}
-
 bool replyRefused() {
     GameSocket* socket = GameConst::socket.get();
     return socket && socket->lastResult() != 0;
@@ -88,21 +61,18 @@ EnterReply::EnterReply(Node& screen, std::function<void()> ask, std::function<vo
     : screen_(screen), ask_(std::move(ask)), draw_(std::move(draw)) {}
 
 void EnterReply::answered() {
-    if (replyUnreadable()) {
-        if (resends_.again()) ask_();
-        return;
-    }
-    resends_.reset();
-    if (built_) {
-        draw_();
-        return;
-    }
-    if (waiting_) return;
-    waiting_ = true;
-    screen_.everyFrame([this] {
-        if (!waiting_ || !built_) return;
-        waiting_ = false;
-        draw_();
+    retry_.answered(ask_, [this] {
+        if (built_) {
+            draw_();
+            return;
+        }
+        if (waiting_) return;
+        waiting_ = true;
+        screen_.everyFrame([this] {
+            if (!waiting_ || !built_) return;
+            waiting_ = false;
+            draw_();
+        });
     });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // Pieces that the side modes' screens share: the backdrop of a place, the back
-// and help buttons, a partner's figure, and whether a reply could be read.
+// button, a partner's figure, and the answer to an enter request.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/display/Node.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class Image;
@@ -17,7 +17,6 @@ class MovieClip;
 namespace orl::game {
 
 class UIButton;
-class MyButton;
 
 namespace ModeParts {
 
@@ -28,21 +27,16 @@ Image& backdrop(Node& into, const std::string& texture);
 // The back button of a feature screen (skin 2) with the arrow lettering over it,
 // which takes no touches.
 UIButton& backButton(Node& into, double x, double y, std::function<void()> onBack);
-// The help button: it lays the rules of the help code over the screen and takes
-// no touches until they close.
-MyButton& helpButton(Node& into, double x, double y, int helpCode);
 // A partner's animated figure playing "play"; null (logged once) when no pack holds it.
 std::unique_ptr<MovieClip> figure(int templateId);
 // No request is out, so a timer's request does not cut into another's reply.
 bool lineFree();
-// The protocol facade flagged the last reply as unreadable.
-bool replyUnreadable();
 // The reply being completed carries a failure code: the server did not carry
 // the request out, so nothing it would have cost is taken off the model.
 bool replyRefused();
 
 // The answer to a mode screen's enter request. An unreadable reply is asked
-// again within the repeat limit; a usable one is drawn at once when the screen is
+// again within the repeat limit (the kit's retry); a usable one is drawn at once when the screen is
 // built, or else once, on the first frame after it is. The screen holds it as a
 // member, so it ends with the screen.
 class EnterReply {
@@ -52,12 +46,13 @@ public:
     void answered();
     // The screen's parts stand: a reply may be drawn now.
     void built() { built_ = true; }
-    RepeatLimit& resends() { return resends_; }
+    ReplyRetry& retry() { return retry_; }
 
 private:
     Node& screen_;
     std::function<void()> ask_, draw_;
-    RepeatLimit resends_;
+    // A reply still short once the repeats are spent is not drawn.
+    ReplyRetry retry_{{.goOnWhenSpent = false}};
     bool built_ = false;
     bool waiting_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "screens/farm/FamrViewPanel.h"
 #include "screens/farm/FarmRules.h"
 #include "screens/farm/ZhongzhiPanel.h"
 #include "screens/ladder/RankRow.h"
@@ -49,6 +50,10 @@ TEST(FarmRules, TextsOfPicturesNoticesAndRaids) {
     EXPECT_EQ(farm::serverTimeMs("2026-01-02"), 0);
     EXPECT_EQ(ZhongzhiPanel::yieldText(2, 0), "可收获经验:0");
     EXPECT_EQ(ZhongzhiPanel::yieldText(2, 7), "可收获经验:4662");
+    // A target's frame by the tier of its partner, flash gold apart.
+    const std::pair<int, const char*> frames[] = {{0, "bbg"},   {199, "bbg"}, {200, "vbg"}, {399, "lbg"},
+                                                  {400, "zbg"}, {569, "jbg"}, {570, "sbg"}, {700, "sbg"}};
+    for (const auto& [id, frame] : frames) EXPECT_STREQ(FamrViewPanel::frameOf(id), frame) << id;
 }
 
 TEST(FarmRules, TheDrawerShowsFewTargetsInOrderAndThreeDistinctOfMany) {

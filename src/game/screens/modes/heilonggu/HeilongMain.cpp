@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/Reach.h"
 #include "foundation/tools/ResultHooks.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
@@ -14,13 +16,17 @@
 #include "protocol/socket/GameSocket.h"
 #include "uicontrol/ClockText.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
+
+using reach::root;
 
 namespace {
 constexpr double kTickMs = 1000;
@@ -30,18 +36,8 @@ constexpr const char* kNoGuard = "黑龙谷没有守卫了";
 constexpr double kFigureScale = 1.4;
 constexpr double kFigureX = 360, kFigureY = 820;
 
-MainWin* root() {
-    return GameConst::mainwin.get();
-}
-
-TextFormat format(double size, std::uint32_t colour, bool bold = true) {
-    TextFormat f;
-    f.size = size;
-    f.bold = bold;
-    f.color = Color::rgb(colour);
-    f.wrap = false;
-    f.valign = TextFormat::VAlign::Center;
-    return f;
+TextFormat format(double size, std::uint32_t colour) {
+    return TextStyle(size, colour).bold().oneLine().middle();
 }
 }  // namespace
 
@@ -62,13 +58,6 @@ HeilongMain::HeilongMain() {
     build();
     enter_.built();
     if (MainWin* main = root()) main->initOver(false);
-}
-
-void HeilongMain::onDispose() {
-    if (GameConst::heilongwin.get() == this) {
-        GameConst::heilongwin.reset();
-        ResultHooks::heilongNeedResend.clear();
-    }
 }
 
 void HeilongMain::build() {
@@ -111,7 +100,7 @@ void HeilongMain::build() {
     reroll_ = &add<MyButton>("freshbtn", [this] { askReroll(); });
     reroll_->setScaleWhenDown(0.95);
     reroll_->moveTo(110, 1060);
-    ModeParts::helpButton(*this, 24, 90, kHelpCode);
+    helpButton(*this, {24, 90}, kHelpCode);
     ModeParts::backButton(*this, 582, 78, [] {
         if (MainWin* main = root()) main->LoadingBaozangAssets();
     });
@@ -155,8 +144,8 @@ void HeilongMain::tick() {
         time_->setText(clockText(leftNum_ < totalNum_ ? leftTime_ : 0, true));
         return;
     }
-    time_->setText(clockText(0, true));
-    // The attempt that comes back is asked for once no other request is out.
+    // The time is not redrawn at 0: the last second stays shown until a reply brings
+    // the new state. The attempt that comes back is asked for once no other request is out.
     if (leftNum_ < totalNum_ && ModeParts::lineFree() && !fighting_) askState();
 }
 
@@ -181,16 +170,16 @@ void HeilongMain::fightAnswered() {
     fighting_ = false;
     MainWin* main = root();
     if (!main) return;
-    if (ModeParts::replyUnreadable()) {
+    if (replyCutShort()) {
         GameConst::nowBossGoodsIds.clear();
         GameConst::nowBossGoodsNums.clear();
-        enter_.resends().reset();
+        enter_.retry().reset();
         askState();
         return;
     }
     GameConst::nowBoosBattleBossNameString = kGuardName;
-    GameConst::beforeBattlePanel = kReturnCode;
-    GameConst::battleType = kBattleMode;
+    GameConst::beforeBattlePanel = BattleReturn::kHeilong;
+    GameConst::battleType = BattleMode::HEILONGBATTLE;
     main->LoadingBattleAssets(BattleSceneType::kPlayback);
 }
 
@@ -210,8 +199,8 @@ void HeilongMain::askReroll() {
 }
 
 void HeilongMain::rerollAnswered(int cost) {
-    if (ModeParts::replyUnreadable()) {
-        enter_.resends().reset();
+    if (replyCutShort()) {
+        enter_.retry().reset();
         askState();
         return;
     }
@@ -223,8 +212,7 @@ void HeilongMain::rerollAnswered(int cost) {
 void HeilongMain::resetPanel() {
     if (MainWin* main = root()) main->closeBottomBtn();
     top_->resetPanel();
-    if (needResend_) {
-        needResend_ = false;
+    if (enter_.retry().dueAtReset()) {
         askState();
     }
 }

@@ -21,8 +21,6 @@ class MyButton;
 class HeilongMain : public Node, public CounterHost {
 public:
     static constexpr int kPeriodSeconds = 3600;
-    static constexpr int kReturnCode = 7;
-    static constexpr int kBattleMode = 3;
     static constexpr const char* kGuardName = "黑龙谷守卫";
 
     // The attempt cap of a VIP level.
@@ -30,7 +28,7 @@ public:
 
     HeilongMain();
     // The result screen's call after a valley fight: the next reset asks the state again.
-    void needResend() { needResend_ = true; }
+    void needResend() { enter_.retry().askAtNextReset(); }
     void resetPanel();
     void redrawCounters() override;
 
@@ -40,9 +38,6 @@ public:
     const std::string& guardPowerText() const;
     MyButton& fight() { return *fight_; }
     MyButton& reroll() { return *reroll_; }
-
-protected:
-    void onDispose() override;
 
 private:
     void build();
@@ -68,7 +63,6 @@ private:
     int totalNum_ = 0;
     int leftTime_ = 0;
     int freshGold_ = 0;
-    bool needResend_ = false;
     bool fighting_ = false;
     ModeParts::EnterReply enter_{*this, [this] { askState(); }, [this] { drawState(); }};
 };

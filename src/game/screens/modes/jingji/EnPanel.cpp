@@ -10,6 +10,7 @@
 #include "platform/packs/MovieClip.h"
 #include "screens/modes/ModeParts.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -32,11 +33,7 @@ EnPanel::EnPanel(int wins, int index, std::function<void(int index)> onChallenge
 
     auto& bg = add<Image>(sharedTexture("jingjirolebg"));
     bg.setScale(kBackScale);
-    TextFormat f;
-    f.size = 26;
-    f.bold = true;
-    f.color = Color::rgb(0xfff3c8);
-    f.wrap = false;
+    TextFormat f = TextStyle(26, 0xfff3c8).bold().oneLine();
     auto& label = add<TextField>(kTextW, 36, who, f);
     label.name = "name";
     label.moveTo(kTextX, kNameY);

@@ -4,10 +4,12 @@
 
 #include "foundation/date/Lookups.h"
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/GuideSteps.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -15,13 +17,17 @@
 #include "screens/modes/jingji/EnPanel.h"
 #include "uicontrol/ClockText.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/JieguSureWin.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
+
+using reach::root;
 
 namespace {
 constexpr double kTickMs = 1000;
@@ -43,18 +49,8 @@ constexpr double kBoxScale = 0.7;
 constexpr double kMedalRowY = kBarY - 40, kMedalGap = 2;
 constexpr int kFlashWins = 7;
 
-MainWin* root() {
-    return GameConst::mainwin.get();
-}
-
 TextFormat infoFormat() {
-    TextFormat f;
-    f.size = 26;
-    f.bold = true;
-    f.color = Color::rgb(0xfff3c8);
-    f.wrap = false;
-    f.valign = TextFormat::VAlign::Center;
-    return f;
+    return TextStyle(26, 0xfff3c8).bold().oneLine().middle();
 }
 }  // namespace
 
@@ -104,7 +100,7 @@ void JingjiWin::build() {
     refresh_ = &add<MyButton>("freshdown", [this] { askRefresh(); });
     refresh_->setScaleWhenDown(0.95);
     refresh_->moveTo(500, kInfoY + 28);
-    ModeParts::helpButton(*this, 24, kInfoY + 36, kHelpCode);
+    helpButton(*this, {24, kInfoY + 36}, kHelpCode);
 
     // The win bar: a bar inside a mask of its own shape, three boxes above it.
     auto& track = add<PartnerBaidi>(kBarWidth + 8, kBarH + 8, "bar_track");
@@ -216,8 +212,8 @@ void JingjiWin::fightAnswered(int k, int wins) {
     MainWin* main = root();
     if (!m || !main) return;
     // A fight that did not arrive whole plays nothing; the cycle is asked for again.
-    if (ModeParts::replyUnreadable()) {
-        enter_.resends().reset();
+    if (replyCutShort()) {
+        enter_.retry().reset();
         askState();
         return;
     }
@@ -229,8 +225,8 @@ void JingjiWin::fightAnswered(int k, int wins) {
     GameConst::nowBoosBattleBossNameString = m->getCompetitionname(k);
     GameConst::nowBossGoodsIds = ids;
     GameConst::nowBossGoodsNums = nums;
-    GameConst::beforeBattlePanel = kReturnCode;
-    GameConst::battleType = kBattleMode;
+    GameConst::beforeBattlePanel = BattleReturn::kJingji;
+    GameConst::battleType = BattleMode::YONGQIBATTLE;
     GameConst::yonzheindex = k;
     main->LoadingBattleAssets(BattleSceneType::kPlayback);
 }
@@ -258,8 +254,8 @@ void JingjiWin::askRefresh() {
 
 void JingjiWin::refreshAnswered() {
     // A renewal that did not arrive whole costs nothing here; the state is asked for again.
-    if (ModeParts::replyUnreadable()) {
-        enter_.resends().reset();
+    if (replyCutShort()) {
+        enter_.retry().reset();
         askState();
         return;
     }

@@ -31,8 +31,6 @@ public:
     static constexpr int kCycleSeconds = 7200;
     static constexpr double kBarWidth = 660;
     static constexpr double kBarPerWin = 82.5;
-    static constexpr int kReturnCode = 6;
-    static constexpr int kBattleMode = 1;
 
     // The fight cap of a VIP level.
     static int fightCap(int vip);

@@ -4,6 +4,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -19,13 +20,7 @@ SchoolGoods::SchoolGoods(int goodsId, const std::string& count, double vx, doubl
     touchable = false;
     auto& picture = add<Image>(sharedTexture(std::to_string(goodsId)));
     picture.setSize(kPicture, kPicture);
-    TextFormat f;
-    f.size = 24;
-    f.bold = true;
-    f.color = Color::rgb(0xffffff);
-    f.align = TextFormat::Align::Center;
-    f.wrap = false;
-    auto& text = add<TextField>(kPicture, 30, count, f);
+    auto& text = add<TextField>(kPicture, 30, count, TextStyle(24, 0xffffff).bold().centred().oneLine());
     text.moveTo(0, kPicture);
     text.filters = {Filter::dropShadow(Color::rgb(0x3a2418), 1, 1, 0, 2)};
     everyFrame([this] { step(); });

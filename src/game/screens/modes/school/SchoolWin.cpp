@@ -7,6 +7,7 @@
 #include "foundation/tools/DialogFactories.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/Reach.h"
 #include "platform/core/Log.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Text.h"
@@ -18,12 +19,16 @@
 #include "screens/modes/ModeParts.h"
 #include "screens/modes/school/SchoolGoods.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
+
+using reach::root;
 
 namespace {
 constexpr int kHelpCode = 8;
@@ -39,18 +44,8 @@ constexpr const char* kNoOrdinary = "普通手套数量不足！";
 constexpr const char* kNoSteel = "钢铁手套数量不足！";
 constexpr const char* kTooSoft = "请大力一点，不让我爽，我是不会给你东西的！";
 
-MainWin* root() {
-    return GameConst::mainwin.get();
-}
-
 TextFormat countFormat() {
-    TextFormat f;
-    f.size = 26;
-    f.bold = true;
-    f.color = Color::rgb(0x3a2418);
-    f.align = TextFormat::Align::Center;
-    f.wrap = false;
-    return f;
+    return TextStyle(26, 0x3a2418).bold().centred().oneLine();
 }
 
 // True when the node lies in a help popup (its drags are no swipes).
@@ -116,7 +111,7 @@ void SchoolWin::build() {
     bag_ = &add<MyButton>("packagebtn", [this] { openBag(); });
     bag_->moveTo(560, 1130);
 
-    ModeParts::helpButton(*this, 24, 90, kHelpCode);
+    helpButton(*this, {24, 90}, kHelpCode);
     ModeParts::backButton(*this, 582, 78, [] {
         if (MainWin* main = root()) main->LoadingBaozangAssets();
     });
@@ -132,18 +127,16 @@ void SchoolWin::askState() {
 }
 
 void SchoolWin::enterAnswered() {
-    if (ModeParts::replyUnreadable()) {
-        if (resends_.again()) askState();
-        return;
-    }
-    resends_.reset();
-    SocketData* m = GameConst::socketData.get();
-    if (!m) return;
-    free_ = m->FreeTime();
-    cost_ = m->CostTime();
-    blood_ = m->XunbaoBlood();
-    drawCounts();
-    drawBar(blood_);
+    retry_.answered([this] { askState(); },
+                    [this] {
+                        SocketData* m = GameConst::socketData.get();
+                        if (!m) return;
+                        free_ = m->FreeTime();
+                        cost_ = m->CostTime();
+                        blood_ = m->XunbaoBlood();
+                        drawCounts();
+                        drawBar(blood_);
+                    });
 }
 
 void SchoolWin::drawCounts() {
@@ -261,7 +254,7 @@ void SchoolWin::endWatch() {
     }
     // A hit refused or cut short paid nothing: the counts come from the server again.
     if (!answered_ && ModeParts::lineFree()) {
-        resends_.reset();
+        retry_.reset();
         askState();
     }
 }

@@ -10,7 +10,7 @@
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
 #include "screens/modes/ModeParts.h"
-#include "uicontrol/RepeatLimit.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class Image;
@@ -87,7 +87,8 @@ private:
     bool watching_ = false;
     bool knocking_ = false;
     bool answered_ = true;
-    RepeatLimit resends_;
+    // A state still short once the repeats are spent is not drawn.
+    ReplyRetry retry_{{.goOnWhenSpent = false}};
 };
 
 }  // namespace orl::game

@@ -4,6 +4,7 @@
 #include "uicontrol/DialogFrame.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -14,13 +15,7 @@ constexpr double kX = (kScreenW - kW) / 2, kY = (kScreenH - kH) / 2;
 constexpr double kDimAlpha = 0.5 * PartnerBaidi::kPlainDim;
 
 TextFormat format(double size, std::uint32_t colour) {
-    TextFormat f;
-    f.size = size;
-    f.bold = true;
-    f.color = Color::rgb(colour);
-    f.align = TextFormat::Align::Center;
-    f.valign = TextFormat::VAlign::Center;
-    return f;
+    return TextStyle(size, colour).bold().centred().middle();
 }
 
 // A caption over a button's picture that lets the touches through.

@@ -5,9 +5,11 @@
 #include <ctime>
 
 #include "foundation/date/SocketData.h"
+#include "foundation/tools/BattleModes.h"
 #include "foundation/tools/BattleSceneType.h"
 #include "foundation/tools/GameConst.h"
 #include "foundation/tools/MainWin.h"
+#include "foundation/tools/Reach.h"
 #include "foundation/tools/ResultHooks.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
@@ -17,12 +19,16 @@
 #include "screens/modes/shilianta/ShilianNumer.h"
 #include "screens/modes/shilianta/ShilianTishiDialog.h"
 #include "uicontrol/FunctionNomaTop.h"
+#include "uicontrol/HelpButton.h"
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/UIButton.h"
 
 namespace orl::game {
+
+using reach::root;
 
 namespace {
 constexpr int kHelpCode = 7;
@@ -62,22 +68,14 @@ bool nearMidnight() {
     return (local.tm_hour == 23 && local.tm_min >= 57) || (local.tm_hour == 0 && local.tm_min <= 3);
 }
 
-MainWin* root() {
-    return GameConst::mainwin.get();
-}
-
 TextFormat format(double size, std::uint32_t colour) {
-    TextFormat f;
-    f.size = size;
-    f.bold = true;
-    f.color = Color::rgb(colour);
-    f.wrap = false;
-    f.valign = TextFormat::VAlign::Center;
-    return f;
+    return TextStyle(size, colour).bold().oneLine().middle();
 }
 
 // Steps of the ladder: floor n + 2, n + 1, n and n - 1, zig-zagging down.
 constexpr Point kSteps[4] = {{70, 250}, {430, 390}, {70, 530}, {430, 670}};
+// The ledge of a step lies this far under its point; a chest keeps a small gap above it.
+constexpr double kLedgeTop = 40, kChestGap = 4;
 constexpr double kInfoTop = 790;
 constexpr std::size_t kSecondGemLine = 6;
 }  // namespace
@@ -104,23 +102,17 @@ ShiwlianMain::ShiwlianMain() {
     if (MainWin* main = root()) main->initOver(false);
 }
 
-void ShiwlianMain::onDispose() {
-    if (GameConst::shilianwin.get() == this) {
-        GameConst::shilianwin.reset();
-        ResultHooks::shilianNeedReset.clear();
-    }
-}
-
 void ShiwlianMain::build() {
     ModeParts::backdrop(*this, "shilianbg");
     // The ladder: a chest over each floor label; the floor below has an open one.
     for (int k = 0; k < 4; ++k) {
         const Point at = kSteps[k];
         auto& step = add<Image>(sharedTexture("shilianstep"));
-        step.moveTo(at.x - 20, at.y + 40);
+        step.moveTo(at.x - 20, at.y + kLedgeTop);
         if (k != 2) {
+            // The chest stands on the ledge, clear of the floor's label.
             auto& chest = add<Image>(sharedTexture(k == 3 ? "boxopen" : "boxclose"));
-            chest.moveTo(at.x + 40, at.y - 60);
+            chest.moveTo(at.x + 40, at.y + kLedgeTop - kChestGap - chest.drawHeight());
             chests_[static_cast<std::size_t>(k == 3 ? 2 : k)] = &chest;
         }
         labels_[static_cast<std::size_t>(k)] = &add<TextField>(220, 44, kWaiting, format(28, 0xfff3c8));
@@ -135,7 +127,7 @@ void ShiwlianMain::build() {
         player_->addChild(std::move(clip));
     }
     top_ = &add<FunctionNomaTop>(FunctionNomaTop::SHILIAN);
-    ModeParts::helpButton(*this, 24, 90, kHelpCode);
+    helpButton(*this, {24, 90}, kHelpCode);
 
     // The info panel: the floor number, seven lines, three actions.
     add<PartnerBaidi>(680, 360, "popwinbg").moveTo(20, kInfoTop);
@@ -219,8 +211,8 @@ void ShiwlianMain::askReset() {
 void ShiwlianMain::resetAnswered() {
     busy_ = false;
     // A reset that did not arrive whole costs nothing here; the state is asked for again.
-    if (ModeParts::replyUnreadable()) {
-        enter_.resends().reset();
+    if (replyCutShort()) {
+        enter_.retry().reset();
         askState();
         return;
     }
@@ -246,10 +238,10 @@ void ShiwlianMain::askOneKey() {
 
 void ShiwlianMain::oneKeyAnswered() {
     busy_ = false;
-    if (ModeParts::replyUnreadable()) {
+    if (replyCutShort()) {
         GameConst::nowBossGoodsIds.clear();
         GameConst::nowBossGoodsNums.clear();
-        enter_.resends().reset();
+        enter_.retry().reset();
         askState();
         return;
     }
@@ -281,7 +273,7 @@ void ShiwlianMain::askFight() {
     GameSocket* socket = GameConst::socket.get();
     if (!socket) return;
     GameConst::nowBoosBattleBossNameString = getBossName(nowCell_);
-    GameConst::battleType = kBattleMode;
+    GameConst::battleType = BattleMode::SHILIANTA;
     busy_ = true;
     socket->send_Action2015_battle(whileAlive([this] { fightAnswered(); }), nowCell_);
 }
@@ -290,8 +282,8 @@ void ShiwlianMain::fightAnswered() {
     busy_ = false;
     MainWin* main = root();
     if (!main) return;
-    if (ModeParts::replyUnreadable()) {
-        enter_.resends().reset();
+    if (replyCutShort()) {
+        enter_.retry().reset();
         askState();
         return;
     }

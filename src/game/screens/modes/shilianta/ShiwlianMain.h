@@ -24,8 +24,6 @@ class ShilianNumer;
 
 class ShiwlianMain : public Node, public CounterHost {
 public:
-    static constexpr int kReturnCode = 11;
-    static constexpr int kBattleMode = 5;
     static constexpr int kResetCost = 100;
     static constexpr int kClimbFrames = 40;
 
@@ -50,9 +48,6 @@ public:
     MyButton& fightButton() { return *battle_; }
     MyButton& oneKeyButton() { return *oneKey_; }
     MyButton& resetButton() { return *reset_; }
-
-protected:
-    void onDispose() override;
 
 private:
     void build();

@@ -8,6 +8,7 @@
 #include "uicontrol/MyButton.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 
 namespace orl::game {
 
@@ -36,11 +37,7 @@ struct RowSpec {
 constexpr RowSpec kRows[] = {{"power", "xg", 1}, {"deficon", "hj", 3}, {"missicon", "sb", 2}, {"wangzheicon", "bt", 4}};
 
 TextFormat format(double size, std::uint32_t color, bool bold = false) {
-    TextFormat f;
-    f.size = size;
-    f.color = Color::rgb(color);
-    f.bold = bold;
-    return f;
+    return TextStyle(size, color).bold(bold);
 }
 }  // namespace
 

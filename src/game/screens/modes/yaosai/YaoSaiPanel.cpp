@@ -14,6 +14,7 @@
 #include "uicontrol/FitText.h"
 #include "uicontrol/PartnerBaidi.h"
 #include "uicontrol/SharedTextures.h"
+#include "uicontrol/TextStyle.h"
 #include "uicontrol/YaoSaiTop.h"
 
 namespace orl::game {
@@ -95,11 +96,7 @@ void YaoSaiPanel::build() {
     auto& area = strip_->add<Image>(sharedTexture("toumingdi"));
     area.setSize(kFrameW, kStripH);
     area.alpha = 0;
-    TextFormat f;
-    f.size = kValueSize;
-    f.bold = true;
-    f.color = Color::rgb(0x3a2418);
-    f.valign = TextFormat::VAlign::Center;
+    const TextFormat f = TextStyle(kValueSize, 0x3a2418).bold().middle();
     for (std::size_t i = 0; i < std::size(kCells); ++i) {
         const StatCell& c = kCells[i];
         auto& icon = strip_->add<Image>(sharedTexture(c.icon));
@@ -133,11 +130,17 @@ void YaoSaiPanel::build() {
 }
 
 void YaoSaiPanel::answered() {
-    GameSocket* socket = GameConst::socket.get();
-    if (socket && socket->needResend()) {
-        socket->send_Action2020(whileAlive([this] { answered(); }));
-        return;
-    }
+    // Mend: a hub state that is never read whole is asked for three times at most, then the
+    // strip shows what the model holds.
+    retry_.answered(
+        [this] {
+            if (GameSocket* socket = GameConst::socket.get())
+                socket->send_Action2020(whileAlive([this] { answered(); }));
+        },
+        [this] { show(); });
+}
+
+void YaoSaiPanel::show() {
     if (initOver_) {
         fillStrip();
         return;
@@ -157,9 +160,16 @@ void YaoSaiPanel::answered() {
 void YaoSaiPanel::fillStrip() {
     SocketData* m = GameConst::socketData.get();
     if (!m) return;
-    const auto fields = text::split(m->getShuxing(), ",");
+    const ModeHubSummary& hub = m->modeHub();
+    const std::string fields[] = {std::to_string(hub.initiative),
+                                  std::to_string(hub.armour),
+                                  std::to_string(hub.dodge),
+                                  std::to_string(hub.superArmour),
+                                  hub.power,
+                                  hub.life};
     // A long-time player's figures shrink to their cells rather than run into the next one.
-    for (std::size_t i = 0; i < values_.size(); ++i) setFittedText(*values_[i], text::at(fields, i), kValueSize);
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        setFittedText(*values_[i], i < std::size(fields) ? fields[i] : "", kValueSize);
     topPanel_->resetPanel();
 }
 

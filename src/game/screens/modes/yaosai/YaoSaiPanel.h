@@ -10,6 +10,7 @@
 
 #include "foundation/tools/ScreenHosts.h"
 #include "platform/display/Node.h"
+#include "uicontrol/ReplyRetry.h"
 
 namespace orl {
 class Image;
@@ -43,6 +44,8 @@ public:
 private:
     void build();
     void answered();
+    // Fills the strip from the model now, or on the first frame on which the widgets stand.
+    void show();
     void fillStrip();
     void showTips();
 
@@ -55,6 +58,7 @@ private:
     std::vector<int> openArr_;
     bool initOver_ = false;
     bool fillPending_ = false;
+    ReplyRetry retry_;
 };
 
 }  // namespace orl::game
