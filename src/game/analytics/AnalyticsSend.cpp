@@ -48,8 +48,10 @@ std::string appKey() {
     return GameLaunch::current().setting("analytics-key", kDefaultAppKey);
 }
 
+// The store of the last power reported, or none before app storage is given.
 std::shared_ptr<KeyValueStore> powerStore() {
-    return KeyValueStore::open(GameLaunch::current().storage, kPowerStore);
+    const auto& storage = GameLaunch::current().storage;
+    return storage.empty() ? nullptr : KeyValueStore::open(storage, kPowerStore);
 }
 
 }  // namespace
@@ -159,12 +161,19 @@ void AnalyticsSend::onMissionFailed(const std::string& mission, const std::strin
 }
 
 void AnalyticsSend::zhanliAriv(std::int64_t power) {
+    // Without app storage the last power is remembered for this run only.
     auto store = powerStore();
-    const std::string kept = store->getOr(kPowerKey, "");
-    if (kept.empty()) store->set(kPowerKey, "0");
+    const auto keep = [&](const std::string& value) {
+        if (store)
+            store->set(kPowerKey, value);
+        else
+            unsavedPower_ = value;
+    };
+    const std::string kept = store ? store->getOr(kPowerKey, "") : unsavedPower_;
+    if (kept.empty()) keep("0");
     const std::int64_t stored = text::toInt64(kept);
     if (band(power) <= band(stored)) return;
-    store->set(kPowerKey, std::to_string(power));
+    keep(std::to_string(power));
     sdkLog().event("zhanliNewQujian", {{"qujian", std::to_string(band(power))}});
 }
 

@@ -82,6 +82,7 @@ private:
     bool accountMade_ = false;
     bool nameSet_ = false;
     const Calendar* calendar_ = nullptr;
+    std::string unsavedPower_;
 };
 
 }  // namespace orl::game

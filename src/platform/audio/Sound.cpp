@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -28,6 +31,21 @@ double clampVolume(double v) {
     return std::min(v, 1.0);
 }
 
+StereoPan clampPan(const StereoPan& pan) {
+    return {clampVolume(pan.leftToLeft), clampVolume(pan.leftToRight), clampVolume(pan.rightToLeft),
+            clampVolume(pan.rightToRight)};
+}
+
+// The pan of the effect on each mixer channel, read by the mixer's thread. A
+// channel's entry is written only while nothing plays on it, before its effect
+// function is registered, so the mixer never reads it half-written.
+std::array<StereoPan, kMixChannels> channelPans;
+
+void SDLCALL panChannel(int, void* stream, int len, void* pan) {
+    const auto frames = static_cast<std::size_t>(len) / (2 * sizeof(std::int16_t));
+    audio_detail::panStereo(static_cast<std::int16_t*>(stream), frames, *static_cast<const StereoPan*>(pan));
+}
+
 class MixerAudio final : public Audio {
 public:
     MixerAudio() {
@@ -42,6 +60,10 @@ public:
             return;
         }
         open_ = true;
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        // The device may have been given another channel count; the pan mixes only plain stereo.
+        stereo_ = Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == kChannels;
         Mix_AllocateChannels(kMixChannels);
         applyVolumes();
     }
@@ -92,12 +114,15 @@ public:
             // A file that failed is kept as empty, so it is not read again on every play.
             it = effects_.emplace(key, chunk).first;
         }
-        if (open_ && it->second) Mix_PlayChannel(-1, it->second, 0);
+        if (open_ && it->second) start(it->second);
     }
 
     void stopEffects() override {
         if (open_) Mix_HaltChannel(-1);
     }
+
+    void setEffectPan(const StereoPan& pan) override { pan_ = clampPan(pan); }
+    StereoPan effectPan() const override { return pan_; }
 
     void setMusicVolume(double v) override {
         musicVolume_ = clampVolume(v);
@@ -130,6 +155,17 @@ public:
     }
 
 private:
+    // Plays an effect once on a free channel with the pan of now.
+    void start(Mix_Chunk* chunk) {
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0 || channel >= kMixChannels) return;  // every channel busy: the effect is dropped
+        Mix_UnregisterEffect(channel, panChannel);
+        if (stereo_ && !(pan_ == StereoPan{})) {
+            channelPans[static_cast<std::size_t>(channel)] = pan_;
+            Mix_RegisterEffect(channel, panChannel, nullptr, &channelPans[static_cast<std::size_t>(channel)]);
+        }
+        Mix_PlayChannel(channel, chunk, 0);
+    }
     void missing(const std::string& key, const std::filesystem::path& file) {
         log::problemOnce("sound:" + key, fmt::format("sound: {}: missing or not a sound file{}{}", file.string(),
                                                      open_ ? ": " : "", open_ ? Mix_GetError() : ""));
@@ -146,6 +182,8 @@ private:
 
     bool subsystem_ = false;
     bool open_ = false;
+    bool stereo_ = false;
+    StereoPan pan_;
     Mix_Music* music_ = nullptr;
     std::string playing_;
     std::map<std::string, Mix_Chunk*> effects_;
@@ -154,6 +192,23 @@ private:
 };
 
 }  // namespace
+
+namespace audio_detail {
+
+void panStereo(std::int16_t* samples, std::size_t frames, const StereoPan& pan) {
+    constexpr double kLow = std::numeric_limits<std::int16_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int16_t>::max();
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double left = samples[2 * i];
+        const double right = samples[2 * i + 1];
+        const double toLeft = left * pan.leftToLeft + right * pan.rightToLeft;
+        const double toRight = left * pan.leftToRight + right * pan.rightToRight;
+        samples[2 * i] = static_cast<std::int16_t>(std::lround(std::clamp(toLeft, kLow, kHigh)));
+        samples[2 * i + 1] = static_cast<std::int16_t>(std::lround(std::clamp(toRight, kLow, kHigh)));
+    }
+}
+
+}  // namespace audio_detail
 
 Audio& Audio::instance() {
     static MixerAudio audio;

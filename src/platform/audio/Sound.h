@@ -3,11 +3,22 @@
 // still works and stays silent.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace orl {
+
+// How much of each channel of an effect reaches each speaker, 0..1: the first
+// word is the source channel, the second the speaker.
+struct StereoPan {
+    double leftToLeft = 1;
+    double leftToRight = 0;
+    double rightToLeft = 0;
+    double rightToRight = 1;
+    bool operator==(const StereoPan&) const = default;
+};
 
 class Audio {
 public:
@@ -26,6 +37,10 @@ public:
     virtual void playEffect(const std::filesystem::path& file) = 0;
     // Cuts every effect still sounding; a player without effects of its own has nothing to cut.
     virtual void stopEffects() {}
+    // The pan of the effects started from now on (gains clamped to 0..1); a
+    // player without effects of its own keeps none.
+    virtual void setEffectPan(const StereoPan& pan) { (void)pan; }
+    virtual StereoPan effectPan() const { return {}; }
     virtual void setMusicVolume(double v) = 0;   // 0..1
     virtual void setEffectVolume(double v) = 0;  // 0..1
     virtual double musicVolume() const = 0;
@@ -37,5 +52,10 @@ public:
     // Frees every sound and closes the device; the host calls it before SDL quits.
     virtual void shutdown() = 0;
 };
+
+namespace audio_detail {
+// Mixes interleaved 16-bit stereo frames through the pan, saturating.
+void panStereo(std::int16_t* samples, std::size_t frames, const StereoPan& pan);
+}  // namespace audio_detail
 
 }  // namespace orl

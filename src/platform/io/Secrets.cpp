@@ -233,6 +233,8 @@ std::unique_ptr<SecretStore> SecretStore::open(const std::filesystem::path& stor
             backend = keyringAnswers() ? SecretBackend::Keyring : SecretBackend::File;
     }
     if (backend == SecretBackend::Keyring) return std::make_unique<KeyringSecretStore>(service);
+    if (storage.empty())
+        throw std::invalid_argument(fmt::format("no storage folder given for secrets \"{}\"", service));
     return std::make_unique<FileSecretStore>(storage, service);
 }
 

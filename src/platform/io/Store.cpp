@@ -60,6 +60,8 @@ std::filesystem::path setAside(const std::filesystem::path& file) {
 
 std::shared_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& folder, const std::string& name) {
     if (!plainName(name)) throw std::invalid_argument(fmt::format("bad store name \"{}\"", name));
+    // An empty folder would put the file wherever the process happens to stand.
+    if (folder.empty()) throw std::invalid_argument(fmt::format("no folder given for store \"{}\"", name));
     const auto path = std::filesystem::absolute(folder / (name + ".json"));
     std::lock_guard lock(registryMutex);
     std::erase_if(registry(), [](const auto& entry) { return entry.second.expired(); });

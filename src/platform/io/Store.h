@@ -15,7 +15,8 @@ public:
     // Opens (or starts) the store "name" under folder, as the file "name.json".
     // Opening the same store twice gives the same object, so no two copies
     // overwrite each other. A file that cannot be read as a store is renamed
-    // "name.json.damaged-N" and the store starts empty.
+    // "name.json.damaged-N" and the store starts empty. An empty folder or a
+    // name that is not a plain file name throws std::invalid_argument.
     static std::shared_ptr<KeyValueStore> open(const std::filesystem::path& folder, const std::string& name);
 
     std::optional<std::string> get(const std::string& key) const;
@@ -42,6 +43,7 @@ enum class SecretBackend { Automatic, Keyring, File };
 // key kept beside it, both readable only by the user.
 class SecretStore {
 public:
+    // An empty storage folder for the file backend throws std::invalid_argument.
     static std::unique_ptr<SecretStore> open(const std::filesystem::path& storage, const std::string& service,
                                              SecretBackend backend = SecretBackend::Automatic);
     virtual ~SecretStore() = default;

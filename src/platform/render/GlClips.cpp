@@ -58,18 +58,18 @@ void GlRenderer::pushStencil(const std::function<void()>& draw) {
     // Only pixels inside every outer clip step up, and each steps up once.
     glStencilFunc(GL_EQUAL, level, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    masking_ = true;
-    maskTarget_ = targets_.size() - 1;
-    maskTouched_ = false;
+    mask_.on = true;
+    mask_.target = targets_.size() - 1;
+    mask_.touched = false;
     draw();
     flush();
-    masking_ = false;
+    mask_.on = false;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     Target& t = targets_.back();
     t.stencilLevel = level + 1;
     glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    const PixelRect shape = maskTouched_ ? toPixels(t, maskBounds_, true).intersected(t.scissor) : PixelRect{};
+    const PixelRect shape = mask_.touched ? toPixels(t, mask_.bounds, true).intersected(t.scissor) : PixelRect{};
     t.clips.push_back({true, t.scissor, shape, t.glScissor});
 }
 

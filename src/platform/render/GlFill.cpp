@@ -39,12 +39,12 @@ void reach(double start, double size, bool onPixel, int texels, int& from, int& 
 }  // namespace
 
 bool GlRenderer::samplesOpaque(unsigned name, const Rect& uv, bool smooth) const {
-    if (opaqueTexture(name)) return true;
+    if (textures_.opaque(name)) return true;
     const double r = (smooth ? 0.5 : 0) + kReachSlack;
     const double u0 = std::min(uv.x, uv.right()), u1 = std::max(uv.x, uv.right());
     const double v0 = std::min(uv.y, uv.bottom()), v1 = std::max(uv.y, uv.bottom());
-    return opaqueTexels(name, static_cast<int>(std::floor(u0 - r)), static_cast<int>(std::floor(v0 - r)),
-                        static_cast<int>(std::ceil(u1 + r)), static_cast<int>(std::ceil(v1 + r)));
+    return textures_.opaqueTexels(name, static_cast<int>(std::floor(u0 - r)), static_cast<int>(std::floor(v0 - r)),
+                                  static_cast<int>(std::ceil(u1 + r)), static_cast<int>(std::ceil(v1 + r)));
 }
 
 bool GlRenderer::nearestSame(unsigned name, const Quad& q, const Letterbox& map, bool& flat) const {
@@ -63,8 +63,8 @@ bool GlRenderer::nearestSame(unsigned name, const Quad& q, const Letterbox& map,
                      whole(q.uv.y) && whole(q.uv.h);
     if (onX && onY) return saving(kNearestOnPixel);
     if (!saving(kNearestFlat)) return false;
-    auto it = uploaded_.find(name);
-    if (it == uploaded_.end()) return false;
+    auto it = textures_.uploaded.find(name);
+    if (it == textures_.uploaded.end()) return false;
     const Uploaded& u = it->second;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     reach(q.uv.x, q.uv.w, onX, u.width, x0, x1);

@@ -95,48 +95,6 @@ long area(const C& c) {
 
 }  // namespace
 
-void GlRenderer::noteOpacity(Uploaded& u, PixelFacts&& facts, bool fixed) {
-    u.opaque = fixed && facts.opaque;
-    std::vector<std::uint64_t>().swap(u.opaqueBits);
-    u.opaqueWords = 0;
-    u.rows = {};
-    u.columns = {};
-    if (!fixed) return;
-    u.rows = std::move(facts.rows);
-    u.columns = std::move(facts.columns);
-    if (facts.opaqueBits.empty()) return;
-    u.opaqueBits = std::move(facts.opaqueBits);
-    u.opaqueWords = facts.opaqueWords;
-}
-
-bool GlRenderer::opaqueTexels(unsigned name, int x0, int y0, int x1, int y1) const {
-    auto it = uploaded_.find(name);
-    if (it == uploaded_.end()) return false;
-    const Uploaded& u = it->second;
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, u.width);
-    y1 = std::min(y1, u.height);
-    if (x0 >= x1 || y0 >= y1) return false;
-    if (u.opaque) return true;
-    if (u.opaqueBits.empty()) return false;
-    const auto w0 = static_cast<std::size_t>(x0 / 64), w1 = static_cast<std::size_t>((x1 - 1) / 64);
-    const std::uint64_t first = ~std::uint64_t{0} << (x0 % 64);
-    const std::uint64_t last = ~std::uint64_t{0} >> (63 - (x1 - 1) % 64);
-    const auto words = static_cast<std::size_t>(u.opaqueWords);
-    for (int y = y0; y < y1; ++y) {
-        const std::uint64_t* row = u.opaqueBits.data() + static_cast<std::size_t>(y) * words;
-        if (w0 == w1) {
-            if ((row[w0] & first & last) != (first & last)) return false;
-            continue;
-        }
-        if ((row[w0] & first) != first || (row[w1] & last) != last) return false;
-        for (std::size_t i = w0 + 1; i < w1; ++i)
-            if (row[i] != ~std::uint64_t{0}) return false;
-    }
-    return true;
-}
-
 bool GlRenderer::coverOf(const Pending& b, const Vertex* q, Cover& c) const {
     if (b.kind != Batch::Quads || (b.mode != BlendMode::Normal && b.mode != BlendMode::None)) return false;
     if (b.mode == BlendMode::Normal && (q[0].color >> 24) != 0xFF) return false;
@@ -154,12 +112,12 @@ bool GlRenderer::coverOf(const Pending& b, const Vertex* q, Cover& c) const {
     } else if (r.u0 == r.u1 && r.v0 == r.v1) {
         // Solid colour, read from a white texel.
         float wu = 0, wv = 0;
-        if (!whiteTexel(name, wu, wv) || wu != q[0].u || wv != q[0].v) return false;
+        if (!textures_.whiteTexel(name, wu, wv) || wu != q[0].u || wv != q[0].v) return false;
     } else if (r.u0 == r.u1 || r.v0 == r.v1) {
         return false;
     } else {
-        auto it = uploaded_.find(name);
-        if (it == uploaded_.end()) return false;
+        auto it = textures_.uploaded.find(name);
+        if (it == textures_.uploaded.end()) return false;
         const double w = it->second.width, h = it->second.height;
         const double tu0 = std::min(r.u0, r.u1) * w, tu1 = std::max(r.u0, r.u1) * w;
         const double tv0 = std::min(r.v0, r.v1) * h, tv1 = std::max(r.v0, r.v1) * h;
@@ -169,7 +127,7 @@ bool GlRenderer::coverOf(const Pending& b, const Vertex* q, Cover& c) const {
         // First every texel the quad's samples may read, then its middle.
         int jx0 = static_cast<int>(std::floor(tu0 - reach)), jx1 = static_cast<int>(std::ceil(tu1 + reach));
         int jy0 = static_cast<int>(std::floor(tv0 - reach)), jy1 = static_cast<int>(std::ceil(tv1 + reach));
-        bool found = opaqueTexels(name, jx0, jy0, jx1, jy1);
+        bool found = textures_.opaqueTexels(name, jx0, jy0, jx1, jy1);
         for (int i = 0; !found && i <= static_cast<int>(std::size(kInsets)); ++i) {
             const double dx = i == 0 ? 1 : kInsets[i - 1] * (tu1 - tu0);
             const double dy = i == 0 ? 1 : kInsets[i - 1] * (tv1 - tv0);
@@ -177,7 +135,7 @@ bool GlRenderer::coverOf(const Pending& b, const Vertex* q, Cover& c) const {
             jx1 = static_cast<int>(std::floor(tu1 - dx));
             jy0 = static_cast<int>(std::ceil(tv0 + dy));
             jy1 = static_cast<int>(std::floor(tv1 - dy));
-            found = jx0 < jx1 && jy0 < jy1 && opaqueTexels(name, jx0, jy0, jx1, jy1);
+            found = jx0 < jx1 && jy0 < jy1 && textures_.opaqueTexels(name, jx0, jy0, jx1, jy1);
         }
         if (!found) return false;
         // Where the samples stay within those texels, back in design space.
@@ -204,8 +162,8 @@ bool GlRenderer::coverOf(const Pending& b, const Vertex* q, Cover& c) const {
 void GlRenderer::dropHidden(std::size_t from) {
     covers_.clear();
     if (!saving(kHideCovered)) return;
-    for (std::size_t j = from; j < pendingCount_; ++j) {
-        const Pending& b = pending_[j];
+    for (std::size_t j = from; j < batches_.count; ++j) {
+        const Pending& b = batches_.pending[j];
         if (b.kind != Batch::Quads || (b.mode != BlendMode::Normal && b.mode != BlendMode::None)) continue;
         const double s = targets_[b.target].map.scale;
         const double boundsPixels = double(b.bounds.right - b.bounds.left) * (b.bounds.bottom - b.bounds.top) * s * s;
@@ -230,7 +188,7 @@ void GlRenderer::dropHidden(std::size_t from) {
     for (const Cover& c : covers_) lastBatch = std::max(lastBatch, c.batch);
 
     for (std::size_t i = from; i <= lastBatch; ++i) {
-        Pending& b = pending_[i];
+        Pending& b = batches_.pending[i];
         if (b.kind != Batch::Quads || b.vertices.empty()) continue;
         if (std::none_of(covers_.begin(), covers_.end(),
                          [&](const Cover& c) { return c.target == b.target && c.batch >= i; }))
@@ -265,10 +223,10 @@ void GlRenderer::dropHidden(std::size_t from) {
                 rewritten_.assign(b.vertices.begin(), b.vertices.begin() + static_cast<std::ptrdiff_t>(k * 4));
             }
             if (hidden) {
-                ++hiddenQuads_;
+                ++counts_.hidden;
                 continue;
             }
-            ++cutQuads_;
+            ++counts_.cut;
             // Pieces of the quad in design space, cut around each cover in turn.
             struct Piece {
                 double l, t, r, b;

@@ -12,15 +12,11 @@
 namespace orl {
 
 namespace {
-// Layer surfaces come in steps of this many pixels, so that moving nodes reuse them.
-constexpr int kSizeStep = 64;
 // Taps on each side of a blur pass; wider blurs get a wider Gaussian, not more taps.
 constexpr int kMaxRadius = 48;
 // A blur of b has a standard deviation of b / 2 and reaches three of them.
 constexpr double kSpread = 3.0;
 
-// Idle layer surfaces kept for later frames.
-constexpr std::size_t kKeptFree = 12;
 // Filtered layers kept for the next frame on surfaces of their own, at most.
 constexpr std::size_t kKeptLayers = 48;
 
@@ -36,38 +32,7 @@ struct KeyHash {
         for (std::size_t i = 0; i < n; ++i) value = (value ^ p[i]) * 1099511628211ull;
     }
 };
-
-int stepUp(int v) {
-    return (std::max(v, 1) + kSizeStep - 1) / kSizeStep * kSizeStep;
-}
 }  // namespace
-
-GlFramebuffer* GlRenderer::acquire(int width, int height) {
-    const int w = stepUp(width), h = stepUp(height);
-    for (auto it = free_.begin(); it != free_.end(); ++it) {
-        if ((*it)->width() == w && (*it)->height() == h) {
-            GlFramebuffer* b = *it;
-            free_.erase(it);
-            return b;
-        }
-    }
-    pool_.push_back(std::make_unique<GlFramebuffer>(w, h));
-    boundTextures_[0] = ~0u;  // making it bound its texture
-    return pool_.back().get();
-}
-
-void GlRenderer::releaseBuffer(GlFramebuffer* b) {
-    if (b) free_.push_back(b);
-}
-
-void GlRenderer::trimPool() {
-    // Oldest first: a size that stopped being asked for goes.
-    while (free_.size() > kKeptFree) {
-        GlFramebuffer* b = free_.front();
-        free_.erase(free_.begin());
-        std::erase_if(pool_, [&](const auto& owned) { return owned.get() == b; });
-    }
-}
 
 void GlRenderer::beginLayer(const Rect& bounds) {
     // The parent's batches stay open: a layer kept from before is one more quad among them.
@@ -83,7 +48,7 @@ void GlRenderer::beginLayer(const Rect& bounds) {
     t.map.y -= area.y;
     t.scissor = t.glScissor = {0, 0, area.w, area.h};
     t.realized = false;
-    t.firstPending = pendingCount_;
+    t.firstPending = batches_.count;
     if (boundTarget_ == targets_.size()) boundTarget_ = kNoTarget;
     targets_.push_back(t);
 }
@@ -99,13 +64,11 @@ void GlRenderer::pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    useProgram(p);
-    setProjection(p, Letterbox{}, w, h);
-    applyBlend(mode);
-    glBindTexture(GL_TEXTURE_2D, from.texture());
-    boundTextures_[0] = from.texture();
-    glBindSampler(0, samplers_[0]);
-    boundSamplers_[0] = samplers_[0];
+    gl_.useProgram(p);
+    gl_.setProjection(p, Letterbox{}, w, h);
+    gl_.applyBlend(mode);
+    gl_.bindTexture(0, from.texture());
+    gl_.bindSampler(0, samplers_[0]);
     // A layer's rows run bottom up in its texture.
     const float u1 = static_cast<float>(w) / static_cast<float>(from.width());
     const float v1 = static_cast<float>(h) / static_cast<float>(from.height());
@@ -114,13 +77,13 @@ void GlRenderer::pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to
     const Vertex quad[4] = {{x0, y0, 0, v1, ~0u}, {x1, y0, u1, v1, ~0u}, {x0, y1, 0, 0, ~0u}, {x1, y1, u1, 0, ~0u}};
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
+    ++counts_.drawCalls;
 }
 
 GlFramebuffer* GlRenderer::blurred(GlFramebuffer& src, int w, int h, const Filter& f, bool tint) {
     const double scale = targets_.back().map.scale;
     const GlProgram& p = programs_.blur;
-    useProgram(p);
+    gl_.useProgram(p);
     auto axis = [&](double blur, GlFramebuffer& from, GlFramebuffer& to, float sx, float sy, bool tinted) {
         const double sigma = std::max(0.1, blur * scale / 2);
         const int radius = std::min(kMaxRadius, static_cast<int>(std::ceil(sigma * kSpread)));
@@ -135,17 +98,17 @@ GlFramebuffer* GlRenderer::blurred(GlFramebuffer& src, int w, int h, const Filte
         }
         pass(p, from, to, w, h, BlendMode::None);
     };
-    GlFramebuffer* across = acquire(w, h);
-    GlFramebuffer* out = acquire(w, h);
+    GlFramebuffer* across = layers_.acquire(w, h);
+    GlFramebuffer* out = layers_.acquire(w, h);
     axis(f.blurX, src, *across, 1.0f / static_cast<float>(src.width()), 0, false);
     axis(f.blurY, *across, *out, 0, 1.0f / static_cast<float>(across->height()), tint);
-    releaseBuffer(across);
+    layers_.release(across);
     return out;
 }
 
 std::uint64_t GlRenderer::layerKey(const Target& t, const std::vector<Filter>& filters) const {
     // Drawn in part already (a clip, a mask or an upload came between): unknown.
-    if (t.realized || pendingCount_ <= t.firstPending) return 0;
+    if (t.realized || batches_.count <= t.firstPending) return 0;
     KeyHash h;
     h.add(t.width);
     h.add(t.height);
@@ -157,17 +120,17 @@ std::uint64_t GlRenderer::layerKey(const Target& t, const std::vector<Filter>& f
         for (double v : {f.blurX, f.blurY, f.strength, f.offsetX, f.offsetY, f.saturation}) h.add(v);
         for (float c : {f.color.r, f.color.g, f.color.b, f.color.a}) h.add(c);
     }
-    for (std::size_t j = t.firstPending; j < pendingCount_; ++j) {
-        const Pending& b = pending_[j];
+    for (std::size_t j = t.firstPending; j < batches_.count; ++j) {
+        const Pending& b = batches_.pending[j];
         h.add(b.mode);
         h.add(b.kind);
         h.add(b.tinted);
         for (int i = 0; i < b.slots; ++i) {
             const unsigned name = b.textures[static_cast<std::size_t>(i)];
             std::uint64_t serial = 0;
-            if (name != white_) {
-                auto it = uploaded_.find(name);
-                if (it == uploaded_.end()) return 0;
+            if (name != textures_.white) {
+                auto it = textures_.uploaded.find(name);
+                if (it == textures_.uploaded.end()) return 0;
                 serial = it->second.serial;
             }
             h.add(serial);
@@ -178,41 +141,45 @@ std::uint64_t GlRenderer::layerKey(const Target& t, const std::vector<Filter>& f
     return h.value ? h.value : 1;
 }
 
-void GlRenderer::dropKeptLayers(bool all) {
+void GlRenderer::KeptLayers::drop(bool all, std::uint64_t frame, LayerPool& layers) {
     // A crowded shared surface is emptied: its pictures are drawn afresh and packed anew.
-    const bool emptyShared = all || (sharedCrowded_ && sharedDead_ > 0);
-    sharedCrowded_ = false;
-    std::erase_if(kept_, [&](const KeptLayer& k) {
-        if (k.buffer ? !all && k.lastFrame == frame_ : !emptyShared && k.lastFrame == frame_) return false;
+    const bool emptyShared = all || (crowded && deadArea > 0);
+    crowded = false;
+    std::erase_if(pictures, [&](const Picture& k) {
+        if (k.buffer ? !all && k.lastFrame == frame : !emptyShared && k.lastFrame == frame) return false;
         if (k.buffer)
-            releaseBuffer(k.buffer);
+            layers.release(k.buffer);
         else
-            sharedDead_ += static_cast<long>(k.shared.w) * k.shared.h;
+            deadArea += static_cast<long>(k.shared.w) * k.shared.h;
         return true;
     });
-    if (std::none_of(kept_.begin(), kept_.end(), [](const KeptLayer& k) { return !k.buffer; })) {
-        sharedPacker_.reset();
-        sharedDead_ = 0;
+    if (std::none_of(pictures.begin(), pictures.end(), [](const Picture& k) { return !k.buffer; })) {
+        packer.reset();
+        deadArea = 0;
     }
     if (all) {
-        free_.clear();
-        shared_.reset();
+        layers.forgetIdle();
+        shared.reset();
     }
 }
 
-bool GlRenderer::placeShared(int w, int h, PixelRect& at) {
+bool GlRenderer::KeptLayers::placeShared(int w, int h, PixelRect& at, GlStateCache& gl) {
     if (w > kSharedSide / 2 || h > kSharedSide / 4) return false;
-    if (!sharedPacker_.place(w, h, at.x, at.y)) {
-        sharedCrowded_ = true;
+    if (!packer.place(w, h, at.x, at.y)) {
+        crowded = true;
         return false;
     }
-    if (!shared_) {
-        shared_ = std::make_unique<GlFramebuffer>(kSharedSide, kSharedSide);
-        boundTextures_[0] = ~0u;
+    if (!shared) {
+        shared = std::make_unique<GlFramebuffer>(kSharedSide, kSharedSide);
+        gl.unknownTexture();
     }
     at.w = w;
     at.h = h;
     return true;
+}
+
+std::ptrdiff_t GlRenderer::KeptLayers::ownSurfaces() const {
+    return std::count_if(pictures.begin(), pictures.end(), [](const Picture& k) { return k.buffer != nullptr; });
 }
 
 void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, BlendMode mode) {
@@ -223,12 +190,13 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
     }
     const std::size_t index = targets_.size() - 1;
     const std::uint64_t key = layerKey(targets_.back(), filters);
-    auto kept =
-        key ? std::find_if(kept_.begin(), kept_.end(), [&](const KeptLayer& k) { return k.key == key; }) : kept_.end();
-    if (kept != kept_.end()) {
+    auto kept = key ? std::find_if(kept_.pictures.begin(), kept_.pictures.end(),
+                                   [&](const KeptLayers::Picture& k) { return k.key == key; })
+                    : kept_.pictures.end();
+    if (kept != kept_.pictures.end()) {
         // Drawn and filtered the same before: the picture of then stands, and the
         // layer's own batches are dropped unseen.
-        pendingCount_ = targets_.back().firstPending;
+        batches_.count = targets_.back().firstPending;
         kept->lastFrame = frame_;
     } else {
         realize(index);
@@ -241,19 +209,19 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
     const double scale = t.map.scale;
     GlFramebuffer* current = t.layer.buffer;
     PixelRect shared;
-    if (kept != kept_.end()) {
-        releaseBuffer(current);
+    if (kept != kept_.pictures.end()) {
+        layers_.release(current);
         current = kept->buffer;
         shared = kept->shared;
     }
     const std::span<const Filter> passes =
-        kept != kept_.end() ? std::span<const Filter>{} : std::span<const Filter>(filters);
+        kept != kept_.pictures.end() ? std::span<const Filter>{} : std::span<const Filter>(filters);
     for (const Filter& f : passes) {
         GlFramebuffer* next = nullptr;
         switch (f.kind) {
             case Filter::Kind::Saturation: {
-                next = acquire(w, h);
-                useProgram(programs_.saturation);
+                next = layers_.acquire(w, h);
+                gl_.useProgram(programs_.saturation);
                 glUniform1f(programs_.saturation.amount, static_cast<float>(1 + f.saturation));
                 pass(programs_.saturation, *current, *next, w, h, BlendMode::None);
                 break;
@@ -265,16 +233,16 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
             case Filter::Kind::DropShadow: {
                 // The tinted, blurred coverage goes below the picture itself.
                 GlFramebuffer* halo = blurred(*current, w, h, f, true);
-                next = acquire(w, h);
+                next = layers_.acquire(w, h);
                 const double dx = f.kind == Filter::Kind::DropShadow ? f.offsetX * scale : 0;
                 const double dy = f.kind == Filter::Kind::DropShadow ? f.offsetY * scale : 0;
                 pass(programs_.quad, *halo, *next, w, h, BlendMode::None, std::round(dx), std::round(dy));
                 pass(programs_.quad, *current, *next, w, h, BlendMode::Normal, 0, 0, false);
-                releaseBuffer(halo);
+                layers_.release(halo);
                 break;
             }
         }
-        releaseBuffer(current);
+        layers_.release(current);
         current = next;
     }
     // Only the part that can show is put in place and kept: what was drawn, grown
@@ -287,7 +255,7 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
         used = toPixels(t, Filter::expand(Rect{c.left, c.top, c.right - c.left, c.bottom - c.top}, filters), true);
     }
     if (used.w <= 0 || used.h <= 0) {
-        if (kept == kept_.end()) releaseBuffer(current);
+        if (kept == kept_.pictures.end()) layers_.release(current);
         return;
     }
     // The part's rows in its surface, which run bottom up.
@@ -296,26 +264,25 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
     // A new picture to keep goes to the shared surface when it fits there. The
     // shared surface bounds how many of those it holds; surfaces of their own are
     // bounded by count.
-    bool keep = kept == kept_.end() && key;
-    if (keep && placeShared(used.w, used.h, shared)) {
+    bool keep = kept == kept_.pictures.end() && key;
+    if (keep && kept_.placeShared(used.w, used.h, shared, gl_)) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, current->framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shared_->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept_.shared->framebuffer());
         boundTarget_ = kNoTarget;
         glDisable(GL_SCISSOR_TEST);
         glBlitFramebuffer(rows.x, rows.y, rows.x + rows.w, rows.y + rows.h, shared.x, shared.y, shared.x + shared.w,
                           shared.y + shared.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        releaseBuffer(current);
+        layers_.release(current);
         current = nullptr;
     } else if (keep) {
-        keep = std::count_if(kept_.begin(), kept_.end(), [](const KeptLayer& k) { return k.buffer != nullptr; }) <
-               static_cast<std::ptrdiff_t>(kKeptLayers);
+        keep = kept_.ownSurfaces() < static_cast<std::ptrdiff_t>(kKeptLayers);
     }
 
     // Composite into the parent, pixel for pixel.
     const Target& parent = targets_.back();
     const Rect d = parent.map.toDesign(
         Rect{double(t.layer.area.x + used.x), double(t.layer.area.y + used.y), double(used.w), double(used.h)});
-    GlFramebuffer& from = current ? *current : *shared_;
+    GlFramebuffer& from = current ? *current : *kept_.shared;
     const PixelRect src = current ? rows : shared;
     const float fw = static_cast<float>(from.width()), fh = static_cast<float>(from.height());
     const float u0 = static_cast<float>(src.x) / fw, u1 = static_cast<float>(src.x + src.w) / fw;
@@ -355,17 +322,17 @@ void GlRenderer::endLayer(const std::vector<Filter>& filters, float alpha, Blend
                                 Vertex{x0, y1, s0, t1, c, slot}, Vertex{x1, y1, s1, t1, c, slot}})
             batch->vertices.push_back(v);
     }
-    if (masking_)
-        for (const Point& p : {Point{d.x, d.y}, Point{d.right(), d.bottom()}}) noteMaskCorner(p);
-    if (kept != kept_.end()) return;
+    if (mask_.on)
+        for (const Point& p : {Point{d.x, d.y}, Point{d.right(), d.bottom()}}) mask_.noteCorner(p);
+    if (kept != kept_.pictures.end()) return;
     if (!current) {
-        kept_.push_back({key, nullptr, shared, frame_});
+        kept_.pictures.push_back({key, nullptr, shared, frame_});
     } else if (keep) {
-        kept_.push_back({key, current, {}, frame_});
+        kept_.pictures.push_back({key, current, {}, frame_});
     } else {
         // The surface goes back to the pool and may be written again, so draw from it now.
         flush();
-        releaseBuffer(current);
+        layers_.release(current);
     }
 }
 

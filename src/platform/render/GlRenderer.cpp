@@ -117,8 +117,8 @@ GlRenderer::GlRenderer(int slots) : slots_(chooseSlots(slots)), programs_(slots_
                  indices.data(), GL_STATIC_DRAW);
 
     const std::uint32_t white = 0xFFFFFFFF;
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
+    glGenTextures(1, &textures_.white);
+    glBindTexture(GL_TEXTURE_2D, textures_.white);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
 
     glGenSamplers(2, samplers_);
@@ -129,7 +129,7 @@ GlRenderer::GlRenderer(int slots) : slots_(chooseSlots(slots)), programs_(slots_
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textures_.maxSize);
     targets_.resize(1);
     setTarget(0, static_cast<int>(Letterbox::kDesignWidth), static_cast<int>(Letterbox::kDesignHeight));
 
@@ -145,10 +145,10 @@ GlRenderer::GlRenderer(int slots) : slots_(chooseSlots(slots)), programs_(slots_
 
 GlRenderer::~GlRenderer() {
     forgetReleasedElsewhere();
-    dropKeptLayers(true);
+    kept_.drop(true, frame_, layers_);
     // Textures outlive the renderer: mark them as not uploaded, so that a later
     // renderer uploads them again and their destructors leave the GPU alone.
-    for (auto& [name, u] : uploaded_) {
+    for (auto& [name, u] : textures_.uploaded) {
         u.texture->gpuName = 0;
         u.texture->gpuVersion = 0;
         glDeleteTextures(1, &name);
@@ -160,10 +160,10 @@ GlRenderer::~GlRenderer() {
             Texture::setGpuRelease(nullptr);
         }
     }
-    pool_.clear();
+    layers_.clear();
     letDriverRelease();
     glDeleteSamplers(2, samplers_);
-    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &textures_.white);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
@@ -173,10 +173,10 @@ void GlRenderer::letDriverRelease() {
     // The driver keeps the textures of the last draw bound until a later draw binds
     // others, and the GL context outlives this renderer: one draw that covers no
     // pixel, with the white texture on every unit, lets it free them now.
-    useProgram(programs_.plain);
+    gl_.useProgram(programs_.plain);
     for (int i = 0; i < kSlots; ++i) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-        glBindTexture(GL_TEXTURE_2D, white_);
+        glBindTexture(GL_TEXTURE_2D, textures_.white);
     }
     glActiveTexture(GL_TEXTURE0);
     const Vertex nothing[4]{};
@@ -210,10 +210,9 @@ void GlRenderer::forgetReleasedElsewhere() {
 }
 
 void GlRenderer::forget(unsigned name) {
-    if (inBatch(name)) flush();
-    if (uploaded_.erase(name)) glDeleteTextures(1, &name);
-    for (unsigned& bound : boundTextures_)
-        if (bound == name) bound = ~0u;
+    if (batches_.holds(name)) flush();
+    if (textures_.uploaded.erase(name)) glDeleteTextures(1, &name);
+    gl_.dropTexture(name);
 }
 
 void GlRenderer::setTarget(unsigned framebuffer, int pixelWidth, int pixelHeight) {
@@ -255,7 +254,7 @@ void GlRenderer::bindTarget(std::size_t index) {
     glViewport(0, 0, t.width, t.height);
     applyScissor(t);
     // A mask that draws through a layer of its own comes back here to step the stencil.
-    const bool maskedHere = masking_ && maskTarget_ < targets_.size() && &t == &targets_[maskTarget_];
+    const bool maskedHere = mask_.on && mask_.target < targets_.size() && &t == &targets_[mask_.target];
     if (maskedHere) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glEnable(GL_STENCIL_TEST);
@@ -292,17 +291,8 @@ void GlRenderer::beginFrame(Color clear) {
     t.clips.clear();
     t.stencilLevel = 0;
     // Another user of the context may have changed anything.
-    boundProgram_ = ~0u;
-    forgetBindings();
-    blendState_ = -1;
-    projections_.clear();
-    drawCalls_ = 0;
-    textureUploads_ = 0;
-    picturesPending_ = 0;
-    hiddenQuads_ = 0;
-    cutQuads_ = 0;
-    flatQuads_ = 0;
-    unblendedQuads_ = 0;
+    gl_.forget();
+    counts_ = {};
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
@@ -329,74 +319,17 @@ void GlRenderer::endFrame() {
     flush();
     while (targets_.size() > 1) {
         log::error("a layer was begun and never ended");
-        releaseBuffer(targets_.back().layer.buffer);
+        layers_.release(targets_.back().layer.buffer);
         targets_.pop_back();
     }
-    dropKeptLayers(false);
-    trimPool();
+    kept_.drop(false, frame_, layers_);
+    layers_.trim();
     bindTarget(0);
 }
 
-void GlRenderer::useProgram(const GlProgram& p) {
-    if (boundProgram_ != p.id) {
-        glUseProgram(p.id);
-        boundProgram_ = p.id;
-    }
-}
-
-void GlRenderer::setProjection(const GlProgram& p, const Letterbox& map, int width, int height) {
-    const std::array<float, 4> proj{
-        static_cast<float>(2 * map.scale / width), static_cast<float>(-2 * map.scale / height),
-        static_cast<float>(2 * map.x / width - 1), static_cast<float>(1 - 2 * map.y / height)};
-    auto it = std::find_if(projections_.begin(), projections_.end(), [&](const auto& e) { return e.first == p.id; });
-    if (it != projections_.end() && it->second == proj) return;
-    if (it == projections_.end())
-        projections_.emplace_back(p.id, proj);
-    else
-        it->second = proj;
-    glUniform4fv(p.proj, 1, proj.data());
-}
-
-void GlRenderer::applyBlend(BlendMode mode) {
-    const int state = static_cast<int>(mode);
-    if (blendState_ == state) return;
-    blendState_ = state;
-    if (mode == BlendMode::None) {
-        glDisable(GL_BLEND);
-        return;
-    }
-    glEnable(GL_BLEND);
-    // Colours are premultiplied, so "over" is (1, 1 − source alpha).
-    switch (mode) {
-        case BlendMode::Add:
-            glBlendFunc(GL_ONE, GL_ONE);
-            break;
-        case BlendMode::Multiply:
-            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Screen:
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-            break;
-        case BlendMode::Erase:
-            glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Below:
-            glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
-            break;
-        default:
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-    }
-}
-
-void GlRenderer::forgetBindings() {
-    boundTextures_.fill(~0u);
-    boundSamplers_.fill(~0u);
-}
-
-bool GlRenderer::inBatch(unsigned texture) const {
-    for (std::size_t j = 0; j < pendingCount_; ++j) {
-        const Pending& b = pending_[j];
+bool GlRenderer::Batches::holds(unsigned texture) const {
+    for (std::size_t j = 0; j < count; ++j) {
+        const Pending& b = pending[j];
         for (int i = 0; i < b.slots; ++i)
             if (b.textures[static_cast<std::size_t>(i)] == texture) return true;
     }
@@ -432,8 +365,8 @@ bool GlRenderer::Pending::covers(const Box& box) const {
 
 void GlRenderer::flush(std::size_t from) {
     dropHidden(from);
-    for (std::size_t j = from; j < pendingCount_; ++j) {
-        const Pending& b = pending_[j];
+    for (std::size_t j = from; j < batches_.count; ++j) {
+        const Pending& b = batches_.pending[j];
         if (b.vertices.empty()) continue;
         if (b.target != boundTarget_) {
             realize(b.target);
@@ -441,16 +374,16 @@ void GlRenderer::flush(std::size_t from) {
         }
         drawBatch(b);
     }
-    pendingCount_ = std::min(pendingCount_, from);
+    batches_.count = std::min(batches_.count, from);
     // The batches of layers begun since are drawn: theirs start anew here.
-    for (Target& t : targets_) t.firstPending = std::min(t.firstPending, pendingCount_);
+    for (Target& t : targets_) t.firstPending = std::min(t.firstPending, batches_.count);
 }
 
 void GlRenderer::realize(std::size_t index) {
     Target& t = targets_[index];
     if (t.realized) return;
     t.realized = true;
-    if (!t.layer.buffer) t.layer.buffer = acquire(t.width, t.height);
+    if (!t.layer.buffer) t.layer.buffer = layers_.acquire(t.width, t.height);
     t.framebuffer = t.layer.buffer->framebuffer();
     t.storeWidth = t.layer.buffer->width();
     t.storeHeight = t.layer.buffer->height();
@@ -464,59 +397,50 @@ void GlRenderer::realize(std::size_t index) {
 void GlRenderer::drawBatch(const Pending& b) {
     if (b.vertices.empty()) return;
     const Target& t = targets_[b.target];
-    const bool plainColour = b.slots == 1 && b.textures[0] == white_;
+    const bool plainColour = b.slots == 1 && b.textures[0] == textures_.white;
     const GlProgram& p = b.kind == Batch::Mask ? programs_.mask
                          : plainColour         ? programs_.solid
                          : b.tinted            ? programs_.quad
                                                : programs_.plain;
-    useProgram(p);
-    setProjection(p, t.map, t.width, t.height);
+    gl_.useProgram(p);
+    gl_.setProjection(p, t.map, t.width, t.height);
     // Opaque over anything is the picture itself: no need to read what is under it.
-    if (b.kind == Batch::Quads) applyBlend(b.opaque && b.mode == BlendMode::Normal ? BlendMode::None : b.mode);
+    if (b.kind == Batch::Quads) gl_.applyBlend(b.opaque && b.mode == BlendMode::Normal ? BlendMode::None : b.mode);
     bool switched = false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(b.slots); ++i) {
-        if (boundTextures_[i] != b.textures[i]) {
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-            switched = true;
-            glBindTexture(GL_TEXTURE_2D, b.textures[i]);
-            boundTextures_[i] = b.textures[i];
-        }
-        const unsigned sampler = samplers_[b.smooth[i] && b.needsSmooth[i] ? 1 : 0];
-        if (boundSamplers_[i] != sampler) {
-            glBindSampler(static_cast<GLuint>(i), sampler);
-            boundSamplers_[i] = sampler;
-        }
+        switched |= gl_.bindTexture(i, b.textures[i]);
+        gl_.bindSampler(i, samplers_[b.smooth[i] && b.needsSmooth[i] ? 1 : 0]);
     }
     if (switched) glActiveTexture(GL_TEXTURE0);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
+    ++counts_.drawCalls;
 }
 
 GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool smooth, std::size_t count,
                                         const Box& box, bool anyWhite) {
-    const Batch kind = masking_ ? Batch::Mask : Batch::Quads;
+    const Batch kind = mask_.on ? Batch::Mask : Batch::Quads;
     // The latest batch that can take the quads, looking back only past batches
     // that they do not overlap: drawn earlier, they look the same.
     std::size_t looked = 0;
-    const bool solid = texture == white_ && anyWhite;
+    const bool solid = texture == textures_.white && anyWhite;
     const std::size_t target = targets_.size() - 1;
-    for (std::size_t j = pendingCount_; j-- > 0 && looked < kLookBack; ++looked) {
-        Pending& b = pending_[j];
+    for (std::size_t j = batches_.count; j-- > 0 && looked < kLookBack; ++looked) {
+        Pending& b = batches_.pending[j];
         if (b.target != target) break;
         if (b.mode == mode && b.kind == kind && b.vertices.size() / 4 + count <= kMaxQuads) {
             float u = 0, v = 0;
             if (solid)
                 for (int i = 0; i < b.slots; ++i)
-                    if (whiteTexel(b.textures[static_cast<std::size_t>(i)], u, v)) return {&b, i};
+                    if (textures_.whiteTexel(b.textures[static_cast<std::size_t>(i)], u, v)) return {&b, i};
             const int slot = b.slotFor(texture, smooth, slots_);
             if (slot >= 0) return {&b, slot};
         }
         if (b.covers(box)) break;
     }
-    if (pendingCount_ == pending_.size()) pending_.emplace_back();
-    Pending& b = pending_[pendingCount_++];
+    if (batches_.count == batches_.pending.size()) batches_.pending.emplace_back();
+    Pending& b = batches_.pending[batches_.count++];
     b.vertices.clear();
     b.boxes.clear();
     b.bounds = box;
@@ -531,7 +455,7 @@ GlRenderer::Placement GlRenderer::place(unsigned texture, BlendMode mode, bool s
 
 void GlRenderer::noteContent(const Box& box) {
     // A mask draws into the stencil only, but a layer inside it into its colours.
-    if (masking_ && maskTarget_ == targets_.size() - 1) return;
+    if (mask_.on && mask_.target == targets_.size() - 1) return;
     Target& t = targets_.back();
     if (t.hasContent)
         t.content.unite(box);
@@ -540,22 +464,22 @@ void GlRenderer::noteContent(const Box& box) {
     t.hasContent = true;
 }
 
-void GlRenderer::noteMaskCorner(const Point& p) {
+void GlRenderer::MaskState::noteCorner(const Point& p) {
     const Rect dot{p.x, p.y, 1e-9, 1e-9};
-    maskBounds_ = maskTouched_ ? maskBounds_.united(dot) : dot;
-    maskTouched_ = true;
+    bounds = touched ? bounds.united(dot) : dot;
+    touched = true;
 }
 
 void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, BlendMode mode, bool smooth) {
     if (quads.empty()) return;
-    unsigned name = white_;
+    unsigned name = textures_.white;
     if (texture) {
         name = upload(*texture);
         if (!name) return;
     } else {
         smooth = false;
     }
-    if (mode == BlendMode::Auto || masking_) mode = BlendMode::Normal;
+    if (mode == BlendMode::Auto || mask_.on) mode = BlendMode::Normal;
     std::span<const Quad> inside;
     if (!clipToScissor(quads, inside)) {
         useScissor();
@@ -564,7 +488,7 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
     quads = inside;
     // A quad of no colour at all changes no pixel in any mode that blends (touch
     // areas are drawn so): it is left out.
-    const bool dropClear = saving(kLeaveOutClear) && !masking_ && mode != BlendMode::None;
+    const bool dropClear = saving(kLeaveOutClear) && !mask_.on && mode != BlendMode::None;
     const Letterbox& map = targets_.back().map;
     const double pixelArea = map.scale * map.scale;
     for (std::size_t start = 0; start < quads.size(); start += kMaxQuads) {
@@ -576,7 +500,7 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         // blends only where that shows. Small ones stay in whichever batch keeps
         // the draws few.
         const bool lookNearest = smooth && (saving(kNearestOnPixel) || saving(kNearestFlat));
-        const bool lookOpaque = texture && saving(kUnblendOpaque) && mode == BlendMode::Normal && !masking_;
+        const bool lookOpaque = texture && saving(kUnblendOpaque) && mode == BlendMode::Normal && !mask_.on;
         if (!lookNearest && !lookOpaque) {
             addQuads(texture, name, part, mode, smooth, smooth, dropClear);
             continue;
@@ -613,8 +537,8 @@ void GlRenderer::drawQuads(const Texture* texture, std::span<const Quad> quads, 
         // needs: whether some quad does not sample the same nearest (the batch's
         // slot then samples smoothly).
         auto send = [&](std::span<const Quad> qs, unsigned w, bool needs, int flatOnes) {
-            if (w & 2) unblendedQuads_ += static_cast<int>(qs.size());
-            if (w & 1) flatQuads_ += flatOnes;
+            if (w & 2) counts_.unblended += static_cast<int>(qs.size());
+            if (w & 1) counts_.flat += flatOnes;
             addQuads(texture, name, qs, (w & 2) ? BlendMode::None : mode, smooth && !(w & 1), needs, dropClear);
         };
         bool apart = part.size() > 1 && part.size() <= kMostSplit;
@@ -675,9 +599,9 @@ void GlRenderer::addQuads(const Texture* texture, unsigned name, std::span<const
             box.right = std::max(box.right, x);
             box.bottom = std::max(box.bottom, y);
         }
-    if (masking_)
+    if (mask_.on)
         for (const Quad& q : part)
-            for (const Point& p : q.corner) noteMaskCorner(p);
+            for (const Point& p : q.corner) mask_.noteCorner(p);
     // A large solid rectangle (a dim) is drawn in a batch of plain colour, which
     // samples no texture: in another texture's batch every pixel of it would.
     const Letterbox& map = targets_.back().map;
@@ -690,7 +614,7 @@ void GlRenderer::addQuads(const Texture* texture, unsigned name, std::span<const
     const auto slot = static_cast<float>(slotIndex);
     // Solid colour reads one white texel of whatever texture its batch samples there.
     float whiteU = 0.5f, whiteV = 0.5f;
-    if (!texture) whiteTexel(batch->textures[static_cast<std::size_t>(slotIndex)], whiteU, whiteV);
+    if (!texture) textures_.whiteTexel(batch->textures[static_cast<std::size_t>(slotIndex)], whiteU, whiteV);
     // The hot path: straight into the vertex array.
     const std::size_t base = batch->vertices.size();
     batch->vertices.resize(base + n * 4);
@@ -719,7 +643,7 @@ void GlRenderer::addQuads(const Texture* texture, unsigned name, std::span<const
     }
     batch->tinted |= tinted;
     if (needsSmooth) batch->needsSmooth[k] = true;
-    if (batch->opaque && (clear || masking_ || !opaqueTexture(batch->textures[k]))) batch->opaque = false;
+    if (batch->opaque && (clear || mask_.on || !textures_.opaque(batch->textures[k]))) batch->opaque = false;
 }
 
 std::vector<std::uint8_t> GlRenderer::readPixels(int& width, int& height) {

@@ -15,8 +15,10 @@
 // they draw together. Before a run of batches is drawn, what a later opaque
 // quad covers wholly is dropped and a large quad it covers in part is cut
 // around it: the pixels are the same, filled fewer times (the opaque texels of
-// each picture are noted at its upload). Needs a current GL context for its
-// whole life.
+// each picture are noted at its upload). Its state is held in parts of one
+// concern each: the GL state as last set, the waiting batches, the texture
+// table, the layers' surfaces, the kept layers, the mask being drawn and the
+// frame's counts. Needs a current GL context for its whole life.
 
 #include <array>
 #include <cstdint>
@@ -25,6 +27,8 @@
 #include <vector>
 
 #include "platform/render/GlPrograms.h"
+#include "platform/render/GlStateCache.h"
+#include "platform/render/LayerPool.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/PixelFacts.h"
 #include "platform/render/Renderer.h"
@@ -61,9 +65,9 @@ public:
     std::vector<std::uint8_t> readPixels(int& width, int& height) override;
 
     // Draw calls issued since beginFrame (for tests and the benchmark).
-    int drawCalls() const { return drawCalls_; }
+    int drawCalls() const { return counts_.drawCalls; }
     // Texture uploads (whole or in part) since beginFrame.
-    int textureUploads() const { return textureUploads_; }
+    int textureUploads() const { return counts_.uploads; }
     // Bytes the GPU holds for this renderer: uploaded textures and offscreen layers
     // (on a software rasteriser, main memory).
     std::int64_t gpuBytes() const;
@@ -73,7 +77,7 @@ public:
     // pictures, for a short while at most). Waits by default.
     void setWaitForPictures(bool wait) { waitForPictures_ = wait; }
     // Draws left out since beginFrame because their picture was not decoded yet.
-    int picturesPending() const { return picturesPending_; }
+    int picturesPending() const { return counts_.picturesPending; }
     // The ways fill that changes no pixel is saved, each of which can be turned
     // off alone for comparing pixels and times.
     enum Saving : unsigned {
@@ -92,18 +96,16 @@ public:
     void setSaveFill(bool save) { savings_ = save ? kAllSavings : 0u; }
     unsigned savings() const { return savings_; }
     // Quads left out wholly, and quads cut into visible pieces, since beginFrame.
-    int hiddenQuads() const { return hiddenQuads_; }
-    int cutQuads() const { return cutQuads_; }
+    int hiddenQuads() const { return counts_.hidden; }
+    int cutQuads() const { return counts_.cut; }
     // Quads sampled nearest because they are stretched along runs of equal texels,
     // and quads drawn without blending because they sample opaque texels only, since
     // beginFrame.
-    int flatQuads() const { return flatQuads_; }
-    int unblendedQuads() const { return unblendedQuads_; }
+    int flatQuads() const { return counts_.flat; }
+    int unblendedQuads() const { return counts_.unblended; }
 
-private:
-public:
     // Textures one draw call may sample.
-    static constexpr int kSlots = 8;
+    static constexpr int kSlots = static_cast<int>(GlStateCache::kUnits);
 
 private:
     struct Vertex {
@@ -181,6 +183,91 @@ private:
         int slot;
     };
 
+    // The batches being gathered, in drawing order; those past count are kept
+    // for their storage.
+    struct Batches {
+        std::vector<Pending> pending;
+        std::size_t count = 0;
+        // Whether a waiting batch samples the texture.
+        bool holds(unsigned texture) const;
+    };
+    // A clip's mask being drawn: its quads step the stencil of one target.
+    struct MaskState {
+        bool on = false;
+        std::size_t target = 0;  // the target whose stencil the mask steps
+        Rect bounds;             // design space, of what the mask drew
+        bool touched = false;
+        void noteCorner(const Point& p);
+    };
+    // What was done since beginFrame, for tests and the benchmark.
+    struct FrameCounts {
+        int drawCalls = 0;
+        int uploads = 0;
+        int picturesPending = 0;
+        int hidden = 0, cut = 0;  // quads the hiding of covered fill left out, or cut
+        int flat = 0;             // quads sampled nearest along runs of equal texels
+        int unblended = 0;        // quads drawn without blending
+    };
+
+    struct Uploaded {
+        const Texture* texture;
+        int width, height;
+        std::uint64_t serial = 0;  // changes with every upload: the pixels' identity
+        bool opaque = false;       // every texel opaque, and the pixels never change
+        // The middle of an opaque white 3×3 block, in texture coordinates (negative
+        // when there is none): solid colour drawn from there joins this texture's
+        // batches, and either sampling reads exactly white.
+        float whiteU = -1, whiteV = -1;
+        // One bit a texel, rows of whole words: set where the texel is opaque. Kept
+        // for pictures opaque in part only (all and none need no map).
+        std::vector<std::uint64_t> opaqueBits;
+        int opaqueWords = 0;      // words a row
+        EqualRuns rows, columns;  // runs of equal texels, for pictures whose pixels never change
+    };
+    // What the GPU holds of each picture, by GL name, and what its pixels allow.
+    struct TextureTable {
+        std::map<unsigned, Uploaded> uploaded;
+        std::uint64_t serial = 0;  // of the latest upload
+        unsigned white = 0;        // the 1×1 white texture of solid colour
+        int maxSize = 2048;
+        // Takes which texels are opaque from what was read of an upload's pixels;
+        // none when the pixels may change.
+        static void noteOpacity(Uploaded& u, PixelFacts&& facts, bool fixed);
+        bool opaque(unsigned name) const;
+        // Whether every texel of [x0, x1) × [y0, y1) of the texture is opaque.
+        bool opaqueTexels(unsigned name, int x0, int y0, int x1, int y1) const;
+        // Where the texture bound as that name is opaque white, for solid colour; the
+        // white texture's own middle when name is that texture.
+        bool whiteTexel(unsigned name, float& u, float& v) const;
+        std::int64_t bytes() const;
+    };
+
+    // Filtered layers kept for later frames, known by what they were drawn from.
+    // Small ones share one surface, so that they draw together.
+    struct KeptLayers {
+        static constexpr int kSharedSide = 1024;
+        struct Picture {
+            std::uint64_t key = 0;
+            GlFramebuffer* buffer = nullptr;  // its own surface, or null when in the shared one
+            PixelRect shared;                 // where in the shared surface (GL's rows, bottom up)
+            std::uint64_t lastFrame = 0;
+        };
+        std::vector<Picture> pictures;
+        // The surface that small pictures share, its packer, the area of pictures
+        // dropped from it since it was last emptied, and whether one found no room.
+        std::unique_ptr<GlFramebuffer> shared;
+        ShelfPacker packer{kSharedSide, kSharedSide};
+        long deadArea = 0;
+        bool crowded = false;
+        // Where a picture of w × h goes in the shared surface; false when it does not fit.
+        bool placeShared(int w, int h, PixelRect& at, GlStateCache& gl);
+        // Drops the pictures not drawn in this frame (all of them, and the idle
+        // surfaces too, when all is set).
+        void drop(bool all, std::uint64_t frame, LayerPool& layers);
+        // How many pictures have surfaces of their own.
+        std::ptrdiff_t ownSurfaces() const;
+    };
+
     unsigned upload(const Texture& texture);
     void letDriverRelease();
     void forget(unsigned name);
@@ -210,8 +297,6 @@ private:
     // needsSmooth: whether some of them shows otherwise sampled nearest.
     void addQuads(const Texture* texture, unsigned name, std::span<const Quad> quads, BlendMode mode, bool smooth,
                   bool needsSmooth, bool dropClear);
-    // Whether every texel of [x0, x1) × [y0, y1) of the texture is opaque.
-    bool opaqueTexels(unsigned name, int x0, int y0, int x1, int y1) const;
     void drawBatch(const Pending& b);
     // Binds a layer's surface and clears it, the first time it is needed.
     void realize(std::size_t index);
@@ -221,12 +306,7 @@ private:
     // anyWhite false keeps solid colour to batches of the white texture.
     Placement place(unsigned texture, BlendMode mode, bool smooth, std::size_t count, const Box& box,
                     bool anyWhite = true);
-    bool inBatch(unsigned texture) const;
-    void noteMaskCorner(const Point& p);
     void noteContent(const Box& box);
-    void applyBlend(BlendMode mode);
-    void useProgram(const GlProgram& p);
-    void setProjection(const GlProgram& p, const Letterbox& map, int width, int height);
     void applyScissor(const Target& t);
     // Puts the clip into GL's scissor, drawing what is pending first (GlClips.cpp).
     void useScissor();
@@ -238,103 +318,42 @@ private:
     void fillPixels(const Target& t, const PixelRect& r);
     PixelRect toPixels(const Target& t, const Rect& design, bool outward) const;
 
-    // Layers and filter passes.
-    GlFramebuffer* acquire(int width, int height);
-    void releaseBuffer(GlFramebuffer* b);
-    void trimPool();
+    // Filter passes.
     void pass(const GlProgram& p, GlFramebuffer& from, GlFramebuffer& to, int w, int h, BlendMode mode, double dx = 0,
               double dy = 0, bool clear = true, int atX = 0, int atY = 0);
     GlFramebuffer* blurred(GlFramebuffer& src, int w, int h, const Filter& f, bool tint);
+    // What a layer's pending batches, its target and its filters draw; 0 when
+    // something in them cannot be named (a texture that is no picture).
+    std::uint64_t layerKey(const Target& t, const std::vector<Filter>& filters) const;
+
+    bool saving(Saving s) const { return (savings_ & s) != 0; }
 
     bool ok_ = false;
     int slots_ = kSlots;
     GlPrograms programs_;
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned samplers_[2] = {0, 0};  // nearest, smooth
+    GlStateCache gl_;
+
+    // The surfaces drawn into, the window's first, and the one whose framebuffer is bound.
     std::vector<Target> targets_;
     static constexpr std::size_t kNoTarget = ~std::size_t{0};
-    std::size_t boundTarget_ = kNoTarget;  // the target whose framebuffer is bound
+    std::size_t boundTarget_ = kNoTarget;
 
-    // The batches being gathered, in drawing order; those past pendingCount_ are
-    // kept for their storage.
-    std::vector<Pending> pending_;
-    std::size_t pendingCount_ = 0;
-    bool masking_ = false;
-    std::size_t maskTarget_ = 0;  // the target whose stencil the mask steps
-    Rect maskBounds_;             // design space, of what the mask drew
-    bool maskTouched_ = false;
-
-    // GL state as last set, to skip redundant calls.
-    unsigned boundProgram_ = ~0u;
-    std::array<unsigned, kSlots> boundTextures_{}, boundSamplers_{};
-    void forgetBindings();
-    int blendState_ = -1;
-    // Each program's projection as last set (a few programs: a list, kept between frames).
-    std::vector<std::pair<unsigned, std::array<float, 4>>> projections_;
-
-    struct Uploaded {
-        const Texture* texture;
-        int width, height;
-        std::uint64_t serial = 0;  // changes with every upload: the pixels' identity
-        bool opaque = false;       // every texel opaque, and the pixels never change
-        // The middle of an opaque white 3×3 block, in texture coordinates (negative
-        // when there is none): solid colour drawn from there joins this texture's
-        // batches, and either sampling reads exactly white.
-        float whiteU = -1, whiteV = -1;
-        // One bit a texel, rows of whole words: set where the texel is opaque. Kept
-        // for pictures opaque in part only (all and none need no map).
-        std::vector<std::uint64_t> opaqueBits;
-        int opaqueWords = 0;      // words a row
-        EqualRuns rows, columns;  // runs of equal texels, for pictures whose pixels never change
-    };
-    // Takes which texels are opaque from what was read of an upload's pixels;
-    // none when the pixels may change.
-    static void noteOpacity(Uploaded& u, PixelFacts&& facts, bool fixed);
-    // Where the texture bound as that name is opaque white, for solid colour; the
-    // white texture's own middle when name is that texture.
-    bool whiteTexel(unsigned name, float& u, float& v) const;
-    bool opaqueTexture(unsigned name) const;
-    // A filtered layer kept for later frames, known by what it was drawn from.
-    struct KeptLayer {
-        std::uint64_t key = 0;
-        GlFramebuffer* buffer = nullptr;  // its own surface, or null when in the shared one
-        PixelRect shared;                 // where in the shared surface (GL's rows, bottom up)
-        std::uint64_t lastFrame = 0;
-    };
-    // Where a kept picture of w × h goes in the shared surface; false when it does not fit.
-    bool placeShared(int w, int h, PixelRect& at);
-    // What a layer's pending batches, its target and its filters draw; 0 when
-    // something in them cannot be named (a texture that is no picture).
-    std::uint64_t layerKey(const Target& t, const std::vector<Filter>& filters) const;
-    void dropKeptLayers(bool all);
-    std::map<unsigned, Uploaded> uploaded_;
-    std::vector<KeptLayer> kept_;
-    // The surface that small kept pictures share, its packer, the area of pictures
-    // dropped from it since it was last emptied, and whether one found no room.
-    static constexpr int kSharedSide = 1024;
-    std::unique_ptr<GlFramebuffer> shared_;
-    ShelfPacker sharedPacker_{kSharedSide, kSharedSide};
-    long sharedDead_ = 0;
-    bool sharedCrowded_ = false;
+    Batches batches_;
+    MaskState mask_;
+    TextureTable textures_;
+    LayerPool layers_{gl_};
+    KeptLayers kept_;
+    FrameCounts counts_;
     std::uint64_t frame_ = 0;
-    std::uint64_t uploadSerial_ = 0;
-    std::vector<std::unique_ptr<GlFramebuffer>> pool_;
-    std::vector<GlFramebuffer*> free_;
-    int drawCalls_ = 0;
-    int textureUploads_ = 0;
-    int picturesPending_ = 0;
     bool waitForPictures_ = true;
     unsigned savings_ = kAllSavings;
-    bool saving(Saving s) const { return (savings_ & s) != 0; }
-    int hiddenQuads_ = 0;
-    int cutQuads_ = 0;
-    int flatQuads_ = 0;
-    int unblendedQuads_ = 0;
-    // Storage of dropHidden, kept between frames.
+
+    // Storage kept between frames: of dropHidden, and of clipToScissor.
     std::vector<Cover> covers_;
     std::vector<Vertex> rewritten_;
-    std::vector<Quad> clipped_;  // storage of clipToScissor
-    int maxTextureSize_ = 2048;
+    std::vector<Quad> clipped_;
 };
 
 }  // namespace orl

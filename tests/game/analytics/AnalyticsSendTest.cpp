@@ -82,6 +82,19 @@ TEST_F(AnalyticsTest, PowerBandsAreReportedOncePerRise) {
                                                              "event event=zhanliNewQujian qujian=17"}));
 }
 
+TEST_F(AnalyticsTest, WithoutAppStorageThePowerIsKeptForTheRunAndNoFileIsWritten) {
+    test::TempDir standing;
+    const auto was = std::filesystem::current_path();
+    std::filesystem::current_path(standing.path());
+    GameLaunch::current().storage.clear();
+    const std::size_t start = reports().size();
+    for (const std::int64_t p : {1000, 2000, 4000, 2000, 5000}) send->zhanliAriv(p);
+    std::filesystem::current_path(was);
+    EXPECT_EQ(eventsSince(start), (std::vector<std::string>{"event event=zhanliNewQujian qujian=1",
+                                                            "event event=zhanliNewQujian qujian=2"}));
+    EXPECT_TRUE(std::filesystem::is_empty(standing.path()));
+}
+
 TEST_F(AnalyticsTest, ListsBecomeOneReportEach) {
     const std::size_t start = reports().size();
     send->OnUse("1101,1605", "3,20");

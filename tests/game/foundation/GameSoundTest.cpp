@@ -12,6 +12,7 @@ class FakeAudio : public orl::Audio {
 public:
     std::vector<std::string> log;
     double music = 1, effect = 1;
+    orl::StereoPan pan;
     std::string playing;
 
     bool available() const override { return true; }
@@ -27,6 +28,7 @@ public:
     void stopEffects() override { log.emplace_back("cut effects"); }
     void setMusicVolume(double v) override { music = v; }
     void setEffectVolume(double v) override { effect = v; }
+    void setEffectPan(const orl::StereoPan& p) override { pan = p; }
     double musicVolume() const override { return music; }
     double effectVolume() const override { return effect; }
     void stopAll() override {}
@@ -85,6 +87,15 @@ TEST_F(SoundTest, TheFlagSetsTheVolumeOfEachPieceAsItStarts) {
     sound.playEffect("get");
     EXPECT_EQ(count("effect get.mp3"), 2);  // each press sounds; the newer cuts the older
     EXPECT_EQ(audio.effect, GameSound::kEffectVolume);
+}
+
+TEST_F(SoundTest, AnEffectReachesBothSpeakersFromBothChannelsWhileTheSoundIsOn) {
+    GameConst::isSoundOpen = false;
+    sound.playEffect("buttondown");
+    EXPECT_EQ(audio.pan, orl::StereoPan{});  // silent: the pan is left as it was
+    GameConst::isSoundOpen = true;
+    sound.playEffect("buttondown");
+    EXPECT_EQ(audio.pan, (orl::StereoPan{0.8, 0.8, 0.8, 0.8}));
 }
 
 TEST_F(SoundTest, ANewEffectCutsTheOneBefore) {

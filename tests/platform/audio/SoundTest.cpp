@@ -75,12 +75,35 @@ TEST_F(SoundFixture, PlaysMusicAndCachesEffectsOnTheDummyDevice) {
     EXPECT_EQ(audio->effectVolume(), 0.0);
     audio->setEffectVolume(0.25);
     EXPECT_EQ(audio->effectVolume(), 0.25);
+    audio->setEffectPan({1.5, -1, std::nan(""), 0.8});
+    EXPECT_EQ(audio->effectPan(), (StereoPan{1, 0, 0, 0.8}));
+    audio->playEffect(dir / "click.wav");  // plays through the pan
 
     audio->stopMusic();
     EXPECT_EQ(audio->nowPlaying(), "");
     audio->shutdown();
     EXPECT_FALSE(audio->available());
     audio->playEffect(dir / "click.wav");  // harmless after shutdown
+}
+
+TEST(SoundPan, EachSpeakerGetsItsShareOfBothChannelsAndSaturates) {
+    struct Case {
+        StereoPan pan;
+        std::int16_t left, right, toLeft, toRight;
+    };
+    for (const Case& c : std::vector<Case>{{{}, 1000, -500, 1000, -500},
+                                           {{0.8, 0.8, 0.8, 0.8}, 1000, 500, 1200, 1200},
+                                           {{0, 1, 1, 0}, 1000, -500, -500, 1000},
+                                           {{0.5, 0, 0, 0.5}, 1001, -1001, 501, -501},
+                                           {{0.8, 0.8, 0.8, 0.8}, 30000, 20000, 32767, 32767},
+                                           {{0.8, 0.8, 0.8, 0.8}, -30000, -20000, -32768, -32768}}) {
+        std::int16_t frames[] = {c.left, c.right, c.left, c.right};
+        audio_detail::panStereo(frames, 2, c.pan);
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(frames[2 * frame], c.toLeft) << c.left << "," << c.right;
+            EXPECT_EQ(frames[2 * frame + 1], c.toRight) << c.left << "," << c.right;
+        }
+    }
 }
 
 TEST_F(SoundFixture, MissingOrBrokenFilesAreLoggedByNameAndStopNothingElse) {

@@ -66,3 +66,13 @@ TEST(Store, AFailedSaveKeepsTheValueAndReportsIt) {
     EXPECT_EQ(store->get("k"), "v");
     EXPECT_THROW(KeyValueStore::open(dir.path(), "../escape"), std::invalid_argument);
 }
+
+TEST(Store, AnEmptyFolderIsRefusedAndWritesNothingWhereTheProcessStands) {
+    test::TempDir dir;
+    const auto was = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    EXPECT_THROW(KeyValueStore::open({}, "lastZhanli"), std::invalid_argument);
+    EXPECT_THROW(SecretStore::open({}, "login", SecretBackend::File), std::invalid_argument);
+    std::filesystem::current_path(was);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}

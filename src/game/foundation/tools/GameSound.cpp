@@ -30,7 +30,12 @@ void GameSound::play(const std::string& name) {
 void GameSound::playEffect(const std::string& name) {
     // One effect at a time: a new one cuts the one before.
     audio_.stopEffects();
-    audio_.setEffectVolume(GameConst::isSoundOpen ? kEffectVolume : 0);
+    if (GameConst::isSoundOpen) {
+        audio_.setEffectVolume(kEffectVolume);
+        audio_.setEffectPan({kEffectPanGain, kEffectPanGain, kEffectPanGain, kEffectPanGain});
+    } else {
+        audio_.setEffectVolume(0);
+    }
     audio_.playEffect(file(name));
 }
 

@@ -17,6 +17,8 @@ class GameSound : public Owner {
 public:
     static constexpr double kMusicVolume = 0.6;
     static constexpr double kEffectVolume = 0.8;
+    // Each channel of an effect reaches both speakers at this gain.
+    static constexpr double kEffectPanGain = 0.8;
 
     // Stores itself in the registry.
     GameSound(Audio& audio, std::filesystem::path installedDir);
