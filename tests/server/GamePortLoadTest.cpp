@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "server/GamePortClient.h"
+#include "server/ServerProcess.h"
 #include "server/features/Story.h"
 
 using namespace orl::server;
@@ -28,74 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// The server program as a child with its own data folder and settings.
-class ServerChild {
-public:
-    ServerChild(const fs::path& data, const std::string& settings) {
-        std::ofstream(data / "settings.ini") << settings;
-        int out[2];
-        if (::pipe(out) != 0) throw std::runtime_error("pipe");
-        const char* build = std::getenv("ORL_BUILD_DIR");
-        const std::string program = build ? (fs::path(build) / "bin/orlendia-server").string() : "";
-        const std::string dataArg = data.string(), settingsFile = (data / "settings.ini").string();
-        const std::string tables = ORL_CONTENT_DIR "/xml";
-        // Freed memory goes back at once, so that what the child holds is what it uses.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string asanOptions = std::string(asan ? asan : "") + ":quarantine_size_mb=4";
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            ::setenv("ORLENDIA_SIGNING_KEY", kTestKey, 1);
-            ::setenv("ORLENDIA_SETTINGS", settingsFile.c_str(), 1);
-            ::setenv("ASAN_OPTIONS", asanOptions.c_str(), 1);
-            ::execl(program.c_str(), program.c_str(), "--data", dataArg.c_str(), "--port", "0", "--http-port", "0",
-                    "--pay-port", "0", "--tables", tables.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        std::string line;
-        char c = 0;
-        while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-        ::close(out[0]);
-        const auto at = line.find("127.0.0.1:");
-        if (at == std::string::npos) throw std::runtime_error("the server did not start: " + line);
-        port_ = std::atoi(line.c_str() + at + 10);
-    }
-    ~ServerChild() {
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-    ServerChild(const ServerChild&) = delete;
-    ServerChild& operator=(const ServerChild&) = delete;
-
-    int port() const { return port_; }
-    // Resident memory, in KiB.
-    long rssKib() const {
-        std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
-        std::string line;
-        while (std::getline(in, line))
-            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-        return -1;
-    }
-    long openFiles() const {
-        long n = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/fd")) ++n;
-        return n;
-    }
-    // Waits, a bounded while, for the server to have closed down to so many files.
-    bool settlesTo(long files) const {
-        for (int k = 0; k < 300 && openFiles() > files; ++k) std::this_thread::sleep_for(20ms);
-        return openFiles() <= files;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
 
 struct GamePortLoad : ::testing::Test {
     fs::path data = fs::temp_directory_path() / ("orl-load-" + std::to_string(::getpid()));
@@ -138,7 +71,7 @@ double secondsOf(const std::function<bool()>& f, bool& ok) {
 }  // namespace
 
 TEST_F(GamePortLoad, APlayerIsServedBesideFiveHundredHostileConnections) {
-    ServerChild server(data, "request-timeout = 2\nidle-timeout = 60\n");
+    ServerProcess server(data, {.settings = "request-timeout = 2\nidle-timeout = 60\n", .quickFree = true});
     const int port = server.port();
     ASSERT_TRUE(logInAndFight(port, "load-first", "先行者")) << "the first fight, which reads the tables";
     bool ok = false;
@@ -229,7 +162,7 @@ TEST_F(GamePortLoad, APlayerIsServedBesideFiveHundredHostileConnections) {
 }
 
 TEST_F(GamePortLoad, HalfSentFramesHoldOnlyTheBytesThatCame) {
-    ServerChild server(data, "max-connections = 2000\n");
+    ServerProcess server(data, {.settings = "max-connections = 2000\n", .quickFree = true});
     const int port = server.port();
     PortClient first(port);
     ASSERT_TRUE(first.ask(1001, {{"GameID", "0"}}));

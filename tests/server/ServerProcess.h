@@ -10,10 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "server/GamePortClient.h"
 #include "server/ServerFixture.h"
@@ -28,9 +31,19 @@ inline fs::path serverProgram() {
 }
 
 // The server as a child process with its own data folder, settings and key.
+struct ServerOptions {
+    // Lines of the server's settings file.
+    std::string settings;
+    // Freed memory goes back at once, so that what the child holds is what it uses.
+    bool quickFree = false;
+};
+
 class ServerProcess {
 public:
-    explicit ServerProcess(const fs::path& data) {
+    explicit ServerProcess(const fs::path& data, const ServerOptions& options = {}) {
+        if (!options.settings.empty()) std::ofstream(data / "settings.ini") << options.settings;
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string asanOptions = std::string(asan ? asan : "") + ":quarantine_size_mb=4";
         int out[2];
         if (::pipe(out) != 0) throw std::runtime_error("pipe");
         const std::string program = serverProgram().string();
@@ -44,6 +57,7 @@ public:
             ::close(out[1]);
             ::setenv("ORLENDIA_SIGNING_KEY", kTestKey, 1);
             ::setenv("ORLENDIA_SETTINGS", settings.c_str(), 1);
+            if (options.quickFree) ::setenv("ASAN_OPTIONS", asanOptions.c_str(), 1);
             ::execl(program.c_str(), program.c_str(), "--data", dataArg.c_str(), "--port", "0", "--http-port", "0",
                     "--pay-port", "0", "--tables", tables.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
@@ -69,6 +83,24 @@ public:
     int port() const { return port_; }
     int updatesPort() const { return updatesPort_; }
     int payPort() const { return payPort_; }
+    // Resident memory, in KiB.
+    long rssKib() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        return -1;
+    }
+    long openFiles() const {
+        long n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/fd")) ++n;
+        return n;
+    }
+    // Waits, a bounded while, for the server to have closed down to so many files.
+    bool settlesTo(long files) const {
+        for (int k = 0; k < 300 && openFiles() > files; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return openFiles() <= files;
+    }
     void kill() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
