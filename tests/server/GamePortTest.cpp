@@ -1,11 +1,7 @@
-// The game port under clients that misbehave: the system out of files, quiet and
-// half-sent connections, more connections than the limit, a client that never
-// reads, and requests sent again byte for byte. Each through the server over TCP.
+// The game port under clients that misbehave: quiet and half-sent connections, more connections than the limit, a
+// client that never reads, and requests sent again byte for byte. Each through the server over TCP.
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/resource.h>
 
 #include <thread>
 
@@ -49,32 +45,6 @@ bool eventually(F&& f) {
 }
 
 }  // namespace
-
-TEST_F(GamePort, AcceptingGoesOnAfterTheSystemRanOutOfFiles) {
-    start();
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
-    rlimit low = old;
-    low.rlim_cur = std::min<rlim_t>(old.rlim_cur, 512);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-
-    // Every descriptor taken but one, which the waiting client uses.
-    std::vector<int> taken;
-    for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(fd);
-    ASSERT_EQ(errno, EMFILE);
-    ::close(taken.back());
-    taken.pop_back();
-    PortClient waiting = connect();
-    ASSERT_TRUE(waiting.connected());
-    ASSERT_TRUE(eventually([&] { return server->acceptFailures() > 0; })) << "the server never tried to accept";
-
-    for (int fd : taken) ::close(fd);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
-    // Both the client that waited in the queue and a new one are served.
-    EXPECT_TRUE(answers(waiting));
-    PortClient next = connect();
-    EXPECT_TRUE(answers(next));
-}
 
 TEST_F(GamePort, QuietAndHalfSentConnectionsAreClosedAndBusyOnesKept) {
     ConnectionLimits limits;

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>  // NOLINT(modernize-deprecated-headers): kill() is POSIX, not in <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,8 @@ struct ServerOptions {
     std::string settings;
     // Freed memory goes back at once, so that what the child holds is what it uses.
     bool quickFree = false;
+    // How many files the child may hold open; 0 leaves the limit as it is.
+    rlim_t fileLimit = 0;
 };
 
 class ServerProcess {
@@ -58,6 +61,10 @@ public:
             ::setenv("ORLENDIA_SIGNING_KEY", kTestKey, 1);
             ::setenv("ORLENDIA_SETTINGS", settings.c_str(), 1);
             if (options.quickFree) ::setenv("ASAN_OPTIONS", asanOptions.c_str(), 1);
+            if (options.fileLimit > 0) {
+                const rlimit files{options.fileLimit, options.fileLimit};
+                ::setrlimit(RLIMIT_NOFILE, &files);
+            }
             ::execl(program.c_str(), program.c_str(), "--data", dataArg.c_str(), "--port", "0", "--http-port", "0",
                     "--pay-port", "0", "--tables", tables.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);

@@ -245,3 +245,29 @@ TEST_F(ServerProgram, SlowPartialRequestsLeaveTheHttpServicesOpenToOthers) {
         EXPECT_EQ(dropped, kSlow);
     }
 }
+
+// Given few files, the program runs out of them under a crowd of clients. While it
+// is out, a client waiting in the listen queue is not served; once the crowd
+// leaves, it accepts again: the client that waited and a new one alike.
+// Under the sanitizers the program cannot be out of files: their memory probe
+// then fails and halts it, so the release build's tests run this one.
+TEST_F(ServerProgram, AcceptingGoesOnAfterTheSystemRanOutOfFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers need free files of their own";
+#endif
+    ServerProcess server(data, {.fileLimit = 64});
+    std::vector<PortClient> crowd;
+    for (int k = 0; k < 80; ++k) crowd.emplace_back(server.port());
+    PortClient waiting(server.port());
+    ASSERT_TRUE(waiting.connected());
+    waiting.setWait(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(waiting.ask(1001, {{"GameID", "0"}})) << "the server had files to spare";
+
+    crowd.clear();
+    waiting.setWait(std::chrono::milliseconds(10'000));
+    const auto reply = waiting.ask(1001, {{"GameID", "0"}});
+    EXPECT_TRUE(reply && reply->action == 1001) << "the client that waited was never served";
+    PortClient next(server.port());
+    const auto again = next.ask(1001, {{"GameID", "0"}});
+    EXPECT_TRUE(again && again->action == 1001) << "a new client was never served";
+}
