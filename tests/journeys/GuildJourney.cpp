@@ -40,6 +40,9 @@ namespace {
 constexpr const char* kKey = "journey-key";
 
 // The game root as far as the guild asks it: its three panels, one at a time.
+// The guild keeps this root because the whole game never opens it: the bottom
+// bar's guild button only gives a notice that it is not open in this build, and
+// no other screen leads into the guild's panels.
 class GuildRoot : public FakeMain {
 public:
     Handle<Node> shown;
