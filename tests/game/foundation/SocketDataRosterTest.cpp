@@ -194,13 +194,13 @@ TEST_F(RecruitTest, MarkingAnExchangeOffer) {
     s.heroStones = 40;
     s.flashStones = 3;
     s.lanIds = "301,305,309";
-    s.lanTypes = "0,0,0";
+    s.lanTypes.taken = {false, false, false};
     s.ziIds = "401,402,403";
-    s.ziTypes = "0,0";
+    s.ziTypes.taken = {false, false, std::nullopt};  // the reply left the third place out
     s.jinIds = "501,569,511";
-    s.jinTypes = "0,0,0";
+    s.jinTypes.taken = {false, false, false};
     s.shanJinIds = "575,580,590";
-    s.shanJinTypes = "1,0,0";
+    s.shanJinTypes.taken = {true, false, false};
     model.setPlayerStone(999);
     model.duihuanString(s);
     EXPECT_EQ(model.getPlayerStone(), 40);
@@ -208,7 +208,7 @@ TEST_F(RecruitTest, MarkingAnExchangeOffer) {
 
     struct Case {
         int tier, templ;
-        const std::string& (SocketData::*flags)() const;
+        std::string (SocketData::*flags)() const;
         const char* want;
     };
     const Case cases[] = {
@@ -228,7 +228,7 @@ TEST_F(RecruitTest, MarkingAnExchangeOffer) {
 
     // With a template twice in a row, the slot pressed is the one marked and reopened.
     s.lanIds = "305,302,305";
-    s.lanTypes = "0,0,0";
+    s.lanTypes.taken = {false, false, false};
     model.duihuanString(s);
     model.duihuan(3, 305, 3);
     EXPECT_EQ(model.getLantypes(), "0,0,1");

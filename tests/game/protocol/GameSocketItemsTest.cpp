@@ -170,6 +170,8 @@ TEST_F(ItemsFixture, TheExchangeFlagsEmptySlotsAsTaken) {
     EXPECT_EQ(data.getZitypes(), "0,1,0");
     EXPECT_EQ(data.getJintypes(), "0,0,0");
     EXPECT_EQ(data.getShanJintypes(), "0,0,0");
+    EXPECT_TRUE(data.exchangeOffers().ziTypes.isTaken(1));
+    EXPECT_FALSE(data.exchangeOffers().ziTypes.isTaken(0));
     EXPECT_EQ(data.getZiids(), "402,404,408");
     EXPECT_EQ(data.getShanJinids(), "571,572,573");
     EXPECT_EQ(data.getPlayerStone(), 1200);
@@ -200,7 +202,7 @@ TEST_F(ItemsFixture, ARefusedExchangeReopensThePressedSlot) {
     // A row holding one template twice: the second copy (slot 3) is taken, then refused.
     ExchangeSummary offers;
     offers.lanIds = "301,305,305";
-    offers.lanTypes = "0,1,0";
+    offers.lanTypes.taken = {false, true, false};
     data.duihuanString(offers);
     data.duihuan(3, 305, 3);
     ASSERT_EQ(data.getLantypes(), "0,1,1");
@@ -315,6 +317,10 @@ TEST_F(ItemsFixture, TheBagKeepsItsSlotsAndTheGoodsAUseGave) {
     EXPECT_EQ(data.getGoodsids(), "1213,1605");
     EXPECT_EQ(data.getGoodsnums(), "5,9");
     EXPECT_EQ(data.getPosions(), "3,7");
+    ASSERT_EQ(data.bagInfo().slots.size(), 2u);  // the screen reads the places whole
+    EXPECT_EQ(data.bagInfo().slots[1].ItemID, 1605);
+    EXPECT_EQ(data.bagInfo().slots[1].Num, 9);
+    EXPECT_EQ(data.bagInfo().slots[1].PackagePostion, 7);
     EXPECT_EQ(data.getNowopens(), 20);
     EXPECT_EQ(data.getPackageGoodsString(), "1605$50");
     EXPECT_EQ(data.getPackRoleGetIds(), "401,");

@@ -190,13 +190,15 @@ public:
     std::int32_t commonTimes() const { return exchange_.commonTimes; }
     std::int32_t flashTimes() const { return exchange_.flashTimes; }
     const std::string& getLanids() const { return exchange_.lanIds; }
-    const std::string& getLantypes() const { return exchange_.lanTypes; }
+    std::string getLantypes() const { return exchange_.lanTypes.text(); }
     const std::string& getZiids() const { return exchange_.ziIds; }
-    const std::string& getZitypes() const { return exchange_.ziTypes; }
+    std::string getZitypes() const { return exchange_.ziTypes.text(); }
     const std::string& getJinids() const { return exchange_.jinIds; }
-    const std::string& getJintypes() const { return exchange_.jinTypes; }
+    std::string getJintypes() const { return exchange_.jinTypes.text(); }
     const std::string& getShanJinids() const { return exchange_.shanJinIds; }
-    const std::string& getShanJintypes() const { return exchange_.shanJinTypes; }
+    // The exchange as the reply gave it, with the marks the screen has set since.
+    const ExchangeSummary& exchangeOffers() const { return exchange_; }
+    std::string getShanJintypes() const { return exchange_.shanJinTypes.text(); }
     // slot (1 to 12, 0 when unknown) picks the offer when a row holds one template twice.
     void duihuan(int tier, std::int32_t templateId, int slot = 0);
     // Opens again the offer that a refused exchange had marked taken.
@@ -326,10 +328,13 @@ public:
 
     // ---- bag, workshops, shop -------------------------------------------------------
     void getPackageDateBack(const BagSummary& s) { bag_ = s; }
-    const std::string& getGoodsids() const { return bag_.goodsIds; }
-    const std::string& getGoodsnums() const { return bag_.goodsNums; }
+    // The filled places' goods ids, counts and positions, each list by ",".
+    std::string getGoodsids() const;
+    std::string getGoodsnums() const;
     std::int32_t getNowopens() const { return bag_.openSlots; }
-    const std::string& getPosions() const { return bag_.positions; }
+    std::string getPosions() const;
+    // The last bag reply as it came, with the places opened since.
+    const BagSummary& bagInfo() const { return bag_; }
     std::string getPackageGoodsString() const;
     const std::string& getPackRoleGetIds() const { return bag_.gainedRoleIds; }
     void setNowopens();
@@ -415,7 +420,7 @@ public:
     static constexpr std::int32_t kFirstRechargeClaimed = 2;
 
 private:
-    void markOffer(int tier, std::int32_t templateId, const char* flag, int slot);
+    void markOffer(int tier, std::int32_t templateId, bool taken, int slot);
     void onIncomeTick();
     void rebuildLists();
     const SocketPartner* findPartner(const std::string& id) const;

@@ -4,6 +4,26 @@
 
 namespace orl::game {
 
+namespace {
+std::string slotList(const std::vector<PackageData>& slots, std::int32_t PackageData::*field) {
+    std::string out;
+    for (const PackageData& slot : slots) out += (out.empty() ? "" : ",") + std::to_string(slot.*field);
+    return out;
+}
+}  // namespace
+
+std::string SocketData::getGoodsids() const {
+    return slotList(bag_.slots, &PackageData::ItemID);
+}
+
+std::string SocketData::getGoodsnums() const {
+    return slotList(bag_.slots, &PackageData::Num);
+}
+
+std::string SocketData::getPosions() const {
+    return slotList(bag_.slots, &PackageData::PackagePostion);
+}
+
 std::string SocketData::getPackageGoodsString() const {
     if (bag_.usedGoodsIds.empty() && bag_.usedGoodsNums.empty()) return "";
     return bag_.usedGoodsIds + "$" + bag_.usedGoodsNums;

@@ -46,17 +46,17 @@ void SocketData::duihuanString(const ExchangeSummary& s) {
 }
 
 void SocketData::duihuan(int tier, std::int32_t templateId, int slot) {
-    markOffer(tier, templateId, "1", slot);
+    markOffer(tier, templateId, true, slot);
 }
 
 void SocketData::unduihuan(std::int32_t templateId, int slot) {
     const int tier = templateId / 100;
-    markOffer(tier, templateId, "0", slot);
+    markOffer(tier, templateId, false, slot);
 }
 
-void SocketData::markOffer(int tier, std::int32_t templateId, const char* flag, int slot) {
+void SocketData::markOffer(int tier, std::int32_t templateId, bool taken, int slot) {
     const std::string* ids = nullptr;
-    std::string* flags = nullptr;
+    OfferMarks* flags = nullptr;
     switch (tier) {
         case kExchangeBlue:
             ids = &exchange_.lanIds, flags = &exchange_.lanTypes;
@@ -74,7 +74,6 @@ void SocketData::markOffer(int tier, std::int32_t templateId, const char* flag, 
             return;
     }
     const auto offerIds = text::split(*ids, ",");
-    auto marks = text::split(*flags, ",");
     // The pressed slot wins when it holds this template; otherwise the row's first offer of it.
     std::size_t at = offerIds.size();
     if (slot >= 1 && slot <= kExchangeSlots) {
@@ -83,10 +82,8 @@ void SocketData::markOffer(int tier, std::int32_t templateId, const char* flag, 
     }
     for (std::size_t i = 0; at == offerIds.size() && i < offerIds.size(); ++i)
         if (text::toInt(offerIds[i]) == templateId) at = i;
-    if (at < marks.size()) marks[at] = flag;
-    std::vector<std::string> firstThree;
-    for (std::size_t i = 0; i < kOffersPerTier; ++i) firstThree.push_back(text::at(marks, i));
-    *flags = text::join(firstThree, ",");
+    // A place the reply left unknown stays unknown.
+    if (at < flags->taken.size() && flags->taken[at]) flags->taken[at] = taken;
 }
 
 }  // namespace orl::game

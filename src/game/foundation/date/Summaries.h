@@ -3,9 +3,13 @@
 // wire sends apart kept apart. Id lists keep their separators (ids hold none);
 // free text (names, mail) is never joined with other fields.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "foundation/date/Records.h"
 
 namespace orl::game {
 
@@ -97,11 +101,30 @@ struct RecruitResult {
     std::int32_t medals = 0;
 };
 
+// The taken marks of one exchange row's three offers. A place the reply left
+// out is unknown: neither taken nor open, and empty in the text.
+struct OfferMarks {
+    static constexpr std::size_t kOffers = 3;
+    std::array<std::optional<bool>, kOffers> taken{};
+
+    bool isTaken(std::size_t i) const { return i < kOffers && taken[i].value_or(false); }
+    // The row's marks as "1" (taken), "0" (open) or "" (unknown), by ",".
+    std::string text() const {
+        std::string t;
+        for (std::size_t i = 0; i < kOffers; ++i) {
+            if (i > 0) t += ",";
+            if (taken[i]) t += *taken[i] ? "1" : "0";
+        }
+        return t;
+    }
+};
+
 // The hero-stone exchange (action 2008).
 struct ExchangeSummary {
     std::int32_t heroStones = 0;
     std::int32_t flashStones = 0;
-    std::string lanIds, lanTypes, ziIds, ziTypes, jinIds, jinTypes, shanJinIds, shanJinTypes;
+    std::string lanIds, ziIds, jinIds, shanJinIds;
+    OfferMarks lanTypes, ziTypes, jinTypes, shanJinTypes;
     std::int32_t commonTimes = 0;
     std::int32_t flashTimes = 0;
 };
@@ -253,9 +276,8 @@ struct OpenedMail {
 
 // The bag (action 3053).
 struct BagSummary {
-    std::string goodsIds, goodsNums;
+    std::vector<PackageData> slots;  // the filled places, in the bag's order
     std::int32_t openSlots = 0;
-    std::string positions;
     std::string usedGoodsIds, usedGoodsNums;  // what the last item use gave
     std::string gainedRoleIds;                // each followed by ","
 };

@@ -40,11 +40,6 @@ enum class BagAsk { Use, Open, Enter };
 std::string dropLead(const std::string& s) {
     return s.substr(std::min(kDroppedLead, s.size()));
 }
-std::string joined(const std::vector<std::int32_t>& v) {
-    std::string out;
-    for (std::size_t k = 0; k < v.size(); ++k) out += (k == 0 ? "" : ",") + std::to_string(v[k]);
-    return out;
-}
 }  // namespace
 
 void GameSocket::send_Action2017(Done done, int refresh, const std::string& goodsId, int cost,
@@ -207,7 +202,6 @@ void GameSocket::bagAsk(Keys keys, int kind, const std::string& itemId, const st
             s.openSlots = in.getInt();
             s.usedGoodsIds = dropLead(in.readString());
             s.usedGoodsNums = dropLead(in.readString());
-            std::vector<std::int32_t> ids, nums, positions;
             const std::int32_t n = in.getInt();
             for (std::int32_t k = 0; k < n; ++k) {
                 in.recordBegin();
@@ -216,17 +210,12 @@ void GameSocket::bagAsk(Keys keys, int kind, const std::string& itemId, const st
                 slot.Num = in.getInt();
                 slot.PackagePostion = in.getInt();
                 in.recordEnd();
-                ids.push_back(slot.ItemID);
-                nums.push_back(slot.Num);
-                positions.push_back(slot.PackagePostion);
+                s.slots.push_back(slot);
             }
             if (r.failed()) {
                 again(false);
                 return;
             }
-            s.goodsIds = joined(ids);
-            s.goodsNums = joined(nums);
-            s.positions = joined(positions);
             if (auto* m = model()) m->getPackageDateBack(s);
             if (auto* a = analytics()) {
                 if (ask3053 == BagAsk::Use) a->OnUse(itemId, count);

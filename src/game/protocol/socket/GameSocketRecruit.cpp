@@ -44,16 +44,14 @@ TavernReply readTavern(CNetReader& in) {
     return t;
 }
 
-// "1" for each empty slot entry of one tier, "0" otherwise (also for an entry that is missing).
-std::string takenFlags(const std::vector<std::string>& slots, std::size_t tier) {
-    std::string flags;
-    for (std::size_t k = 0; k < kSlotsPerTier; ++k) {
+// Taken for each empty slot entry of one tier, open otherwise (also for an entry that is missing).
+OfferMarks takenFlags(const std::vector<std::string>& slots, std::size_t tier) {
+    OfferMarks marks;
+    for (std::size_t k = 0; k < kSlotsPerTier && k < marks.taken.size(); ++k) {
         const std::size_t at = tier * kSlotsPerTier + k;
-        const bool taken = at < slots.size() && slots[at].empty();
-        flags += (k == 0 ? "" : ",");
-        flags += taken ? "1" : "0";
+        marks.taken[k] = at < slots.size() && slots[at].empty();
     }
-    return flags;
+    return marks;
 }
 
 // A refused exchange gives back the stones the screen took and opens its offer again.

@@ -70,9 +70,8 @@ void Chengyuan::build() {
         row.y = kPitch * static_cast<double>(i);
         rows_.push_back(&row);
     }
-    drag_ = std::make_unique<guild::VerticalDrag>(
-        *list_, kWindow, [this] { return rows_.empty() ? 0.0 : rows_.back()->y + ChengyuanBanner::kH; });
-    listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
+    drag_ = guild::verticalDrag(*this, *list_, kWindow,
+                                [this] { return rows_.empty() ? 0.0 : rows_.back()->y + ChengyuanBanner::kH; });
 
     panel_ = &add<MemberPanel>();
     panel_->moveTo(10, kPanelTop);

@@ -57,7 +57,7 @@ private:
     std::array<MyButton*, 2> buttons_{};
     std::array<TextField*, 2> labels_{};
     std::array<int, 2> button1Tpye_{};
-    std::unique_ptr<guild::VerticalDrag> drag_;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game

@@ -139,9 +139,8 @@ void Yanzhenwin::build() {
     note_ = &guild::label(*list_, Rect{0, 0, kWindowW, kNoteH}, "", 24, kNoteColour, TextFormat::Align::Center);
     note_->name = "Yanzhenwin.note";
     placeNote();
-    drag_ = std::make_unique<guild::VerticalDrag>(
-        *list_, kWindowH, [this] { return rows_.empty() ? 0.0 : rows_.back()->y + ShenqingBanner::kH; });
-    listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
+    drag_ = guild::verticalDrag(*this, *list_, kWindowH,
+                                [this] { return rows_.empty() ? 0.0 : rows_.back()->y + ShenqingBanner::kH; });
 }
 
 void Yanzhenwin::dropRow(int project) {
@@ -152,7 +151,7 @@ void Yanzhenwin::dropRow(int project) {
     rows_.erase(it);
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->moveTo(5, kPitch * static_cast<double>(i));
     placeNote();
-    drag_->clamp();
+    drag_->settle();
 }
 
 void Yanzhenwin::placeNote() {
@@ -185,9 +184,8 @@ void Gonghuishijian::build() {
         row.moveTo(kListInset, kListInset + kPitch * static_cast<double>(i));
         rows_.push_back(&row);
     }
-    drag_ = std::make_unique<guild::VerticalDrag>(
-        *list_, kWindowH, [this] { return rows_.empty() ? 0.0 : rows_.back()->y + GonghuiEvent::kH; });
-    listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
+    drag_ = guild::verticalDrag(*this, *list_, kWindowH,
+                                [this] { return rows_.empty() ? 0.0 : rows_.back()->y + GonghuiEvent::kH; });
 }
 
 }  // namespace orl::game

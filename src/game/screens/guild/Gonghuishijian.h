@@ -63,7 +63,7 @@ private:
     std::vector<ShenqingBanner*> rows_;
     TextField* note_ = nullptr;
     Node* list_ = nullptr;
-    std::unique_ptr<guild::VerticalDrag> drag_;
+    std::unique_ptr<DragList> drag_;
 };
 
 class Gonghuishijian : public BasicPanel {
@@ -79,7 +79,7 @@ private:
     bool built_ = false;
     std::vector<GonghuiEvent*> rows_;
     Node* list_ = nullptr;
-    std::unique_ptr<guild::VerticalDrag> drag_;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game

@@ -135,24 +135,11 @@ double boundOffset(double offset, double window, double length) {
     return dragOffset(offset, length, DragBounds{window, window, kListEndGap, window});
 }
 
-VerticalDrag::VerticalDrag(Node& list, double window, std::function<double()> length)
-    : list_(list), window_(window), length_(std::move(length)) {}
-
-void VerticalDrag::onTouch(const TouchEvent& e) {
-    if (e.phase == TouchEvent::Phase::Began) {
-        lastY_ = e.global.y;
-    } else if (e.phase == TouchEvent::Phase::Moved) {
-        list_.y = boundOffset(list_.y + e.global.y - lastY_, window_, length_());
-        lastY_ = e.global.y;
-    }
-}
-
-double VerticalDrag::offset() const {
-    return list_.y;
-}
-
-void VerticalDrag::clamp() {
-    list_.y = boundOffset(list_.y, window_, length_());
+std::unique_ptr<DragList> verticalDrag(Owner& owner, Node& list, double window, std::function<double()> length) {
+    return std::make_unique<DragList>(owner, list, list,
+                                      DragList::Options{.bound = [window, length = std::move(length)](double offset) {
+                                          return boundOffset(offset, window, length());
+                                      }});
 }
 
 GuildPopup::GuildPopup(double dimAlpha) {

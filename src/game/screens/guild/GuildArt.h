@@ -13,6 +13,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/packs/MovieClip.h"
+#include "uicontrol/DragList.h"
 
 namespace orl::game {
 
@@ -82,21 +83,9 @@ void showRoleClip(Node& holder, int templateId, double scale = 1);
 // stops 10 px inside the window's end; a list that fits its window stays at 0.
 double boundOffset(double offset, double window, double length);
 
-// Drags a list up and down inside its window by the touches on its area.
-class VerticalDrag {
-public:
-    VerticalDrag(Node& list, double window, std::function<double()> length);
-    void onTouch(const TouchEvent& e);
-    double offset() const;
-    // Bounds the offset again, as a move would, after the list has changed.
-    void clamp();
-
-private:
-    Node& list_;
-    double window_;
-    std::function<double()> length_;
-    double lastY_ = 0;
-};
+// Drags a list up and down inside a window of that height by the touches on the
+// list, bounded by boundOffset; settle() bounds it again after the list has changed.
+std::unique_ptr<DragList> verticalDrag(Owner& owner, Node& list, double window, std::function<double()> length);
 
 // A guild popup: a dim over the whole screen that takes every touch, moved up
 // by the overlay's offset so that it starts at the top of the screen.

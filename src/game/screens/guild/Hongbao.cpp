@@ -120,8 +120,7 @@ HongbaoDialog::HongbaoDialog() {
         p.moveTo(10 + kPitchX * (i % 2), 10 + kPitchY * (i / 2));
         packets_.push_back(&p);
     }
-    drag_ = std::make_unique<guild::VerticalDrag>(*list_, kListWindow.h, [this] { return list_->height(); });
-    listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
+    drag_ = guild::verticalDrag(*this, *list_, kListWindow.h, [this] { return list_->height(); });
 
     // The sample totals and the send button.
     const double bottom = kListWindow.y + kListWindow.h + 24;

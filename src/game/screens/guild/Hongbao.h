@@ -71,7 +71,7 @@ private:
     std::vector<Hongbao*> packets_;
     Node* list_ = nullptr;
     Handle<Node> win_;
-    std::unique_ptr<guild::VerticalDrag> drag_;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game

@@ -126,9 +126,8 @@ void NoGonghuiPanel::build() {
         row.y = kPitch * static_cast<double>(i);
         rows_.push_back(&row);
     }
-    drag_ = std::make_unique<guild::VerticalDrag>(
-        *list_, kWindow, [this] { return rows_.empty() ? 0.0 : rows_.back()->y + GonghuiBanner::kH; });
-    listen(list_->touch(), [this](TouchEvent& e) { drag_->onTouch(e); });
+    drag_ = guild::verticalDrag(*this, *list_, kWindow,
+                                [this] { return rows_.empty() ? 0.0 : rows_.back()->y + GonghuiBanner::kH; });
 
     guild::frame(*this, "baidi", Rect{10, kCreateTop, 700, 110});
     guild::frame(*this, "inputbg", Rect{30, kCreateTop + 25, 300, 60});

@@ -68,7 +68,7 @@ private:
     std::vector<GonghuiBanner*> rows_;
     Node* list_ = nullptr;
     TextField* createLabel_ = nullptr;
-    std::unique_ptr<guild::VerticalDrag> drag_;
+    std::unique_ptr<DragList> drag_;
 };
 
 }  // namespace orl::game

@@ -6,6 +6,7 @@
 
 #include "game/screens/battle/BattleFixture.h"
 #include "screens/guild/GonghuiPositions.h"
+#include "screens/guild/GuildArt.h"
 #include "screens/guild/GuildTitle.h"
 
 namespace orl::game::test {
@@ -47,6 +48,25 @@ TEST_F(GuildWindows, APositionIsChosenByTheMarkTheTouchEndsOn) {
         loop.step();
         EXPECT_EQ(win.chosen(), c.chosen) << c.what;
     }
+}
+
+TEST_F(GuildWindows, AGuildListFollowsTheFingerAndStopsTenPixelsInsideItsEnd) {
+    // A window of 698 over a list of 1387: the drag is bounded as the guild's lists are.
+    auto& list = stage.root().add<ColorRect>(720, 1387, Color::rgb(0, 0));
+    double length = 1387;
+    auto drag = guild::verticalDrag(stage.root(), list, 698, [&] { return length; });
+    struct Case {
+        double toY, offset;
+    };
+    stage.touch(TouchEvent::Phase::Began, 1, {100, 1000});
+    for (const Case& c : {Case{700, -300}, Case{1100, 0}, Case{100, 698 - 1387 - 10}, Case{150, -649}}) {
+        stage.touch(TouchEvent::Phase::Moved, 1, {100, c.toY});
+        EXPECT_DOUBLE_EQ(list.y, c.offset) << c.toY;
+    }
+    stage.touch(TouchEvent::Phase::Ended, 1, {100, 150});
+    length = 197;  // the rows left fit the window: the list goes back to the top
+    drag->settle();
+    EXPECT_DOUBLE_EQ(list.y, 0);
 }
 
 TEST_F(GuildWindows, ACandidateShowsItsPartnerAtFourFifths) {

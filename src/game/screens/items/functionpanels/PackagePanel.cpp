@@ -58,9 +58,8 @@ void announceGains() {
     SocketData* m = items::model();
     MainWin* root = items::root();
     if (!m || !root) return;
-    const auto halves = text::split(m->getPackageGoodsString(), "$");
-    const auto ids = text::split(text::at(halves, 0), ",");
-    const auto counts = text::split(text::at(halves, 1), ",");
+    const auto ids = text::split(m->bagInfo().usedGoodsIds, ",");
+    const auto counts = text::split(m->bagInfo().usedGoodsNums, ",");
     if (ids.size() == 1 && ids[0].empty()) return;
     root->showGoodsGet(ids, counts);
 }
@@ -148,16 +147,15 @@ void PackagePanel::updateWin() {
     locks_->removeChildren();
     cells_.clear();
     const int n = std::clamp(m ? m->getNowopens() : 0, 0, kPlaces);
-    const auto ids = text::split(m ? m->getGoodsids() : "", ",");
-    const auto counts = text::split(m ? m->getGoodsnums() : "", ",");
-    const auto slots = text::split(m ? m->getPosions() : "", ",");
-    const int k = (ids.size() == 1 && ids[0].empty()) ? 0 : static_cast<int>(ids.size());
+    const std::vector<PackageData> none;
+    const std::vector<PackageData>& slots = m ? m->bagInfo().slots : none;
+    const int k = static_cast<int>(slots.size());
     const auto place = [](int i) { return Point{kGridX + (i % kColumns) * kPitch, kGridY + (i / kColumns) * kPitch}; };
     for (int i = 0; i < n; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        auto& cell = i < k ? cellLayer_->add<GoodsImage>(true, text::toInt(ids[at]), text::toInt(text::at(counts, at)),
-                                                         text::toInt(text::at(slots, at)))
-                           : cellLayer_->add<GoodsImage>(false, 0, 0, 0);
+        auto& cell = i < k
+                         ? cellLayer_->add<GoodsImage>(true, slots[at].ItemID, slots[at].Num, slots[at].PackagePostion)
+                         : cellLayer_->add<GoodsImage>(false, 0, 0, 0);
         cell.moveTo(place(i).x, place(i).y);
         cells_.push_back(&cell);
     }

@@ -82,16 +82,16 @@ void DuihuanWin::update() {
     const std::array<std::vector<std::string>, 4> ids = {
         text::split(m->getLanids(), ","), text::split(m->getZiids(), ","), text::split(m->getJinids(), ","),
         text::split(m->getShanJinids(), ",")};
-    const std::array<std::vector<std::string>, 4> flags = {
-        text::split(m->getLantypes(), ","), text::split(m->getZitypes(), ","), text::split(m->getJintypes(), ","),
-        text::split(m->getShanJintypes(), ",")};
+    const ExchangeSummary& offers = m->exchangeOffers();
+    const std::array<const OfferMarks*, 4> flags = {&offers.lanTypes, &offers.ziTypes, &offers.jinTypes,
+                                                    &offers.shanJinTypes};
     for (std::size_t row = 0; row < 4; ++row)
         for (std::size_t i = 0; i < 3; ++i) {
             const int id = text::toInt(text::at(ids[row], i));
             // A row the reply left short shows no card in that place.
             if (id <= 0) continue;
             auto& card = cardLayer_->add<DuihuanPartner>(
-                whileAlive([this](int t) { showRole(t); }), id, text::toInt(text::at(flags[row], i)), kRowTiers[row],
+                whileAlive([this](int t) { showRole(t); }), id, flags[row]->isTaken(i) ? 1 : 0, kRowTiers[row],
                 whileAlive([this] { update(); }), static_cast<int>(row * 3 + i + 1));
             card.moveTo(kCardX + kCardPitch * static_cast<double>(i),
                         kRowTop + kRowPitch * static_cast<double>(row) + kCardTop);
