@@ -294,7 +294,7 @@ void SocketBattleWin::showEnd() {
         f->alpha -= kFadeStep;
         if (f->alpha <= 0) f->visible = false;
     });
-    if (GameConst::battleType == FUBENBATTLE)
+    if (GameConst::battleType == BattleMode::FUBENBATTLE)
         if (MainPanelHost* panel = GameConst::mainPanel.host()) panel->needReset();
     winner.visible = true;
     winner.showWin();
@@ -334,8 +334,9 @@ void SocketBattleWin::showResult() {
 void SocketBattleWin::closeThis() {
     MainWin* main = GameConst::mainwin.get();
     const int back = GameConst::beforeBattlePanel;
-    const bool toMode = back == kBackToShilian || back == kBackToNongchang || back == kBackToJingji ||
-                        back == kBackToHeilong || back == kBackToTianti;
+    const bool toMode = back == BattleReturn::kShilian || back == BattleReturn::kNongchang ||
+                        back == BattleReturn::kJingji || back == BattleReturn::kHeilong ||
+                        back == BattleReturn::kTianti;
     if (toMode) {
         GameConst::beforeBattlePanel = BattleReturn::kMain;
         GameConst::isAfterBossBattle = false;
@@ -345,19 +346,19 @@ void SocketBattleWin::closeThis() {
     if (auto* sound = GameConst::gameSound.get()) sound->play("bg1");
     if (!main) return;
     switch (back) {
-        case kBackToShilian:
+        case BattleReturn::kShilian:
             main->LoadingShilianAssets();
             break;
-        case kBackToNongchang:
+        case BattleReturn::kNongchang:
             main->LoadingNongchangAssets();
             break;
-        case kBackToJingji:
+        case BattleReturn::kJingji:
             main->LoadingJingjiAssets();
             break;
-        case kBackToHeilong:
+        case BattleReturn::kHeilong:
             main->LoadingHeilongAssets();
             break;
-        case kBackToTianti:
+        case BattleReturn::kTianti:
             main->LoadingTiantiAssets();
             break;
         default:

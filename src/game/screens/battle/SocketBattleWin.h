@@ -34,19 +34,6 @@ class Zhanlibar;
 
 class SocketBattleWin : public Node, public SpotlightHost {
 public:
-    // The battle modes, by their names on this screen.
-    static constexpr int FUBENBATTLE = BattleMode::FUBENBATTLE;
-    static constexpr int YONGQIBATTLE = BattleMode::YONGQIBATTLE;
-    static constexpr int NONGCHANGBATTLE = BattleMode::NONGCHANGBATTLE;
-    static constexpr int HEILONGBATTLE = BattleMode::HEILONGBATTLE;
-    static constexpr int TIANTIBATTLE = BattleMode::TIANTIBATTLE;
-    static constexpr int SHILIANTA = BattleMode::SHILIANTA;
-    // The return codes of the mode screens.
-    static constexpr int kBackToShilian = BattleReturn::kShilian;
-    static constexpr int kBackToNongchang = BattleReturn::kNongchang;
-    static constexpr int kBackToJingji = BattleReturn::kJingji;
-    static constexpr int kBackToHeilong = BattleReturn::kHeilong;
-    static constexpr int kBackToTianti = BattleReturn::kTianti;
     static constexpr double kPaceMs = 1500;
     static constexpr double kResultDelayMs = 1500;
 
